@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+// The editor's shared settings and state: every window reads and changes these
+// directly, and they live for the whole run. Nothing is stored between runs; each
+// start begins from the defaults written here (and reset by Main).
+//
+// This is the one place in the program that holds state shared between windows.
+// Names are those used throughout the code base, so a reader can follow a value
+// from the window that writes it to every window that reads it.
+struct AppState {
+    // Glyph cells and runic strokes (set by Main, changed by the runic font maker).
+    int FontSize = 274;  // glyph cell edge in twips
+    int FontWeight = 1;  // runic stroke width in pixels, 1..10
+    QColor RuForeColor = Qt::black;
+    QColor RuBackColor = Qt::white;
+
+    // Hungarian letters (set by Main, changed by the Hungarian font maker).
+    int HuFontIndex = 0;  // position in the sorted list of screen font families
+    QColor HuForeColor = QColor(0, 0, 128);
+    QColor HuBackColor = Qt::white;
+
+    // Size of the runic letter sheet in twips, used to size the Hungarian one.
+    int SheetWidth = 0;
+    int SheetHeight = 0;
+
+    // Layout of a maximized editor window, in twips.
+    int ToolbarHeight = 0;
+    int StatusTop = 0;
+
+    // Pad grid, computed by the editor's layout.
+    int CellPixels = 18;  // glyph cell edge in pixels
+    int LastColumn = 0;   // index of the last pad column
+    int LastRow = 0;      // index of the last pad row
+    int HalfCell = 137;   // FontSize / 2 in twips; the caret mark's radius is HalfCell / 2
+    int VisibleLines = 0; // display lines the key-text box shows
+
+    bool LeftToRight = true; // writing direction
+    bool ScrollSync = true;  // false while the editor itself moves the scroll bar
+
+    // Results of the last glyph mapping.
+    bool IsLetter = true;
+    QString LetterText;
+
+    // Caret and view of the key-text box.
+    qsizetype CaretLine = 0;
+    qsizetype LineCount = 1;
+    qsizetype FirstVisibleLine = 0;
+    int CaretRow = 0;
+    int CaretColumn = 0;
+
+    // What the find window opens with.
+    qsizetype SearchStart = 1;
+    QString FindMode = QStringLiteral("Find");
+
+    // Translator settings and input size.
+    QString BreakMode;
+    QString LineSpacing;
+    qint64 InputFileSize = 0;
+
+    // Print choice, pad to print, screen pages in the text.
+    int PrintRange = 0;
+    QString PrintScript;
+    double PageCount = 0;
+
+    // Place, date and time offset of the sun and moon tabs.
+    double ObserverLatitude = 0;
+    double ObserverLongitude = 0;
+    int ObservationYear = 2000, ObservationMonth = 1, ObservationDay = 1;
+    double TimeOffset = 0;
+    double MoonAge = 0;
+    int ZoneMarkerX = 0;
+
+    // Where the system beep goes: QApplication::beep in the program, a counter in
+    // tests. Empty means silent.
+    std::function<void()> BeepSink;
+};
+
+// The single instance.
+AppState& appState();
+
+// Puts every setting back to its start-up default (the beep sink is kept).
+void resetAppState();
+
+// Sounds the system beep through the installed sink.
+void systemBeep();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+// Each subcommand takes its own arguments (without the program and command names)
+// and returns the process exit status.
+int runTranslate(const QStringList& args);
+int runSpell(const QStringList& args);
+int runSun(const QStringList& args);
+int runMoon(const QStringList& args);

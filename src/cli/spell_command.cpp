@@ -1,0 +1,14 @@
+#include "cli/commands.h"
+#include "editor/glyph_code.h"
+
+#include <cstdio>
+
+int runSpell(const QStringList& args) {
+    if (args.size() != 1) {
+        std::fputs("talverin-cli spell: expected one KEYTEXT argument\n", stderr);
+        return 2;
+    }
+    const QByteArray key = args.first().toLatin1();
+    std::printf("%s\n", spellKeyText(key).toUtf8().constData());
+    return 0;
+}

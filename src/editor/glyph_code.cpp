@@ -1,0 +1,71 @@
+#include "editor/glyph_code.h"
+
+#include "app/app_state.h"
+
+namespace {
+
+GlyphMapping letter(int code, const QString& text) { return {code, true, text, true}; }
+
+GlyphMapping nonLetter(int code, int charCode) {
+    return {code, false, QString(QChar(charCode)), true};
+}
+
+// Step 7 of the mapping: the single characters, in their test order.
+bool mapSingle(int c, GlyphMapping& out) {
+    struct Single {
+        int charCode;
+        int code;
+        const char16_t* text;
+    };
+    static const Single singles[] = {
+        {' ', 39, u" "},  {'q', 22, u"Ö"},  {'z', 21, u"Z"},  {'O', 24, u"Ó"},  {'E', 23, u"É"},
+        {'w', 25, u"Ü"},  {'A', 29, u"Á"},  {'Q', 26, u"Ő"},  {'W', 27, u"Ű"},  {'U', 28, u"Ú"},
+        {'K', 30, u"AK"}, {'C', 31, u"CS"}, {'G', 32, u"GY"}, {'I', 33, u"Í"},  {'L', 34, u"LY"},
+        {'N', 35, u"NY"}, {'S', 36, u"SZ"}, {'T', 37, u"TY"}, {'Z', 38, u"ZS"},
+    };
+    for (const Single& s : singles) {
+        if (s.charCode == c) {
+            out = letter(s.code, QString::fromUtf16(s.text));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+GlyphMapping mapGlyph(int c) {
+    if (c >= 33 && c <= 64)
+        return nonLetter(c - 33, c);
+    if (c >= 91 && c <= 96)
+        return nonLetter(c - 59, c);
+    if (c >= 123 && c <= 126)
+        return nonLetter(c - 85, c);
+    if (c >= 97 && c <= 112)
+        return letter(c - 97, QString(QChar(c - 32)));
+    if (c >= 114 && c <= 118)
+        return letter(c - 98, QString(QChar(c - 32)));
+    GlyphMapping single;
+    if (mapSingle(c, single))
+        return single;
+    return {BlankGlyph, true, QStringLiteral(" "), false};
+}
+
+int GetGlyphCode(int charCode, QString& letterText) {
+    GlyphMapping m = mapGlyph(charCode);
+    AppState& s = appState();
+    s.IsLetter = m.isLetter;
+    s.LetterText = m.letterText;
+    letterText = m.letterText;
+    if (!m.mapped)
+        systemBeep();
+    return m.code;
+}
+
+QString spellKeyText(QByteArrayView keyText) {
+    QString out;
+    out.reserve(keyText.size() + keyText.size() / 4);
+    for (char ch : keyText)
+        out += mapGlyph(static_cast<unsigned char>(ch)).letterText;
+    return out;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <memory>
+
+// The key-text box: the editor's document and its view, as a multi-line edit box
+// with word wrap would keep them, but without a window.
+//
+// The text is a byte string (key text is ASCII, but any byte may be stored); lines
+// are separated by CR LF. Wrapping follows one fixed rule at a row width W: a
+// paragraph of at most W characters is one display line; a longer one is cut into
+// display lines, each the longest prefix of at most W characters that ends just
+// after or just before a blank, or exactly W characters where no such place exists.
+// Every character belongs to exactly one display line. All positions count
+// characters, a CR LF counting two.
+class KeyTextBox {
+public:
+    enum class Key {
+        Left, Right, Up, Down, Home, End, PageUp, PageDown, CtrlHome, CtrlEnd,
+        Backspace, Delete, Enter,
+    };
+
+    KeyTextBox();
+    ~KeyTextBox();
+    KeyTextBox(const KeyTextBox&) = delete;
+    KeyTextBox& operator=(const KeyTextBox&) = delete;
+
+    // Row width W (LastColumn + 1) and the number of display lines in view
+    // (LastRow + 1). Changing the width re-wraps the whole text.
+    void setWrapWidth(int width);
+    int wrapWidth() const;
+    void setVisibleLines(int count);
+    int visibleLines() const;
+
+    // The whole text. setText clears the undo history, the selection (caret at 0)
+    // and the view (first visible line 0).
+    void setText(QByteArrayView text);
+    QByteArray text() const;
+    qsizetype length() const;
+
+    // Display lines.
+    qsizetype lineCount() const;
+    qsizetype lineIndex(qsizetype line) const;      // first character of the line
+    qsizetype lineLength(qsizetype line) const;     // without its line break
+    qsizetype lineFromChar(qsizetype index) const;  // a wrap boundary belongs to the later line
+    QByteArray getLine(qsizetype line) const;       // "" beyond the last line
+
+    // The view.
+    qsizetype firstVisibleLine() const;
+    void lineScroll(qsizetype lines);  // clamped to 0 .. lineCount() - 1
+    void setFirstVisibleLine(qsizetype line);
+
+    // Selection and caret. The caret is the end that moves; the anchor the end
+    // that stays. With no selection both are the caret.
+    qsizetype selStart() const;
+    qsizetype selLength() const;
+    qsizetype caret() const;
+    void select(qsizetype start, qsizetype length);  // caret at start + length
+    QByteArray selectedText() const;
+
+    // Editing, as typing does it: replaces the selection (or inserts at the caret),
+    // leaves the caret after the new text and scrolls the least that shows it.
+    void replaceSelection(QByteArrayView text);
+    void typeChar(char ch);  // a run of typed characters undoes as one step
+    void pressKey(Key key);  // caret keys and Backspace, Delete, Enter
+
+    bool canUndo() const;
+    void undo();
+    void clearUndo();
+
+    // Scrolls the least that keeps the caret's display line in view.
+    void scrollCaretIntoView();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
