@@ -7,8 +7,10 @@ AppState& appState() {
 
 void resetAppState() {
     auto sink = std::move(appState().BeepSink);
+    auto answerer = std::move(appState().MessageAnswerer);
     appState() = AppState{};
     appState().BeepSink = std::move(sink);
+    appState().MessageAnswerer = std::move(answerer);
 }
 
 void systemBeep() {
