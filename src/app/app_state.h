@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/chart_font.h"
+
 #include <QColor>
 #include <QString>
 
@@ -74,6 +76,9 @@ struct AppState {
     double TimeOffset = 0;
     double MoonAge = 0;
     int ZoneMarkerX = 0;
+
+    // The font shared by the Hungarian font maker and the rotated chart labels.
+    SharedFontSlot ChartFont;
 
     // Where the system beep goes: QApplication::beep in the program, a counter in
     // tests. Empty means silent.
