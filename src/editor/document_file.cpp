@@ -1,0 +1,210 @@
+#include "editor/document_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+namespace document_file {
+
+namespace {
+
+constexpr qint64 kChunkBytes = 256 * 1024;
+constexpr QByteArrayView kLineBreak = "\r\n";
+
+// Appends lines to the text being read, cutting the long ones.
+class LineFolder {
+public:
+    LineFolder(const ReadOptions& options, QByteArray& out)
+        : options_(options), width_(std::max<qsizetype>(1, options.foldWidth)), out_(out) {}
+
+    // False when the user declined folding; the text so far stays in out.
+    bool append(QByteArrayView line) {
+        while (line.size() > width_) {
+            out_.append(line.first(width_));
+            out_.append(kLineBreak);
+            line = line.sliced(width_);
+            ++folds_;
+            if (!warned_) {
+                if (options_.confirmFold && !options_.confirmFold())
+                    return false;
+                warned_ = true;
+            }
+        }
+        out_.append(line);
+        out_.append(kLineBreak);
+        return true;
+    }
+
+    qint64 folds() const { return folds_; }
+
+private:
+    const ReadOptions& options_;
+    const qsizetype width_;
+    QByteArray& out_;
+    qint64 folds_ = 0;
+    bool warned_ = false;
+};
+
+// Splits a byte stream given in chunks into lines ending at CR LF, LF or a lone CR;
+// a CR LF split between two chunks is one break.
+class LineSplitter {
+public:
+    explicit LineSplitter(LineFolder& folder) : folder_(folder) {}
+
+    bool feed(QByteArrayView chunk) {
+        qsizetype pos = 0;
+        if (crPending_ && !chunk.isEmpty() && chunk.front() == '\n')
+            pos = 1;
+        crPending_ = false;
+        const char* data = chunk.data();
+        const qsizetype n = chunk.size();
+        while (pos < n) {
+            const char* hit =
+                std::find_if(data + pos, data + n, [](char c) { return c == '\r' || c == '\n'; });
+            const qsizetype end = hit - data;
+            if (end == n) {
+                pending_.append(chunk.sliced(pos));
+                break;
+            }
+            if (!endLine(chunk.sliced(pos, end - pos)))
+                return false;
+            qsizetype next = end + 1;
+            if (*hit == '\r') {
+                if (next < n && data[next] == '\n')
+                    ++next;
+                else if (next == n)
+                    crPending_ = true;
+            }
+            pos = next;
+        }
+        return true;
+    }
+
+    // The last line, when the file does not end with a line break.
+    bool finish() {
+        if (pending_.isEmpty())
+            return true;
+        return endLine({});
+    }
+
+private:
+    bool endLine(QByteArrayView tail) {
+        if (pending_.isEmpty())
+            return folder_.append(tail);
+        pending_.append(tail);
+        const bool go_on = folder_.append(pending_);
+        pending_.clear();
+        return go_on;
+    }
+
+    LineFolder& folder_;
+    QByteArray pending_;
+    bool crPending_ = false;
+};
+
+ReadResult failure(const QString& description) {
+    ReadResult result;
+    result.status = ReadResult::Status::Failed;
+    result.error = description;
+    return result;
+}
+
+// A reason not to read the file, or an empty string.
+QString refusal(const QFileInfo& info) {
+    const QString name = QDir::toNativeSeparators(info.filePath());
+    if (!info.exists())
+        return QStringLiteral("File not found: %1").arg(name);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a file").arg(name);
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(name);
+    if (info.size() > kMaxDocumentBytes)
+        return QStringLiteral("%1 is too large for the editor (%2 bytes; at most %3)")
+            .arg(name)
+            .arg(info.size())
+            .arg(kMaxDocumentBytes);
+    return {};
+}
+
+} // namespace
+
+QString problemText(const QString& description) {
+    return QStringLiteral("Description of problem: ") + description;
+}
+
+bool isTranslatedFileName(const QString& path) {
+    return path.right(3).toLower() == QStringLiteral("trd");
+}
+
+ReadResult readDocument(const QString& path, const ReadOptions& options) {
+    const QFileInfo info(path);
+    if (const QString reason = refusal(info); !reason.isEmpty())
+        return failure(reason);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(file.errorString());
+
+    const qint64 maximum = info.size() + 5;
+    QByteArray out;
+    out.reserve(info.size() + info.size() / 16 + 16);
+    LineFolder folder(options, out);
+    LineSplitter splitter(folder);
+    auto report = [&] {
+        if (options.progress) {
+            const qint64 value = options.presentLength + out.size() - 2 * folder.folds();
+            options.progress(std::min(value, maximum), maximum);
+        }
+    };
+
+    ReadResult result;
+    result.status = ReadResult::Status::Complete;
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    report();
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return failure(file.errorString());
+        if (n == 0)
+            break;
+        total += n;
+        if (total > kMaxDocumentBytes)
+            return failure(QStringLiteral("%1 is too large for the editor")
+                               .arg(QDir::toNativeSeparators(path)));
+        const QByteArrayView view(chunk.constData(), n);
+        if (std::memchr(view.data(), 0, size_t(n)) != nullptr)
+            return failure(QStringLiteral("%1 holds binary data (NUL bytes), not key text")
+                               .arg(QDir::toNativeSeparators(path)));
+        if (!splitter.feed(view)) {
+            result.status = ReadResult::Status::Stopped;
+            break;
+        }
+        report();
+    }
+    if (result.status == ReadResult::Status::Complete && !splitter.finish())
+        result.status = ReadResult::Status::Stopped;
+    report();
+    result.folds = folder.folds();
+    result.text = std::move(out);
+    return result;
+}
+
+QString saveDocument(const QString& path, QByteArrayView text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(text.data(), text.size()) != text.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace document_file
