@@ -1,0 +1,292 @@
+#include "editor/key_text_box.h"
+
+#include "editor/key_text_lines.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// Oldest steps are forgotten beyond this many, so a long session cannot hold every
+// text it ever replaced.
+constexpr size_t MaxUndoSteps = 1000;
+
+// One edit as undo needs it: at pos, `inserted` replaced `removed`; the selection
+// before the edit is given back with the old text.
+struct UndoStep {
+    qsizetype pos = 0;
+    QByteArray removed;
+    QByteArray inserted;
+    qsizetype anchor = 0;
+    qsizetype caret = 0;
+};
+
+} // namespace
+
+struct KeyTextBox::Impl {
+    KeyTextLines doc;
+    int visible = 1;
+    qsizetype first = 0;
+    qsizetype anchor = 0;
+    qsizetype caret = 0;
+    std::deque<UndoStep> undo;
+    bool typing = false; // the last call was typeChar, so the next one joins its step
+
+    qsizetype selStart() const { return std::min(anchor, caret); }
+    qsizetype selEnd() const { return std::max(anchor, caret); }
+
+    // A position never splits a CR LF: one inside moves to the break's start.
+    qsizetype settle(qsizetype pos) const {
+        pos = std::clamp<qsizetype>(pos, 0, doc.length());
+        return pos > 0 && doc.breakAt(pos - 1) ? pos - 1 : pos;
+    }
+
+    void clampFirst() { first = std::clamp<qsizetype>(first, 0, doc.lineCount() - 1); }
+
+    void scrollCaretIntoView() {
+        clampFirst();
+        const qsizetype line = doc.lineFromChar(caret);
+        if (line < first)
+            first = line;
+        else if (line >= first + visible)
+            first = line - visible + 1;
+    }
+
+    void moveCaret(qsizetype pos) {
+        typing = false;
+        anchor = caret = settle(pos);
+        scrollCaretIntoView();
+    }
+
+    // The last column the caret may take on a display line: the character after the
+    // line's end belongs to the next line when the line is cut by wrapping.
+    qsizetype lastColumn(qsizetype line) const {
+        return doc.lineLength(line) - (doc.lineWraps(line) ? 1 : 0);
+    }
+
+    qsizetype caretLine() const { return doc.lineFromChar(caret); }
+
+    // Moves the caret `delta` display lines, keeping its column where the line allows.
+    void moveLines(qsizetype delta) {
+        const qsizetype line = caretLine();
+        const qsizetype column = caret - doc.lineIndex(line);
+        const qsizetype target = std::clamp<qsizetype>(line + delta, 0, doc.lineCount() - 1);
+        moveCaret(doc.lineIndex(target) + std::min(column, lastColumn(target)));
+    }
+
+    void pageMove(qsizetype delta) {
+        first += delta;
+        clampFirst();
+        moveLines(delta);
+    }
+
+    // Replaces [start, end) by text as one undo step (or as part of the typing run),
+    // leaving the caret after the new text.
+    void edit(qsizetype start, qsizetype end, QByteArrayView text, bool typed) {
+        if (start == end && text.isEmpty()) {
+            typing = false;
+            return;
+        }
+        const bool joins = typed && typing && !undo.empty() && start == end &&
+                           undo.back().pos + undo.back().inserted.size() == start;
+        if (joins) {
+            undo.back().inserted.append(text);
+        } else {
+            undo.push_back({start, doc.mid(start, end - start), text.toByteArray(), anchor, caret});
+            if (undo.size() > MaxUndoSteps)
+                undo.pop_front();
+        }
+        doc.replace(start, end - start, text);
+        anchor = caret = start + text.size();
+        typing = typed;
+        scrollCaretIntoView();
+    }
+
+    void removeAroundCaret(bool forward) {
+        if (anchor != caret) {
+            edit(selStart(), selEnd(), {}, false);
+            return;
+        }
+        typing = false;
+        if (forward && caret < doc.length())
+            edit(caret, caret + (doc.breakAt(caret) ? 2 : 1), {}, false);
+        else if (!forward && caret > 0)
+            edit(caret - (caret >= 2 && doc.breakAt(caret - 2) ? 2 : 1), caret, {}, false);
+    }
+};
+
+// Until the layout sets them: a common terminal's 80 columns and 25 rows.
+KeyTextBox::KeyTextBox() : d(std::make_unique<Impl>()) {
+    d->doc.setWidth(80);
+    d->visible = 25;
+}
+KeyTextBox::~KeyTextBox() = default;
+
+void KeyTextBox::setWrapWidth(int width) {
+    d->doc.setWidth(width);
+    d->scrollCaretIntoView();
+}
+
+int KeyTextBox::wrapWidth() const {
+    return d->doc.width();
+}
+
+void KeyTextBox::setVisibleLines(int count) {
+    d->visible = std::max(1, count);
+    d->scrollCaretIntoView();
+}
+
+int KeyTextBox::visibleLines() const {
+    return d->visible;
+}
+
+void KeyTextBox::setText(QByteArrayView text) {
+    d->doc.setText(text);
+    d->undo.clear();
+    d->typing = false;
+    d->anchor = d->caret = 0;
+    d->first = 0;
+}
+
+QByteArray KeyTextBox::text() const {
+    return d->doc.text();
+}
+qsizetype KeyTextBox::length() const {
+    return d->doc.length();
+}
+qsizetype KeyTextBox::lineCount() const {
+    return d->doc.lineCount();
+}
+qsizetype KeyTextBox::lineIndex(qsizetype line) const {
+    return d->doc.lineIndex(line);
+}
+qsizetype KeyTextBox::lineLength(qsizetype line) const {
+    return d->doc.lineLength(line);
+}
+qsizetype KeyTextBox::lineFromChar(qsizetype index) const {
+    return d->doc.lineFromChar(index);
+}
+QByteArray KeyTextBox::getLine(qsizetype line) const {
+    return d->doc.line(line);
+}
+
+qsizetype KeyTextBox::firstVisibleLine() const {
+    return d->first;
+}
+
+void KeyTextBox::lineScroll(qsizetype lines) {
+    d->first += lines;
+    d->clampFirst();
+}
+
+void KeyTextBox::setFirstVisibleLine(qsizetype line) {
+    d->first = line;
+    d->clampFirst();
+}
+
+qsizetype KeyTextBox::selStart() const {
+    return d->selStart();
+}
+qsizetype KeyTextBox::selLength() const {
+    return d->selEnd() - d->selStart();
+}
+qsizetype KeyTextBox::caret() const {
+    return d->caret;
+}
+
+void KeyTextBox::select(qsizetype start, qsizetype length) {
+    d->typing = false;
+    d->anchor = d->settle(start);
+    d->caret = d->settle(start + length);
+    d->scrollCaretIntoView();
+}
+
+QByteArray KeyTextBox::selectedText() const {
+    return d->doc.mid(d->selStart(), d->selEnd() - d->selStart());
+}
+
+void KeyTextBox::replaceSelection(QByteArrayView text) {
+    d->edit(d->selStart(), d->selEnd(), text, false);
+}
+
+void KeyTextBox::typeChar(char ch) {
+    d->edit(d->selStart(), d->selEnd(), QByteArrayView(&ch, 1), true);
+}
+
+void KeyTextBox::pressKey(Key key) {
+    const qsizetype caret = d->caret;
+    switch (key) {
+    case Key::Left:
+        if (d->anchor != caret)
+            d->moveCaret(d->selStart());
+        else
+            d->moveCaret(caret - (caret >= 2 && d->doc.breakAt(caret - 2) ? 2 : 1));
+        break;
+    case Key::Right:
+        if (d->anchor != caret)
+            d->moveCaret(d->selEnd());
+        else
+            d->moveCaret(caret + (d->doc.breakAt(caret) ? 2 : 1));
+        break;
+    case Key::Up:
+        d->moveLines(-1);
+        break;
+    case Key::Down:
+        d->moveLines(1);
+        break;
+    case Key::Home:
+        d->moveCaret(d->doc.lineIndex(d->caretLine()));
+        break;
+    case Key::End: {
+        const qsizetype line = d->caretLine();
+        d->moveCaret(d->doc.lineIndex(line) + d->lastColumn(line));
+        break;
+    }
+    case Key::PageUp:
+        d->pageMove(-d->visible);
+        break;
+    case Key::PageDown:
+        d->pageMove(d->visible);
+        break;
+    case Key::CtrlHome:
+        d->moveCaret(0);
+        break;
+    case Key::CtrlEnd:
+        d->moveCaret(d->doc.length());
+        break;
+    case Key::Backspace:
+        d->removeAroundCaret(false);
+        break;
+    case Key::Delete:
+        d->removeAroundCaret(true);
+        break;
+    case Key::Enter:
+        d->edit(d->selStart(), d->selEnd(), "\r\n", false);
+        break;
+    }
+}
+
+bool KeyTextBox::canUndo() const {
+    return !d->undo.empty();
+}
+
+void KeyTextBox::undo() {
+    d->typing = false;
+    if (d->undo.empty())
+        return;
+    UndoStep step = std::move(d->undo.back());
+    d->undo.pop_back();
+    d->doc.replace(step.pos, step.inserted.size(), step.removed);
+    d->anchor = step.anchor;
+    d->caret = step.caret;
+    d->scrollCaretIntoView();
+}
+
+void KeyTextBox::clearUndo() {
+    d->undo.clear();
+    d->typing = false;
+}
+
+void KeyTextBox::scrollCaretIntoView() {
+    d->scrollCaretIntoView();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <memory>
+
+// The key-text box's document: the text and its display lines at one row width.
+// Positions count characters, a CR LF counting two. Paragraphs are the pieces
+// between CR LF; each is wrapped on its own by the rule in text_wrap.h.
+class KeyTextLines {
+public:
+    KeyTextLines();
+    ~KeyTextLines();
+    KeyTextLines(const KeyTextLines&) = delete;
+    KeyTextLines& operator=(const KeyTextLines&) = delete;
+
+    void setWidth(int width); // re-wraps everything; width < 1 counts as 1
+    int width() const;
+
+    void setText(QByteArrayView text);
+    QByteArray text() const;
+    qsizetype length() const;
+    QByteArray mid(qsizetype pos, qsizetype count) const; // clipped to the text
+
+    // True when a CR LF line break starts at pos.
+    bool breakAt(qsizetype pos) const;
+
+    // Replaces count characters at pos with text; the range must not split a CR LF.
+    void replace(qsizetype pos, qsizetype count, QByteArrayView text);
+
+    qsizetype lineCount() const;
+    qsizetype lineIndex(qsizetype line) const;     // -1 outside 0 .. lineCount() - 1
+    qsizetype lineLength(qsizetype line) const;    // 0 outside; never counts the break
+    qsizetype lineFromChar(qsizetype index) const; // index clipped to 0 .. length()
+    QByteArray line(qsizetype line) const;         // "" outside
+    bool lineWraps(qsizetype line) const; // the line is cut by wrapping, not by CR LF or the end
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

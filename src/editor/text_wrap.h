@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+#include <string_view>
+#include <vector>
+
+// The key-text box's one wrapping rule, for a single paragraph (the text between
+// two CR LF). A paragraph of at most `width` characters is one display line; a
+// longer one is cut into display lines, each the longest prefix of at most `width`
+// characters that ends just after or just before a blank, or exactly `width`
+// characters where the first `width` hold no such place. Nothing is dropped: the
+// display lines laid end to end are the paragraph.
+namespace text_wrap {
+
+// True for the characters a display line may be cut beside.
+inline bool isBlank(char ch) {
+    return ch == ' ';
+}
+
+// The length of the first display line of `rest` (the unwrapped remainder of a
+// paragraph) at a row width of `width` >= 1 characters.
+qsizetype firstLineLength(std::string_view rest, int width);
+
+// Appends to `starts` the offset of every display line of `paragraph` after the
+// first (whose offset is always 0); appends nothing for a one-line paragraph.
+void appendLineStarts(std::string_view paragraph, int width, std::vector<qsizetype>& starts);
+
+} // namespace text_wrap
