@@ -1,10 +1,14 @@
 #include "app/ui/start_routine.h"
 
 #include "app/app_state.h"
+#include "app/ui/font_chain.h"
 
 #include <QApplication>
 
 void Main() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     resetAppState();
     appState().BeepSink = [] { QApplication::beep(); };
+    FontChain::instance().startUp();
+    QApplication::restoreOverrideCursor();
 }

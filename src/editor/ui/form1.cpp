@@ -1,20 +1,193 @@
 #include "editor/ui/form1.h"
 
+#include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/ui/pad_widget.h"
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {}
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+double screenTwipsPerPixel(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return twipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+}
+
+// A bare X server without a window manager ignores a request to maximize, so the
+// window takes the screen's available area itself as well.
+void maximize(QWidget* w) {
+    if (const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+        w->setGeometry(screen->availableGeometry());
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyTextBox>()) {
+    setWindowTitle(QStringLiteral("EDITOR"));
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    createPads();
+}
+
 Form1::~Form1() = default;
-void Form1::ensureLoaded() {}
+
+void Form1::createPads() {
+    editArea_ = new QWidget(this);
+    editArea_->setFocusPolicy(Qt::StrongFocus);
+    editArea_->installEventFilter(this);
+    setCentralWidget(editArea_);
+
+    picRuWritePad = new PadWidget(editArea_);
+    picRuWritePad->setObjectName(QStringLiteral("picRuWritePad"));
+    picHuWritePad = new PadWidget(editArea_);
+    picHuWritePad->setObjectName(QStringLiteral("picHuWritePad"));
+    vsbHu = new QScrollBar(Qt::Vertical, editArea_);
+    vsbHu->setObjectName(QStringLiteral("vsbHu"));
+    vsbHu->setFocusPolicy(Qt::NoFocus);
+
+    prbBusy = new QProgressBar(this);
+    prbBusy->setObjectName(QStringLiteral("prbBusy"));
+    prbBusy->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    prbBusy->setFixedSize(300, 24);
+    prbBusy->hide();
+}
+
+void Form1::ensureLoaded() {
+    if (!loaded_)
+        loadLayout();
+}
+
+void Form1::measureBars() {
+    const double tpp = screenTwipsPerPixel(this);
+    AppState& s = appState();
+    s.ToolbarHeight = roundHalfToEven(Toolbar1->height() * tpp);
+    s.StatusTop = roundHalfToEven((statusBar()->y() - editArea_->y() + Toolbar1->height()) * tpp);
+}
+
+// Places the pads on whole cells of the present window and recomputes the grid.
+void Form1::placePads() {
+    AppState& s = appState();
+    const double tpp = screenTwipsPerPixel(this);
+    const int areaWidth = editArea_->width();
+    const int areaHeight = editArea_->height();
+    const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int left = areaWidth / 100;
+    const int padWidth = std::max(8, areaWidth - areaWidth / 100 - scrollWidth - left);
+    const int padHeight = std::max(8, areaHeight / 2);
+
+    picRuWritePad->setGeometry(left, 0, padWidth, padHeight);
+    picHuWritePad->setGeometry(left, padHeight, padWidth, padHeight);
+    vsbHu->setGeometry(left + padWidth, padHeight, scrollWidth, padHeight);
+
+    const QSize client = picRuWritePad->clientSize();
+    grid_ = computePadGrid(client.width(), client.height(), s.FontSize, tpp);
+    s.CellPixels = grid_.CellPixels;
+    s.LastColumn = grid_.LastColumn;
+    s.LastRow = grid_.LastRow;
+    s.HalfCell = grid_.HalfCell;
+    s.VisibleLines = grid_.LastRow + 1;
+    vsbHu->setPageStep(grid_.LastRow);
+
+    Text1->setWrapWidth(grid_.LastColumn + 1);
+    Text1->setVisibleLines(grid_.LastRow + 1);
+    setPanelText(6, writePadSizeText(grid_));
+    setPanelText(7, fontSizeText(grid_));
+}
+
+void Form1::loadLayout() {
+    maximize(this);
+    if (QLayout* l = layout())
+        l->activate();
+    QApplication::processEvents();
+    measureBars();
+    placePads();
+
+    AppState& s = appState();
+    Text1->setText(QByteArray());
+    s.ScrollSync = true;
+    s.CaretRow = 0;
+    s.CaretColumn = 0;
+    s.LeftToRight = true;
+    justifyGroup_->actions().first()->setChecked(true);
+    setPanelText(4, QStringLiteral("Insert"));
+    loaded_ = true;
+    padsLaidOut();
+    TurnOff();
+    EditDisables();
+    setSearchFollowUpsEnabled(false);
+    sendUpKey();
+
+    if (const QScreen* screen = this->screen()) {
+        const QRect g = screen->geometry();
+        prbBusy->move(g.x() + (g.width() - prbBusy->width()) / 2,
+                      g.y() + (g.height() - prbBusy->height()) / 2);
+    }
+}
+
 void Form1::setRunicSheets(const QImage& rtl, const QImage& ltr) {
     sheets_.picRuLensRTL = rtl;
     sheets_.picRuLensLTR = ltr;
 }
+
 void Form1::setHungarianSheets(const QImage& letters, const QImage& notAlphaRu,
                                const QImage& notAlphaHu) {
     sheets_.picHuLens = letters;
     sheets_.picNotAlphaRu = notAlphaRu;
     sheets_.picHuNotAlphaHu = notAlphaHu;
 }
-void Form1::setRunicBackground(const QColor&) {}
-void Form1::setHungarianBackground(const QColor&) {}
-void Form1::showEditor() { show(); }
+
+void Form1::setRunicBackground(const QColor& color) { picRuWritePad->setBackground(color); }
+
+void Form1::setHungarianBackground(const QColor& color) { picHuWritePad->setBackground(color); }
+
+void Form1::showEditor() {
+    ensureLoaded();
+    maximize(this);
+    show();
+    clearPads();
+    activateWindow();
+    editArea_->setFocus();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editArea_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            updateCapsLockFromKey(static_cast<QKeyEvent*>(event));
+            if (handleKeyEvent(static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::Resize:
+            // The pads follow the window: the cell size stays, the grid is recut.
+            if (loaded_) {
+                placePads();
+                padsLaidOut();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the window is the Exit command, with its question.
+    event->ignore();
+    fileExit();
+}

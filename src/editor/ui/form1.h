@@ -1,14 +1,31 @@
 #pragma once
 
+#include "editor/commands.h"
 #include "editor/glyph_sheets.h"
+#include "editor/layout_math.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
 class KeyTextBox;
+class PadWidget;
+class QActionGroup;
+class QKeyEvent;
+class QLabel;
+class QProgressBar;
+class QScrollBar;
+class QToolBar;
 
 // The editor window "EDITOR": the runic pad above the Hungarian pad, the key-text
-// box behind them, menus, toolbar and status bar.
+// box (a model, no widget) behind them, menus, toolbar and a nine-panel status bar.
+//
+// The class is split by role: form1.cpp builds the window and runs the layout,
+// form1_commands.cpp the menus, toolbar and command switches, form1_status.cpp the
+// status bar; the pads, editing and file commands have files of their own.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,6 +35,9 @@ public:
     // Runs the layout once if it has not run yet: maximizes the window and sets
     // CellPixels, LastColumn, LastRow and HalfCell in the shared state.
     void ensureLoaded();
+    // The layout itself (also run by File New).
+    void loadLayout();
+    bool isLoaded() const { return loaded_; }
 
     // The font makers' OK hands their sheets over with these.
     void setRunicSheets(const QImage& rtl, const QImage& ltr);
@@ -30,8 +50,102 @@ public:
     // Shows the window with both pads cleared and the caret mark drawn.
     void showEditor();
 
-    KeyTextBox& text1();
+    KeyTextBox& text1() { return *Text1; }
+    PadWidget* runicPad() const { return picRuWritePad; }
+    PadWidget* hungarianPad() const { return picHuWritePad; }
+    QScrollBar* scrollBar() const { return vsbHu; }
+    QProgressBar* busyBar() const { return prbBusy; }
+    const PadGrid& grid() const { return grid_; }
+
+    // Commands and switches.
+    void runCommand(Command command);
+    void TurnOn();
+    void TurnOff();
+    void EditEnables();
+    void EditDisables();
+    bool commandsOn() const { return CommandsOn; }
+    QAction* menuAction(const QString& caption) const;   // by caption, "&" included
+    QAction* toolButtonAction(const QString& key) const; // by key
+    void setSearchFollowUpsEnabled(bool enabled);
+
+    // Status panels 1..9.
+    void setPanelText(int panel, const QString& text);
+    QString panelText(int panel) const;
+
+    // Runs when a window of a later part asks for a command that is not built yet.
+    // Set by the start routine to open the other windows (find, concordance, ...).
+    std::function<void(Command)> openWindow;
+
+    // --- pads and typing (form1_pads.cpp)
+public:
+    // Called at the end of the layout, once the grid is known (the text is empty
+    // then), and again whenever the window's size recuts the grid (the text stays;
+    // the box has been told the new width and number of lines).
+    void padsLaidOut();
+    // Both pads cleared, the caret mark drawn.
+    void clearPads();
+    void RefreshWritePads();
+    // The "{UP}" keystroke the layout, open and translate send.
+    void sendUpKey();
+    // Key events meant for the key-text box.
+    bool handleKeyEvent(QKeyEvent* event);
+    // --- end pads and typing
+
+    // --- selection and clipboard (form1_edit.cpp)
+public:
+    void editUndo();
+    void editCopy();
+    void editCut();
+    void editPaste();
+    void editDelete();
+    void editSelectScreen();
+    void editSelectAll();
+    void editUnselect();
+    void editCapture();
+    // --- end selection and clipboard
+
+    // --- document files (form1_files.cpp)
+public:
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void fileExit();
+    // --- end document files
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createPads();
+    void measureBars();
+    void placePads();
+    void updateClock();
+    void updateCapsLock();
+    void updateCapsLockFromKey(const QKeyEvent* event);
+    void justify(bool leftToRight);
+    void openFind(const QString& mode);
+    void applyGroup(const CommandGroup& group, bool menus, bool buttons, bool enabled);
+
+    std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
+    PadGrid grid_;
+    bool loaded_ = false;
+    bool CommandsOn = false;
+
+    QWidget* editArea_ = nullptr; // holds the pads; takes the keyboard focus
+    PadWidget* picRuWritePad = nullptr;
+    PadWidget* picHuWritePad = nullptr;
+    QScrollBar* vsbHu = nullptr;
+    QProgressBar* prbBusy = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QActionGroup* justifyGroup_ = nullptr;
+    QList<QLabel*> panels_; // status panels 1..9 at index 0..8
+    QHash<QString, QAction*> menuActions_;
+    QHash<QString, QAction*> toolActions_;
+    bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Arithmetic of the editor's layout: how the pads are cut into glyph cells.
+
+// Twips per screen pixel for a logical resolution (15 at 96 DPI).
+double twipsPerPixel(double logicalDpi);
+
+// Rounds to the nearest integer, halves to the even one.
+int roundHalfToEven(double value);
+
+struct PadGrid {
+    int CellPixels = 0; // cell edge in pixels
+    int LastColumn = 0; // index of the last column
+    int LastRow = 0;    // index of the last row
+    int HalfCell = 0;   // FontSize / 2 in twips
+};
+
+// The grid of a pad whose client area is padWidth x padHeight pixels, for glyph
+// cells of fontSize twips. Pixels left over at the right and bottom stay
+// background. A pad too small for one cell still gets one row and one column, so
+// the editor never works on an empty grid.
+PadGrid computePadGrid(int padWidth, int padHeight, int fontSize, double twipsPerPixel);
+
+// " Write-pad Size: 55 X 16 " and "Font Size: 270", the layout's status texts.
+QString writePadSizeText(const PadGrid& grid);
+QString fontSizeText(const PadGrid& grid);

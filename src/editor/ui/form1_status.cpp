@@ -1,0 +1,68 @@
+// The editor's status bar: nine panels, with live Caps Lock, time and date.
+#include "editor/caps_lock.h"
+#include "editor/ui/form1.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTimer>
+
+void Form1::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("stbMain"));
+    bar->setSizeGripEnabled(false);
+    // Panels 1..9; panel 1 takes the room that is left.
+    static const int minimumWidths[] = {0, 110, 100, 80, 50, 190, 110, 80, 90};
+    for (int i = 0; i < 9; ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setMinimumWidth(minimumWidths[i]);
+        label->setAlignment(Qt::AlignCenter);
+        if (i == 0)
+            bar->addWidget(label, 1);
+        else
+            bar->addPermanentWidget(label);
+        panels_.append(label);
+    }
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] {
+        updateClock();
+        updateCapsLock();
+    });
+    clock->start(500);
+    updateClock();
+    updateCapsLock();
+}
+
+void Form1::setPanelText(int panel, const QString& text) {
+    if (panel >= 1 && panel <= panels_.size())
+        panels_[panel - 1]->setText(text);
+}
+
+QString Form1::panelText(int panel) const {
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+}
+
+void Form1::updateClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    setPanelText(8, locale.toString(now.time(), QLocale::ShortFormat));
+    setPanelText(9, locale.toString(now.date(), QLocale::ShortFormat));
+}
+
+void Form1::updateCapsLock() {
+    const bool on = readCapsLockLed().value_or(capsFromKeys_);
+    setPanelText(5, on ? QStringLiteral("CAPS") : QString());
+}
+
+// Where no LED can be read, Caps Lock presses seen by the editor keep the panel.
+void Form1::updateCapsLockFromKey(const QKeyEvent* event) {
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_CapsLock &&
+        !event->isAutoRepeat()) {
+        capsFromKeys_ = !capsFromKeys_;
+        updateCapsLock();
+    }
+}

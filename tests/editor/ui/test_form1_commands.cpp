@@ -1,0 +1,179 @@
+#include "app/app_state.h"
+#include "app/help_topics.h"
+#include "app/ui/help.h"
+#include "app/ui/help_viewer.h"
+#include "editor/key_text_box.h"
+#include "editor/ui/form1.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form1Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAppState();
+        form.loadLayout();
+    }
+    bool menuEnabled(const QString& caption) { return form.menuAction(caption)->isEnabled(); }
+    bool buttonEnabled(const QString& key) { return form.toolButtonAction(key)->isEnabled(); }
+
+    Form1 form;
+};
+
+const QStringList documentMenus = {"&Edit", "F&ind", "&Replace", "&Print", "&Save", "&Count",
+                                   "Concord&ance"};
+const QStringList documentButtons = {"Save", "Print",  "Find",    "Count",   "Replace",    "Copy",
+                                     "Cut",  "Paste", "Delete", "Refresh", "Concordance"};
+const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
+const QStringList editButtons = {"Copy", "Cut", "Paste", "Delete"};
+
+TEST_F(Form1Commands, WindowAfterLayout) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("EDITOR"));
+    EXPECT_EQ(form.panelText(4), QStringLiteral("Insert"));
+    EXPECT_TRUE(form.panelText(6).startsWith(QStringLiteral(" Write-pad Size: ")));
+    EXPECT_EQ(form.panelText(7), QStringLiteral("Font Size: %1").arg(appState().CellPixels * 15));
+    EXPECT_FALSE(form.commandsOn());
+    for (const QString& c : documentMenus + editMenus)
+        EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
+    for (const QString& c : {"Find &Next", "Find &Previous", "Replace &Next"})
+        EXPECT_FALSE(menuEnabled(c));
+    EXPECT_TRUE(form.toolButtonAction("LeftToRight")->isChecked());
+    // The pads lie on whole cells, the Hungarian one right under the runic one.
+    EXPECT_GT(appState().LastColumn, 0);
+    EXPECT_GT(appState().LastRow, 0);
+    EXPECT_EQ(form.text1().wrapWidth(), appState().LastColumn + 1);
+    EXPECT_EQ(form.text1().visibleLines(), appState().LastRow + 1);
+}
+
+TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
+    form.TurnOn();
+    EXPECT_TRUE(form.commandsOn());
+    for (const QString& c : documentMenus)
+        EXPECT_TRUE(menuEnabled(c)) << c.toStdString();
+    for (const QString& k : documentButtons)
+        EXPECT_TRUE(buttonEnabled(k)) << k.toStdString();
+    // TurnOn leaves the editing menu items to follow a selection.
+    for (const QString& c : editMenus)
+        EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
+
+    form.EditEnables();
+    for (const QString& c : editMenus)
+        EXPECT_TRUE(menuEnabled(c)) << c.toStdString();
+    form.EditDisables();
+    for (const QString& c : editMenus)
+        EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
+    for (const QString& k : editButtons)
+        EXPECT_FALSE(buttonEnabled(k)) << k.toStdString();
+    EXPECT_TRUE(buttonEnabled("Save"));
+
+    form.TurnOn();
+    form.menuAction("Replace &Next")->setEnabled(true);
+    form.TurnOff();
+    EXPECT_FALSE(form.commandsOn());
+    for (const QString& c : documentMenus + editMenus + QStringList{"Replace &Next"})
+        EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
+    for (const QString& k : documentButtons)
+        EXPECT_FALSE(buttonEnabled(k)) << k.toStdString();
+    // Commands outside the groups are never touched.
+    for (const QString& k : {"New", "Open", "Font", "Translate", "KeyBoard", "Help"})
+        EXPECT_TRUE(buttonEnabled(k));
+}
+
+TEST_F(Form1Commands, ShortcutsAreBoundToTheirCommands) {
+    const struct {
+        const char* caption;
+        const char* keys;
+    } bindings[] = {{"&New", "Ctrl+W"},   {"&Open", "Ctrl+O"},         {"&Save", "Ctrl+V"},
+                    {"&Translate", "Ctrl+T"}, {"E&xit", "Ctrl+X"},     {"&Undo", "Ctrl+Z"},
+                    {"&Copy", "Ctrl+C"},  {"C&ut", "Ctrl+U"},          {"&Paste", "Ctrl+P"},
+                    {"Select Sc&reen", "Ctrl+S"}, {"Select &All", "Ctrl+A"},
+                    {"Unselec&t", "Ctrl+N"}, {"Refresh &Write Pads", "Ctrl+R"},
+                    {"Help Inde&x", "F1"}};
+    for (const auto& b : bindings) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(form.menuAction(b.caption)->shortcut(), QKeySequence(b.keys));
+    }
+    // No two actions share a shortcut.
+    QList<QKeySequence> seen;
+    for (QAction* a : form.findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(a->shortcut())) << a->text().toStdString();
+        seen.append(a->shortcut());
+    }
+}
+
+TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
+    QStringList tops;
+    for (QAction* a : form.menuBar()->actions())
+        tops << a->text();
+    EXPECT_EQ(tops, (QStringList{"&File", "F&onts", "&Justify", "F&ind", "&Count", "&Replace",
+                                 "&Edit", "&Key Board", "Concord&ance", "&Help"}));
+    QStringList fileItems;
+    for (QAction* a : form.menuAction("&File")->menu()->actions())
+        fileItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(fileItems, (QStringList{"&New", "&Open", "&Save", "-", "&Print", "-", "&Translate",
+                                      "-", "E&xit"}));
+    int buttons = 0;
+    for (QAction* a : form.findChild<QToolBar*>("Toolbar1")->actions())
+        buttons += a->isSeparator() ? 0 : 1;
+    EXPECT_EQ(buttons, 23);
+    EXPECT_EQ(form.toolButtonAction("Count")->toolTip(), QStringLiteral("Count Text Occurances"));
+}
+
+TEST_F(Form1Commands, JustifyButtonsFormAGroup) {
+    form.runCommand(Command::JustifyRight);
+    EXPECT_FALSE(appState().LeftToRight);
+    EXPECT_TRUE(form.toolButtonAction("RightToLeft")->isChecked());
+    EXPECT_FALSE(form.toolButtonAction("LeftToRight")->isChecked());
+    form.runCommand(Command::JustifyLeft);
+    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.toolButtonAction("LeftToRight")->isChecked());
+    // Every layout starts left to right.
+    form.runCommand(Command::JustifyRight);
+    form.loadLayout();
+    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.toolButtonAction("LeftToRight")->isChecked());
+}
+
+TEST_F(Form1Commands, FindSetsSearchStartAndMode) {
+    form.text1().setText("abcdefgh");
+    form.text1().select(0, 0);
+    form.runCommand(Command::Count);
+    EXPECT_EQ(appState().SearchStart, 1);
+    EXPECT_EQ(appState().FindMode, QStringLiteral("Count"));
+    form.text1().select(5, 0);
+    form.runCommand(Command::Replace);
+    EXPECT_EQ(appState().SearchStart, 5);
+    EXPECT_EQ(appState().FindMode, QStringLiteral("Replace"));
+    form.runCommand(Command::Find);
+    EXPECT_EQ(appState().FindMode, QStringLiteral("Find"));
+}
+
+TEST_F(Form1Commands, HelpCallsReachTheViewer) {
+    const qsizetype before = helpViewer().calls().size();
+    form.menuAction("Help Inde&x")->trigger();
+    const auto& calls = helpViewer().calls();
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before].command, HelpCommand::ForceFile);
+    EXPECT_EQ(calls[before].data, 0);
+    EXPECT_EQ(calls[before + 1].command, HelpCommand::Context);
+    EXPECT_EQ(calls[before + 1].data, 0);
+    EXPECT_EQ(helpViewer().currentUrl(), helpContentsUrl());
+
+    ShowHelpPopup(200);
+    EXPECT_TRUE(helpViewer().currentUrl().endsWith(QStringLiteral("#ctx200")));
+    form.menuAction("Search &Help")->trigger();
+    EXPECT_TRUE(helpViewer().indexShown());
+    form.menuAction("&Using Help")->trigger();
+    EXPECT_EQ(helpViewer().currentUrl(), helpUsingHelpUrl());
+    QuitHelp();
+    EXPECT_FALSE(helpViewer().isVisible());
+}
+
+} // namespace
