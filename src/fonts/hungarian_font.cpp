@@ -1,0 +1,176 @@
+#include "fonts/hungarian_font.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The limits QFont accepts for a stretch factor, in percent.
+constexpr int kMinStretch = 1;
+constexpr int kMaxStretch = 4000;
+
+int cellHeightAt(QFont font, int pixelSize) {
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height();
+}
+
+// The largest pixel size whose ascent plus descent fits `cellHeight`. Height grows
+// almost linearly with the size, so one proportional guess lands within a step or
+// two of the answer.
+int pixelSizeForCell(const QFont& font, int cellHeight) {
+    const int atCell = std::max(1, cellHeightAt(font, cellHeight));
+    int size = std::max(1, static_cast<int>(std::lround(double(cellHeight) * cellHeight / atCell)));
+    while (size > 1 && cellHeightAt(font, size) > cellHeight)
+        --size;
+    while (cellHeightAt(font, size + 1) <= cellHeight)
+        ++size;
+    return size;
+}
+
+int averageWidthAt(QFont font, int stretch) {
+    font.setStretch(stretch);
+    return QFontMetrics(font).averageCharWidth();
+}
+
+// The widest stretch whose average character width does not pass `averageWidth`.
+// The proportional guess usually hits; rounding of the stretched metrics can put
+// it one pixel off, and then a search between the limits settles it.
+int stretchForAverageWidth(const QFont& font, int averageWidth) {
+    const qreal natural = QFontMetricsF(font).averageCharWidth();
+    if (natural <= 0)
+        return 100;
+    const int guess = std::clamp(static_cast<int>(std::lround(100.0 * averageWidth / natural)),
+                                 kMinStretch, kMaxStretch);
+    if (averageWidthAt(font, guess) == averageWidth)
+        return guess;
+    int low = kMinStretch; // widest known to fit (or the narrowest there is)
+    int high = kMaxStretch + 1;
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        if (averageWidthAt(font, mid) <= averageWidth)
+            low = mid;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+// The characters of the 8-bit code page the text is kept in, by byte value.
+QString codePageCharacters() {
+    QByteArray bytes(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = static_cast<char>(b);
+    QStringDecoder decoder("windows-1250");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    QString chars = decoder(bytes);
+    return chars.size() == 256 ? chars : QString::fromLatin1(bytes);
+}
+
+// First and last byte value whose character the font has a glyph for; {-1, -1}
+// when it has none of them.
+std::pair<int, int> characterRange(const QFont& font) {
+    static const QString chars = codePageCharacters();
+    const QRawFont raw = QRawFont::fromFont(font);
+    int first = -1;
+    int last = -1;
+    for (int b = 0; b < 256; ++b) {
+        if (!chars[b].isPrint())
+            continue;
+        if (!raw.supportsCharacter(chars[b]))
+            continue;
+        if (first < 0)
+            first = b;
+        last = b;
+    }
+    return {first, last};
+}
+
+QString metricLine(const char* caption, qint64 value) {
+    return QLatin1String(caption) + signedNumber(value);
+}
+
+} // namespace
+
+QStringList hungarianFontList() {
+    QStringList fonts;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!family.trimmed().isEmpty() && !QFontDatabase::isPrivateFamily(family))
+            fonts << family;
+    }
+    std::stable_sort(fonts.begin(), fonts.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return fonts;
+}
+
+QString hungarianFontAt(const QStringList& fonts, int index) {
+    return index >= 0 && index < fonts.size() ? fonts[index] : QString();
+}
+
+QFont hungarianCellFont(const QString& family, int cellHeight, int averageWidth) {
+    QFont font(family);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font.setPixelSize(pixelSizeForCell(font, std::max(1, cellHeight)));
+
+    if (averageWidth > 0)
+        font.setStretch(stretchForAverageWidth(font, averageWidth));
+    return font;
+}
+
+QString signedNumber(qint64 value) {
+    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
+
+QString ColorComposition(const QString& caption, const QColor& color) {
+    const QRgb rgb = color.rgb();
+    const auto part = [](int value, const char* name) {
+        return QStringLiteral("   ..... ") + signedNumber(value) + QLatin1Char(' ') +
+               QLatin1String(name) + kLineBreak;
+    };
+    return caption + QStringLiteral(" Color has:") + kLineBreak + part(qRed(rgb), "Red") +
+           part(qGreen(rgb), "Green") + part(qBlue(rgb), "Blue");
+}
+
+QString fontInformationText(const QFont& font, const QColor& fore, const QColor& back) {
+    const QFontInfo info(font);
+    const QFontMetrics metrics(font);
+    const QRawFont raw = QRawFont::fromFont(font);
+
+    QStringList lines;
+    lines << QStringLiteral("FONT NAME: ") + info.family();
+    // Glyph outlines in quadratic curves (a "loca" index into "glyf") make a
+    // TrueType font.
+    if (!raw.fontTable("loca").isEmpty())
+        lines << QStringLiteral("... is a TrueType font");
+    lines << (info.fixedPitch() ? QStringLiteral("... is a fixed pitch font")
+                                : QStringLiteral("... is a variable pitch font"));
+    if (QFontDatabase::isScalable(info.family(), info.styleName()))
+        lines << QStringLiteral("... is a vector font");
+
+    lines << metricLine("Height= ", metrics.height())
+          << metricLine("Av char width= ", metrics.averageCharWidth())
+          << metricLine("Max char width= ", metrics.maxWidth())
+          << metricLine("Ascent= ", metrics.ascent()) << metricLine("Descent= ", metrics.descent())
+          << metricLine("Internal Leading= ", metrics.height() - info.pixelSize())
+          << metricLine("External Leading= ", metrics.leading())
+          << metricLine("Weight= ", info.weight());
+
+    const auto [first, last] = characterRange(font);
+    lines << metricLine("First char= ", first) << metricLine("Last char= ", last);
+
+    lines << ColorComposition(QStringLiteral("Char "), fore)
+          << ColorComposition(QStringLiteral("Char Background "), back);
+    return lines.join(kLineBreak);
+}

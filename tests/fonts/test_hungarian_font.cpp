@@ -1,0 +1,119 @@
+// The Hungarian font's size rule and the information texts the font maker shows.
+#include "fonts/hungarian_font.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool installed(const QString& family) {
+    return hungarianFontList().contains(family);
+}
+
+} // namespace
+
+TEST(HungarianFontList, IsSortedWithoutEmptyNames) {
+    const QStringList fonts = hungarianFontList();
+    ASSERT_FALSE(fonts.isEmpty());
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVu Sans")));
+    for (qsizetype i = 0; i < fonts.size(); ++i) {
+        SCOPED_TRACE(fonts[i].toStdString());
+        EXPECT_FALSE(fonts[i].trimmed().isEmpty());
+        if (i > 0)
+            EXPECT_LE(QString::compare(fonts[i - 1], fonts[i], Qt::CaseInsensitive), 0);
+    }
+    EXPECT_EQ(hungarianFontAt(fonts, 0), fonts.first());
+    EXPECT_TRUE(hungarianFontAt(fonts, -1).isEmpty());
+    EXPECT_TRUE(hungarianFontAt(fonts, int(fonts.size())).isEmpty());
+}
+
+// The character cell is the pad's height: as tall as fits, never taller; the
+// average character is exactly the asked width, for every installed family.
+TEST(HungarianCellFont, FillsTheCellHeightAndTheAskedAverageWidth) {
+    for (const QString& family : hungarianFontList()) {
+        for (int cell : {10, 18, 19, 40, 100}) {
+            for (int width : {cell / 2, cell / 4}) {
+                SCOPED_TRACE((family + QStringLiteral(" cell %1 width %2").arg(cell).arg(width))
+                                 .toStdString());
+                QFont font = hungarianCellFont(family, cell, width);
+                const QFontMetrics metrics(font);
+                EXPECT_LE(metrics.height(), cell);
+                EXPECT_EQ(metrics.averageCharWidth(), width);
+                EXPECT_EQ(QFontInfo(font).weight(), QFont::Normal);
+                EXPECT_FALSE(QFontInfo(font).italic());
+                font.setPixelSize(font.pixelSize() + 1);
+                EXPECT_GT(QFontMetrics(font).height(), cell) << "a larger size would still fit";
+            }
+        }
+    }
+}
+
+TEST(HungarianFontTexts, SignedNumbersCarryABlankForTheSign) {
+    EXPECT_EQ(signedNumber(16), QStringLiteral(" 16"));
+    EXPECT_EQ(signedNumber(0), QStringLiteral(" 0"));
+    EXPECT_EQ(signedNumber(-2), QStringLiteral("-2"));
+    EXPECT_EQ(signedNumber(5000000000LL), QStringLiteral(" 5000000000"));
+}
+
+TEST(HungarianFontTexts, ColorCompositionListsRedGreenBlue) {
+    EXPECT_EQ(ColorComposition(QStringLiteral("Char "), Qt::black),
+              QStringLiteral("Char  Color has:\r\n"
+                             "   .....  0 Red\r\n"
+                             "   .....  0 Green\r\n"
+                             "   .....  0 Blue\r\n"));
+    EXPECT_EQ(ColorComposition(QStringLiteral("Char Background "), Qt::white),
+              QStringLiteral("Char Background  Color has:\r\n"
+                             "   .....  255 Red\r\n"
+                             "   .....  255 Green\r\n"
+                             "   .....  255 Blue\r\n"));
+    // Red is the low byte of the colour, blue the high one.
+    EXPECT_EQ(ColorComposition(QStringLiteral("X"), QColor(1, 2, 200)),
+              QStringLiteral("X Color has:\r\n"
+                             "   .....  1 Red\r\n"
+                             "   .....  2 Green\r\n"
+                             "   .....  200 Blue\r\n"));
+}
+
+TEST(HungarianFontTexts, InformationTextOfAKnownFont) {
+    if (!installed(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "DejaVu Sans Mono is not installed";
+    const QFont font = hungarianCellFont(QStringLiteral("DejaVu Sans Mono"), 18, 9);
+    EXPECT_EQ(fontInformationText(font, QColor(0, 0, 128), Qt::white),
+              QStringLiteral("FONT NAME: DejaVu Sans Mono\r\n"
+                             "... is a TrueType font\r\n"
+                             "... is a fixed pitch font\r\n"
+                             "... is a vector font\r\n"
+                             "Height=  18\r\n"
+                             "Av char width=  9\r\n"
+                             "Max char width=  9\r\n"
+                             "Ascent=  14\r\n"
+                             "Descent=  4\r\n"
+                             "Internal Leading=  3\r\n"
+                             "External Leading=  0\r\n"
+                             "Weight=  400\r\n"
+                             "First char=  32\r\n"
+                             "Last char=  255\r\n"
+                             "Char  Color has:\r\n"
+                             "   .....  0 Red\r\n"
+                             "   .....  0 Green\r\n"
+                             "   .....  128 Blue\r\n"
+                             "\r\n"
+                             "Char Background  Color has:\r\n"
+                             "   .....  255 Red\r\n"
+                             "   .....  255 Green\r\n"
+                             "   .....  255 Blue\r\n"));
+}
+
+TEST(HungarianFontTexts, VariablePitchFontSaysSo) {
+    if (!installed(QStringLiteral("DejaVu Sans")))
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    const QString text = fontInformationText(
+        hungarianCellFont(QStringLiteral("DejaVu Sans"), 30, 15), Qt::black, Qt::white);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("FONT NAME: DejaVu Sans"));
+    EXPECT_EQ(lines[2], QStringLiteral("... is a variable pitch font"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Height=  30")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Av char width=  15")));
+}
