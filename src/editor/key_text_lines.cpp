@@ -1,50 +1,205 @@
 #include "editor/key_text_lines.h"
 
-#include "editor/text_wrap.h"
+#include "editor/key_text_chunks.h"
 
 #include <algorithm>
-#include <vector>
 
-// First version: keeps the whole text in one array and re-wraps it from scratch
-// after every change.
+using key_text::Chunk;
+using key_text::Paragraph;
+
+namespace {
+
+// Where a position or a display line lies: paragraph `para` of chunk `chunk`, which
+// starts at character `start` and display line `line` of the text.
+struct Place {
+    size_t chunk = 0;
+    size_t para = 0;
+    qsizetype start = 0;
+    qsizetype line = 0;
+};
+
+std::string_view view(QByteArrayView text) {
+    return {text.data(), static_cast<size_t>(text.size())};
+}
+
+} // namespace
+
+// The text is kept as its paragraphs, each with its own display lines, so an edit
+// re-wraps only the paragraphs it touches. Paragraphs are grouped in chunks of at
+// most `chunkSize`; the chunk index finds the chunk of a position or a line.
 struct KeyTextLines::Impl {
-    int width = 1;
-    QByteArray text;
-    std::vector<qsizetype> starts{0};
-    std::vector<qsizetype> lengths{0};
-    std::vector<bool> wraps{false};
+    explicit Impl(int chunkSize) : chunkSize(std::max<size_t>(2, chunkSize)) {
+        chunks.emplace_back().paragraphs.emplace_back();
+        chunks.back().total();
+        index.rebuild(chunks);
+    }
 
-    void rewrap() {
-        starts.clear();
-        lengths.clear();
-        wraps.clear();
-        const std::string_view all(text.constData(), static_cast<size_t>(text.size()));
-        qsizetype begin = 0;
-        for (;;) {
-            auto brk = all.find("\r\n", static_cast<size_t>(begin));
-            const qsizetype end =
-                brk == std::string_view::npos ? text.size() : static_cast<qsizetype>(brk);
-            std::vector<qsizetype> rows{0};
-            text_wrap::appendLineStarts(all.substr(begin, end - begin), width, rows);
-            for (size_t r = 0; r < rows.size(); ++r) {
-                const bool last = r + 1 == rows.size();
-                starts.push_back(begin + rows[r]);
-                lengths.push_back((last ? end - begin : rows[r + 1]) - rows[r]);
-                wraps.push_back(!last);
+    size_t chunkSize;
+    int width = 1;
+    std::vector<Chunk> chunks; // never empty, no chunk empty
+    key_text::ChunkIndex index;
+
+    qsizetype totalSpan() const { return index.spanBefore(chunks.size()); }
+    qsizetype length() const { return totalSpan() - 2; }
+    qsizetype lineCount() const { return index.linesBefore(chunks.size()); }
+
+    const Paragraph& at(const Place& p) const { return chunks[p.chunk].paragraphs[p.para]; }
+
+    bool isLast(const Place& p) const {
+        return p.chunk + 1 == chunks.size() && p.para + 1 == chunks[p.chunk].paragraphs.size();
+    }
+
+    // The paragraph holding character pos (0 <= pos <= length): its text or the CR
+    // LF after it.
+    Place placeOfChar(qsizetype pos) const {
+        Place place;
+        place.chunk = index.chunkAtSpan(pos);
+        place.start = index.spanBefore(place.chunk);
+        place.line = index.linesBefore(place.chunk);
+        const auto& paras = chunks[place.chunk].paragraphs;
+        while (place.para + 1 < paras.size() && pos >= place.start + paras[place.para].span()) {
+            place.start += paras[place.para].span();
+            place.line += paras[place.para].lines();
+            ++place.para;
+        }
+        return place;
+    }
+
+    // The paragraph holding display line n (0 <= n < lineCount()).
+    Place placeOfLine(qsizetype n) const {
+        Place place;
+        place.chunk = index.chunkAtLine(n);
+        place.start = index.spanBefore(place.chunk);
+        place.line = index.linesBefore(place.chunk);
+        const auto& paras = chunks[place.chunk].paragraphs;
+        while (place.para + 1 < paras.size() && n >= place.line + paras[place.para].lines()) {
+            place.start += paras[place.para].span();
+            place.line += paras[place.para].lines();
+            ++place.para;
+        }
+        return place;
+    }
+
+    void setParagraphs(std::vector<Paragraph>&& paras) {
+        chunks.clear();
+        const size_t fill = std::max<size_t>(1, chunkSize * 3 / 4);
+        for (size_t i = 0; i < paras.size(); i += fill) {
+            Chunk& c = chunks.emplace_back();
+            const size_t end = std::min(paras.size(), i + fill);
+            c.paragraphs.assign(std::make_move_iterator(paras.begin() + i),
+                                std::make_move_iterator(paras.begin() + end));
+            c.total();
+        }
+        index.rebuild(chunks);
+    }
+
+    // Replaces paragraphs first..last (inclusive, possibly in different chunks) by
+    // `fresh`, keeping chunks between a quarter full and full.
+    void splice(const Place& first, const Place& last, std::vector<Paragraph>&& fresh) {
+        if (first.chunk == last.chunk && first.para == last.para && fresh.size() == 1) {
+            Paragraph& p = chunks[first.chunk].paragraphs[first.para];
+            const qsizetype span = fresh[0].span() - p.span();
+            const qsizetype lines = fresh[0].lines() - p.lines();
+            p = std::move(fresh[0]);
+            chunks[first.chunk].span += span;
+            chunks[first.chunk].lines += lines;
+            index.add(first.chunk, span, lines);
+            return;
+        }
+        size_t from = first.chunk;
+        size_t to = last.chunk; // inclusive
+        std::vector<Paragraph> merged;
+        auto& head = chunks[from].paragraphs;
+        auto& tail = chunks[to].paragraphs;
+        merged.reserve(first.para + fresh.size() + tail.size() - last.para - 1);
+        std::move(head.begin(), head.begin() + first.para, std::back_inserter(merged));
+        std::move(fresh.begin(), fresh.end(), std::back_inserter(merged));
+        std::move(tail.begin() + last.para + 1, tail.end(), std::back_inserter(merged));
+        // A short remainder joins a neighbour, so chunks cannot dwindle to crumbs.
+        if (merged.size() < chunkSize / 4) {
+            if (to + 1 < chunks.size()) {
+                ++to;
+                auto& next = chunks[to].paragraphs;
+                std::move(next.begin(), next.end(), std::back_inserter(merged));
+            } else if (from > 0) {
+                --from;
+                auto& prev = chunks[from].paragraphs;
+                merged.insert(merged.begin(), std::make_move_iterator(prev.begin()),
+                              std::make_move_iterator(prev.end()));
             }
-            if (brk == std::string_view::npos)
-                break;
-            begin = end + 2;
+        }
+        const size_t pieces = (merged.size() + chunkSize - 1) / chunkSize;
+        std::vector<Chunk> made(pieces);
+        for (size_t k = 0, i = 0; k < pieces; ++k) {
+            const size_t end = merged.size() * (k + 1) / pieces;
+            made[k].paragraphs.assign(std::make_move_iterator(merged.begin() + i),
+                                      std::make_move_iterator(merged.begin() + end));
+            made[k].total();
+            i = end;
+        }
+        if (pieces == to - from + 1) {
+            for (size_t k = 0; k < pieces; ++k) {
+                index.add(from + k, made[k].span - chunks[from + k].span,
+                          made[k].lines - chunks[from + k].lines);
+                chunks[from + k] = std::move(made[k]);
+            }
+            return;
+        }
+        chunks.erase(chunks.begin() + from, chunks.begin() + to + 1);
+        chunks.insert(chunks.begin() + from, std::make_move_iterator(made.begin()),
+                      std::make_move_iterator(made.end()));
+        index.rebuild(chunks);
+    }
+
+    // The paragraph after `place`, which must not be the last.
+    Place next(Place place) const {
+        place.start += at(place).span();
+        place.line += at(place).lines();
+        if (++place.para == chunks[place.chunk].paragraphs.size()) {
+            place.para = 0;
+            ++place.chunk;
+        }
+        return place;
+    }
+
+    // Appends the characters [pos, pos + count) starting in paragraph `place`.
+    void copy(Place place, qsizetype pos, qsizetype count, std::string& out) const {
+        qsizetype offset = pos - place.start;
+        while (count > 0) {
+            const Paragraph& p = at(place);
+            const qsizetype size = static_cast<qsizetype>(p.text.size());
+            if (offset < size) {
+                const qsizetype n = std::min(count, size - offset);
+                out.append(p.text, offset, n);
+                count -= n;
+                offset += n;
+            }
+            if (count > 0) { // the CR LF, or its second half
+                const qsizetype n = std::min(count, size + 2 - offset);
+                out.append("\r\n" + (offset - size), n);
+                count -= n;
+                place.para++;
+                if (place.para == chunks[place.chunk].paragraphs.size()) {
+                    place.para = 0;
+                    place.chunk++;
+                }
+                offset = 0;
+            }
         }
     }
 };
 
-KeyTextLines::KeyTextLines() : d(std::make_unique<Impl>()) {}
+KeyTextLines::KeyTextLines(int chunkSize) : d(std::make_unique<Impl>(chunkSize)) {}
 KeyTextLines::~KeyTextLines() = default;
 
 void KeyTextLines::setWidth(int width) {
     d->width = std::max(1, width);
-    d->rewrap();
+    for (auto& chunk : d->chunks) {
+        for (auto& p : chunk.paragraphs)
+            key_text::wrap(p, d->width);
+        chunk.total();
+    }
+    d->index.rebuild(d->chunks);
 }
 
 int KeyTextLines::width() const {
@@ -52,56 +207,110 @@ int KeyTextLines::width() const {
 }
 
 void KeyTextLines::setText(QByteArrayView text) {
-    d->text = text.toByteArray();
-    d->rewrap();
+    std::vector<Paragraph> paras;
+    paras.reserve(static_cast<size_t>(text.size() / 64 + 1));
+    key_text::appendParagraphs(view(text), d->width, paras);
+    d->setParagraphs(std::move(paras));
 }
 
 QByteArray KeyTextLines::text() const {
-    return d->text;
+    QByteArray out;
+    out.reserve(d->length());
+    bool first = true;
+    for (const auto& chunk : d->chunks) {
+        for (const auto& p : chunk.paragraphs) {
+            if (!first)
+                out.append("\r\n", 2);
+            out.append(p.text.data(), static_cast<qsizetype>(p.text.size()));
+            first = false;
+        }
+    }
+    return out;
 }
+
 qsizetype KeyTextLines::length() const {
-    return d->text.size();
+    return d->length();
 }
 
 QByteArray KeyTextLines::mid(qsizetype pos, qsizetype count) const {
-    pos = std::clamp<qsizetype>(pos, 0, d->text.size());
-    count = std::clamp<qsizetype>(count, 0, d->text.size() - pos);
-    return d->text.mid(pos, count);
+    pos = std::clamp<qsizetype>(pos, 0, d->length());
+    count = std::clamp<qsizetype>(count, 0, d->length() - pos);
+    std::string out;
+    out.reserve(static_cast<size_t>(count));
+    d->copy(d->placeOfChar(pos), pos, count, out);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 bool KeyTextLines::breakAt(qsizetype pos) const {
-    return pos >= 0 && pos + 1 < d->text.size() && d->text[pos] == '\r' && d->text[pos + 1] == '\n';
+    if (pos < 0 || pos >= d->length())
+        return false;
+    const Place place = d->placeOfChar(pos);
+    return pos - place.start == static_cast<qsizetype>(d->at(place).text.size()) &&
+           !d->isLast(place);
 }
 
 void KeyTextLines::replace(qsizetype pos, qsizetype count, QByteArrayView text) {
-    d->text.replace(pos, count, text.toByteArray());
-    d->rewrap();
+    const Place first = d->placeOfChar(pos);
+    Place last = count == 0 ? first : d->placeOfChar(pos + count);
+    // An end inside a CR LF (undoing an edit that joined a CR to an LF) takes in the
+    // paragraph after the break.
+    if (pos + count - last.start > static_cast<qsizetype>(d->at(last).text.size()))
+        last = d->next(last);
+    // The touched paragraphs as one string, edited, then split again: the edit may
+    // make or break CR LF pairs anywhere inside it, but never across its ends, which
+    // are the text's ends or whole CR LF.
+    std::string region;
+    if (first.chunk == last.chunk && first.para == last.para) {
+        region = d->at(first).text;
+    } else {
+        const qsizetype end = last.start + static_cast<qsizetype>(d->at(last).text.size());
+        d->copy(first, first.start, end - first.start, region);
+    }
+    region.replace(static_cast<size_t>(pos - first.start), static_cast<size_t>(count), view(text));
+    std::vector<Paragraph> fresh;
+    key_text::appendParagraphs(region, d->width, fresh);
+    d->splice(first, last, std::move(fresh));
 }
 
 qsizetype KeyTextLines::lineCount() const {
-    return static_cast<qsizetype>(d->starts.size());
+    return d->lineCount();
 }
 
 qsizetype KeyTextLines::lineIndex(qsizetype line) const {
-    return line >= 0 && line < lineCount() ? d->starts[line] : -1;
+    if (line < 0 || line >= d->lineCount())
+        return -1;
+    const Place place = d->placeOfLine(line);
+    return place.start + d->at(place).rowStart(line - place.line);
 }
 
 qsizetype KeyTextLines::lineLength(qsizetype line) const {
-    return line >= 0 && line < lineCount() ? d->lengths[line] : 0;
+    if (line < 0 || line >= d->lineCount())
+        return 0;
+    const Place place = d->placeOfLine(line);
+    const Paragraph& p = d->at(place);
+    return p.rowEnd(line - place.line) - p.rowStart(line - place.line);
 }
 
 qsizetype KeyTextLines::lineFromChar(qsizetype index) const {
-    index = std::clamp<qsizetype>(index, 0, d->text.size());
-    auto it = std::upper_bound(d->starts.begin(), d->starts.end(), index);
-    return static_cast<qsizetype>(it - d->starts.begin()) - 1;
+    index = std::clamp<qsizetype>(index, 0, d->length());
+    const Place place = d->placeOfChar(index);
+    const auto& rows = d->at(place).rows;
+    return place.line +
+           (std::upper_bound(rows.begin(), rows.end(), index - place.start) - rows.begin());
 }
 
 QByteArray KeyTextLines::line(qsizetype line) const {
-    if (line < 0 || line >= lineCount())
+    if (line < 0 || line >= d->lineCount())
         return {};
-    return d->text.mid(d->starts[line], d->lengths[line]);
+    const Place place = d->placeOfLine(line);
+    const Paragraph& p = d->at(place);
+    const qsizetype row = line - place.line;
+    return QByteArray(p.text.data() + p.rowStart(row), p.rowEnd(row) - p.rowStart(row));
 }
 
 bool KeyTextLines::lineWraps(qsizetype line) const {
-    return line >= 0 && line < lineCount() && d->wraps[line];
+    if (line < 0 || line >= d->lineCount())
+        return false;
+    const Place place = d->placeOfLine(line);
+    return line - place.line + 1 < d->at(place).lines();
 }

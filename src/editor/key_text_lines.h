@@ -9,7 +9,9 @@
 // between CR LF; each is wrapped on its own by the rule in text_wrap.h.
 class KeyTextLines {
 public:
-    KeyTextLines();
+    // chunkSize: paragraphs kept together in one block of the line index; small
+    // values only make tests reach the block boundaries with small texts.
+    explicit KeyTextLines(int chunkSize = 64);
     ~KeyTextLines();
     KeyTextLines(const KeyTextLines&) = delete;
     KeyTextLines& operator=(const KeyTextLines&) = delete;
@@ -25,7 +27,7 @@ public:
     // True when a CR LF line break starts at pos.
     bool breakAt(qsizetype pos) const;
 
-    // Replaces count characters at pos with text; the range must not split a CR LF.
+    // Replaces count characters at pos with text (0 <= pos, pos + count <= length()).
     void replace(qsizetype pos, qsizetype count, QByteArrayView text);
 
     qsizetype lineCount() const;

@@ -2,11 +2,13 @@
 // reference that keeps the text in one string and re-wraps all of it from scratch,
 // straight from the wrapping rule.
 #include "editor/key_text_box.h"
+#include "editor/key_text_lines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -137,23 +139,32 @@ struct Reference {
     }
 };
 
-void expectSame(const KeyTextBox& box, const Reference& ref) {
-    ASSERT_EQ(box.text().toStdString(), ref.text);
-    ASSERT_EQ(box.length(), qsizetype(ref.text.size()));
-    const auto lines = ref.lines();
+// The display-line queries the box and its document share.
+template <typename Lines>
+void expectSameLines(const Lines& box, const std::string& text, int width) {
+    ASSERT_EQ(box.text().toStdString(), text);
+    ASSERT_EQ(box.length(), qsizetype(text.size()));
+    const auto lines = referenceLines(text, width);
     ASSERT_EQ(box.lineCount(), qsizetype(lines.size()));
     for (qsizetype n = 0; n < qsizetype(lines.size()); ++n) {
         ASSERT_EQ(box.lineIndex(n), lines[n].start) << "line " << n;
         ASSERT_EQ(box.lineLength(n), lines[n].length) << "line " << n;
-        ASSERT_EQ(box.getLine(n).toStdString(), ref.text.substr(lines[n].start, lines[n].length));
+        if constexpr (std::is_same_v<Lines, KeyTextBox>)
+            ASSERT_EQ(box.getLine(n).toStdString(), text.substr(lines[n].start, lines[n].length));
+        else
+            ASSERT_EQ(box.line(n).toStdString(), text.substr(lines[n].start, lines[n].length));
     }
-    ASSERT_EQ(box.getLine(lines.size()), "");
     qsizetype line = 0;
-    for (qsizetype i = 0; i <= qsizetype(ref.text.size()); ++i) {
+    for (qsizetype i = 0; i <= qsizetype(text.size()); ++i) {
         while (line + 1 < qsizetype(lines.size()) && lines[line + 1].start <= i)
             ++line;
         ASSERT_EQ(box.lineFromChar(i), line) << "index " << i;
     }
+}
+
+void expectSame(const KeyTextBox& box, const Reference& ref) {
+    expectSameLines(box, ref.text, ref.width);
+    ASSERT_EQ(box.getLine(box.lineCount()), "");
     ASSERT_EQ(box.selStart(), ref.selStart());
     ASSERT_EQ(box.selLength(), ref.selEnd() - ref.selStart());
     ASSERT_EQ(box.caret(), ref.caret);
@@ -259,6 +270,58 @@ TEST(KeyTextBoxModel, RandomEditsMatchAFromScratchWrap) {
                 ref.first = ref.anchor = ref.caret = 0;
                 ref.history.clear();
                 ref.typing = false;
+            }
+        }
+    }
+}
+
+// The document alone, with blocks of very few paragraphs so that edits cross, split
+// and merge blocks; ranges may split a CR LF, as undoing a joining edit does.
+TEST(KeyTextBoxModel, DocumentBlocksStayConsistent) {
+    for (int chunkSize : {2, 3, 8}) {
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE("chunk size " + std::to_string(chunkSize) + ", seed " +
+                         std::to_string(seed));
+            RandomText rnd(seed);
+            KeyTextLines doc(chunkSize);
+            int width = 1 + rnd.below(10);
+            doc.setWidth(width);
+            std::string text;
+            for (int i = 0; i < 30; ++i)
+                text += rnd.piece() + "\r\n";
+            doc.setText(QByteArray::fromStdString(text));
+            for (int step = 0; step < 200; ++step) {
+                SCOPED_TRACE("step " + std::to_string(step));
+                const int op = rnd.below(10);
+                if (op == 0) {
+                    width = 1 + rnd.below(10);
+                    doc.setWidth(width);
+                } else {
+                    const qsizetype pos = rnd.below(text.size() + 1);
+                    const qsizetype longest = text.size() - pos;
+                    const qsizetype count =
+                        std::min<qsizetype>(longest, op == 1 ? rnd.below(200) : rnd.below(4));
+                    std::string with = rnd.piece();
+                    if (op == 2)
+                        with += rnd.piece() + "\r\n\r\n" + rnd.piece() + "\r\n" + rnd.piece();
+                    doc.replace(pos, count, QByteArray::fromStdString(with));
+                    text.replace(pos, count, with);
+                    const qsizetype at = rnd.below(text.size() + 1);
+                    ASSERT_EQ(doc.mid(at, 7).toStdString(), text.substr(at, 7));
+                    ASSERT_EQ(doc.breakAt(at), text.compare(at, 2, "\r\n") == 0);
+                }
+                expectSameLines(doc, text, width);
+                for (qsizetype n = 0; n < doc.lineCount(); ++n) {
+                    const qsizetype end = doc.lineIndex(n) + doc.lineLength(n);
+                    ASSERT_EQ(doc.lineWraps(n),
+                              n + 1 < doc.lineCount() && doc.lineIndex(n + 1) == end);
+                }
+                if (HasFatalFailure())
+                    return;
+                if (text.size() > 3000) {
+                    text.clear();
+                    doc.setText("");
+                }
             }
         }
     }
