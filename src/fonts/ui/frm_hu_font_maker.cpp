@@ -1,0 +1,270 @@
+#include "fonts/ui/frm_hu_font_maker.h"
+
+#include "app/app_state.h"
+#include "editor/layout_math.h"
+#include "editor/ui/form1.h"
+#include "fonts/hungarian_font.h"
+#include "fonts/ui/color_chooser.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <cmath>
+
+namespace {
+
+// Places of the controls in twips: the five buttons stand in a row at the top.
+constexpr int kButtonTop = 120;
+constexpr int kButtonWidth = 1635;
+constexpr int kButtonHeight = 350;
+constexpr int kPreviewTop = 2160;
+
+// A bare X server without a window manager ignores a request to maximize, so the
+// window takes the screen's available area itself as well.
+void maximize(QWidget* w) {
+    if (const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+        w->setGeometry(screen->availableGeometry());
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+// The box shows lines, not the CR LF pairs the text is kept with.
+QString forDisplay(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+frmHuFontMaker::frmHuFontMaker(Form1* editor, QWidget* parent)
+    : QWidget(parent, Qt::Window), editor_(editor) {
+    setWindowTitle(QStringLiteral("HUNGARIAN FONT MAKER"));
+    setObjectName(QStringLiteral("frmHuFontMaker"));
+    createButtons();
+    createSideFrame();
+    picHuLens = new QLabel(this);
+    picHuLens->setObjectName(QStringLiteral("picHuLens"));
+    fillFontList();
+    maximize(this);
+}
+
+frmHuFontMaker::~frmHuFontMaker() = default;
+
+int frmHuFontMaker::twips(int value) const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return static_cast<int>(
+        std::lround(value / twipsPerPixel(s ? s->logicalDotsPerInchX() : 96.0)));
+}
+
+void frmHuFontMaker::createButtons() {
+    const struct {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        const char* tip;
+        int left;
+    } buttons[] = {
+        {&cmdFontList, "cmdFontList", "Font List", "Show available fonts", 240},
+        {&cmdFontInfo, "cmdFontInfo", "Font Info", "Dispaly font information", 2160},
+        {&cmdFontColor, "cmdFontColor", "Font Color", "Change font color", 4080},
+        {&cmdBackColor, "cmdBackColor", "Font Back Color", "Change font back color", 6000},
+        {&cmdAccept, "cmdAccept", "O K", "Accept current font", 7920},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setGeometry(twips(b.left), twips(kButtonTop), twips(kButtonWidth),
+                            twips(kButtonHeight));
+        *b.button = button;
+    }
+    cmdFontList->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 128);"));
+    connect(cmdFontList, &QPushButton::clicked, this, &frmHuFontMaker::showFontSelector);
+    connect(cmdFontInfo, &QPushButton::clicked, this, &frmHuFontMaker::showFontInformation);
+    connect(cmdFontColor, &QPushButton::clicked, this, &frmHuFontMaker::chooseForeColor);
+    connect(cmdBackColor, &QPushButton::clicked, this, &frmHuFontMaker::chooseBackColor);
+    connect(cmdAccept, &QPushButton::clicked, this, &frmHuFontMaker::DoIt);
+}
+
+void frmHuFontMaker::createSideFrame() {
+    fraHide = new QGroupBox(this);
+    fraHide->setObjectName(QStringLiteral("fraHide"));
+    fraHide->setGeometry(twips(240), twips(600), twips(3735), twips(5535));
+    fraHide->hide();
+
+    lstFontList = new QListWidget(fraHide);
+    lstFontList->setObjectName(QStringLiteral("lstFontList"));
+    lstFontList->setGeometry(twips(120), twips(360), twips(3495), twips(4545));
+    connect(lstFontList, &QListWidget::currentRowChanged, this, &frmHuFontMaker::fontSelected);
+
+    txtFontInfo = new QPlainTextEdit(fraHide);
+    txtFontInfo->setObjectName(QStringLiteral("txtFontInfo"));
+    txtFontInfo->setGeometry(twips(120), twips(360), twips(3495), twips(4575));
+    txtFontInfo->setReadOnly(true);
+    txtFontInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFontInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFontInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    cmdFrameOK = new QPushButton(QStringLiteral("O K"), fraHide);
+    cmdFrameOK->setObjectName(QStringLiteral("cmdFrameOK"));
+    cmdFrameOK->setToolTip(QStringLiteral("Continue on"));
+    cmdFrameOK->setGeometry(twips(360), twips(5040), twips(1575), twips(375));
+    connect(cmdFrameOK, &QPushButton::clicked, this, &frmHuFontMaker::frameOK);
+}
+
+// The list is rebuilt at every opening, so HuFontIndex names a place in the list
+// as it is now. The selection is set without its handler: the sheets are drawn
+// once the window is shown or the start routine asks for them.
+void frmHuFontMaker::fillFontList() {
+    fonts_ = hungarianFontList();
+    const QSignalBlocker blocker(lstFontList);
+    lstFontList->clear();
+    lstFontList->addItems(fonts_);
+    lstFontList->setCurrentRow(appState().HuFontIndex);
+}
+
+void frmHuFontMaker::MatrixMaker() {
+    AppState& s = appState();
+    // An index past the end of a shorter list falls back into it.
+    if (!fonts_.isEmpty() && (s.HuFontIndex < 0 || s.HuFontIndex >= fonts_.size()))
+        s.HuFontIndex = s.HuFontIndex < 0 ? 0 : int(fonts_.size()) - 1;
+
+    HungarianSheetsRequest request;
+    request.family = hungarianFontAt(fonts_, s.HuFontIndex);
+    request.cellPixels = s.CellPixels;
+    request.huFore = s.HuForeColor;
+    request.huBack = s.HuBackColor;
+    request.ruFore = s.RuForeColor;
+    request.ruBack = s.RuBackColor;
+    request.devicePixelRatio = devicePixelRatioF();
+    sheets_ = ::MatrixMaker(request, s.ChartFont);
+    drawnCellPixels_ = request.cellPixels;
+
+    {
+        const QSignalBlocker blocker(lstFontList);
+        lstFontList->setCurrentRow(fonts_.isEmpty() ? -1 : s.HuFontIndex);
+    }
+    showFontInfo();
+    picHuLens->setPixmap(QPixmap::fromImage(sheets_.picHuLens));
+    placePreview();
+}
+
+void frmHuFontMaker::showFontInfo() {
+    QPalette palette = txtFontInfo->palette();
+    palette.setColor(QPalette::Base, appState().HuBackColor);
+    palette.setColor(QPalette::Text, appState().HuForeColor);
+    txtFontInfo->setPalette(palette);
+    txtFontInfo->setPlainText(forDisplay(sheets_.fontInfo));
+}
+
+// The preview is centred horizontally below the buttons.
+void frmHuFontMaker::placePreview() {
+    const QSize size = sheets_.picHuLens.deviceIndependentSize().toSize();
+    picHuLens->setGeometry((width() - size.width()) / 2, twips(kPreviewTop), size.width(),
+                           size.height());
+}
+
+void frmHuFontMaker::DoIt() {
+    if (editor_) {
+        // The editor's layout fixes the cell size; a sheet drawn before it ran is
+        // drawn again at the size the pads use.
+        editor_->ensureLoaded();
+        if (drawnCellPixels_ != appState().CellPixels)
+            MatrixMaker();
+        editor_->setHungarianSheets(sheets_.picHuLens, sheets_.picNotAlphaRu,
+                                    sheets_.picNotAlphaHu);
+        editor_->setHungarianBackground(appState().HuBackColor);
+    }
+    picHuLens->update();
+    QApplication::processEvents();
+    close();
+    if (editor_)
+        editor_->showEditor();
+    emit accepted();
+}
+
+void frmHuFontMaker::TurnOff() {
+    hideTopButtons();
+    fraHide->show();
+}
+
+void frmHuFontMaker::TurnOn() {
+    for (QPushButton* b : topButtons())
+        b->show();
+}
+
+void frmHuFontMaker::hideTopButtons() {
+    for (QPushButton* b : topButtons())
+        b->hide();
+}
+
+QList<QPushButton*> frmHuFontMaker::topButtons() const {
+    return {cmdFontList, cmdFontInfo, cmdFontColor, cmdBackColor, cmdAccept};
+}
+
+void frmHuFontMaker::fontSelected(int row) {
+    if (row < 0)
+        return;
+    appState().HuFontIndex = row;
+    MatrixMaker();
+}
+
+void frmHuFontMaker::showFontSelector() {
+    TurnOff();
+    fraHide->setTitle(QStringLiteral("Font Selector"));
+    lstFontList->show();
+    txtFontInfo->hide();
+}
+
+void frmHuFontMaker::showFontInformation() {
+    TurnOff();
+    fraHide->setTitle(QStringLiteral("Font Information"));
+    txtFontInfo->show();
+    lstFontList->hide();
+}
+
+void frmHuFontMaker::frameOK() {
+    TurnOn();
+    fraHide->hide();
+    QApplication::processEvents();
+    MatrixMaker();
+    QApplication::processEvents();
+}
+
+void frmHuFontMaker::chooseForeColor() {
+    chooseColor(appState().HuForeColor);
+}
+
+void frmHuFontMaker::chooseBackColor() {
+    chooseColor(appState().HuBackColor);
+}
+
+// A cancelled dialog leaves the colour as it was.
+void frmHuFontMaker::chooseColor(QColor& color) {
+    hideTopButtons();
+    if (const auto chosen = ColorChooser::choose(color, this))
+        color = *chosen;
+    MatrixMaker();
+    TurnOn();
+}
+
+void frmHuFontMaker::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    fraHide->hide();
+    MatrixMaker();
+}
+
+void frmHuFontMaker::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placePreview();
+}
+
+void frmHuFontMaker::closeEvent(QCloseEvent* event) {
+    appState().ChartFont.release();
+    QWidget::closeEvent(event);
+}
