@@ -1,0 +1,270 @@
+#include "translate/translation_run.h"
+
+#include "translate/spelling.h"
+
+#include <algorithm>
+
+QString breakModeName(BreakMode mode) {
+    switch (mode) {
+    case BreakMode::Packed:
+        return QStringLiteral("Packed");
+    case BreakMode::WordBreakOnly:
+        return QStringLiteral("WordBreakOnly");
+    case BreakMode::LineBreakOnly:
+        return QStringLiteral("LineBreakOnly");
+    case BreakMode::WordAndLineBreak:
+        return QStringLiteral("WordAndLineBreak");
+    }
+    return {};
+}
+
+std::optional<BreakMode> breakModeFromName(QStringView name) {
+    for (BreakMode mode : {BreakMode::Packed, BreakMode::WordBreakOnly, BreakMode::LineBreakOnly,
+                           BreakMode::WordAndLineBreak}) {
+        if (name == breakModeName(mode))
+            return mode;
+    }
+    return std::nullopt;
+}
+
+QString lineSpacingName(LineSpacing spacing) {
+    return spacing == LineSpacing::Double ? QStringLiteral("Double") : QStringLiteral("Single");
+}
+
+std::optional<LineSpacing> lineSpacingFromName(QStringView name) {
+    if (name == u"Single")
+        return LineSpacing::Single;
+    if (name == u"Double")
+        return LineSpacing::Double;
+    return std::nullopt;
+}
+
+QString remainingText(int percent) {
+    return QStringLiteral(" Remaining:  %1%").arg(percent);
+}
+
+namespace {
+
+// Lower-cases a line into a reused buffer, one UTF-16 unit (or surrogate pair) at
+// a time with the simple case mapping, so the length never changes.
+void lowerInto(QString& buffer, QStringView line, qsizetype reserveTail) {
+    buffer.resize(line.size() + reserveTail);
+    char16_t* d = reinterpret_cast<char16_t*>(buffer.data());
+    const char16_t* s = line.utf16();
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            d[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, s[i + 1]));
+            d[i] = QChar::highSurrogate(lower);
+            d[i + 1] = QChar::lowSurrogate(lower);
+            ++i;
+        } else if (c == u'\u0130') {
+            d[i] = u'i'; // İ, whose full lower case adds a combining dot
+        } else {
+            d[i] = char16_t(QChar::toLower(char32_t(c)));
+        }
+    }
+}
+
+class TranslationRun {
+public:
+    TranslationRun(const FormatSettings& settings, const TranslationProgress* progress)
+        : settings_(settings), lastColumn_(std::max(1, settings.lastColumn)), progress_(progress) {}
+
+    QByteArray run(std::span<const QStringView> lines) {
+        qsizetype characters = 0;
+        for (QStringView line : lines)
+            characters += line.size() + 2;
+        output_.reserve(characters + characters / 8 + 16);
+        if (settings_.breakMode == BreakMode::Packed ||
+            settings_.breakMode == BreakMode::WordBreakOnly)
+            runWithoutLineBreaks(lines);
+        else
+            runWithLineBreaks(lines);
+        return std::move(output_);
+    }
+
+private:
+    bool doubleSpaced() const { return settings_.lineSpacing == LineSpacing::Double; }
+
+    void startPhase(qint64 maximum) {
+        maximum_ = maximum;
+        lastPercent_ = -1;
+        nextPercentStep_ = 0;
+        if (progress_ && progress_->setMaximum)
+            progress_->setMaximum(maximum);
+    }
+
+    // The remaining percentage, 100 - floor(step / maximum * 100); the callback
+    // hears of it only when it changes. Steps only grow within a phase, so the next
+    // step at which the value can change is worked out once per change.
+    void PercentRemains(qint64 step) {
+        if (step < nextPercentStep_ || maximum_ <= 0)
+            return;
+        const qint64 done = step * 100 / maximum_;
+        nextPercentStep_ = ((done + 1) * maximum_ + 99) / 100;
+        const int percent = int(100 - done);
+        if (percent == lastPercent_)
+            return;
+        lastPercent_ = percent;
+        if (progress_ && progress_->percentChanged)
+            progress_->percentChanged(std::min(step, maximum_), percent);
+    }
+
+    void emitRow(QByteArrayView row) {
+        output_.append(row);
+        output_.append("\r\n", 2);
+    }
+
+    // The path without line breaks: the non-empty lines, each with one blank and
+    // CR LF after it, form one working text that is cut into rows.
+    void runWithoutLineBreaks(std::span<const QStringView> lines) {
+        startPhase(qint64(lines.size()));
+        qint64 workingLength = 0;
+        for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+            PercentRemains(i + 1);
+            if (!lines[i].isEmpty())
+                workingLength += lines[i].size() + 3;
+        }
+        startPhase(workingLength);
+        // No piece spans a blank or a line end, so each line's share of the working
+        // text converts on its own.
+        qint64 position = 0;
+        for (QStringView line : lines) {
+            if (line.isEmpty())
+                continue;
+            lowerInto(working_, line, 3);
+            char16_t* tail = reinterpret_cast<char16_t*>(working_.data()) + line.size();
+            tail[0] = u' ';
+            tail[1] = u'\r';
+            tail[2] = u'\n';
+            const QStringView text(working_);
+            for (qsizetype p = 0; p < text.size(); ++p) {
+                PercentRemains(position + p);
+                const ScanStep step = scanStep(text, p);
+                p += step.consumed - 1;
+                AssembleLine(step.piece, text, p);
+            }
+            position += text.size();
+        }
+        if (!PendingRow_.isEmpty())
+            emitSpacedRow(PendingRow_);
+    }
+
+    // Without line breaks, Double puts one empty line before every row.
+    void emitSpacedRow(QByteArrayView row) {
+        if (doubleSpaced())
+            output_.append("\r\n", 2);
+        emitRow(row);
+    }
+
+    void appendToPendingRow(const Piece& piece) {
+        PendingRow_.append(piece.view());
+        if (piece.isBlank())
+            lastBlank_ = PendingRow_.size() - 1;
+    }
+
+    void clearPendingRow() {
+        PendingRow_.clear();
+        lastBlank_ = -1;
+    }
+
+    // Emits the characters before the row's last blank and keeps those after it
+    // (which hold no blank) as the next row; the blank itself is dropped.
+    void cutAtLastBlank() {
+        emitSpacedRow(QByteArrayView(PendingRow_).first(lastBlank_));
+        PendingRow_.remove(0, lastBlank_ + 1);
+        lastBlank_ = -1;
+    }
+
+    // Adds one piece of the working text to the row being collected; p is the
+    // position of the last character the piece consumed.
+    void AssembleLine(const Piece& piece, QStringView working, qsizetype p) {
+        if (piece.isEmpty())
+            return;
+        if (piece.isBlank() && PendingRow_.isEmpty())
+            return; // no row starts with a blank
+        appendToPendingRow(piece);
+        if (PendingRow_.size() < lastColumn_)
+            return;
+        if (settings_.breakMode == BreakMode::Packed) {
+            emitSpacedRow(PendingRow_);
+            clearPendingRow();
+            return;
+        }
+        // Word break only: wait for the blank that ends this word, then cut there.
+        if (p + 1 < working.size() && working[p + 1] == u' ')
+            return;
+        if (lastBlank_ < 0)
+            return; // a word longer than a row grows until a blank arrives
+        if (lastBlank_ == 0) {
+            emitSpacedRow(PendingRow_);
+            clearPendingRow();
+            return;
+        }
+        cutAtLastBlank();
+    }
+
+    // The path with line breaks: every input line starts a row of its own.
+    void runWithLineBreaks(std::span<const QStringView> lines) {
+        startPhase(qint64(lines.size()));
+        clearPendingRow();
+        const bool wordBreaks = settings_.breakMode == BreakMode::WordAndLineBreak;
+        qint64 lineNumber = 0;
+        for (QStringView line : lines) {
+            lowerInto(working_, line, 0);
+            PercentRemains(++lineNumber);
+            const QStringView text(working_);
+            for (qsizetype p = 0; p < text.size(); ++p) {
+                const ScanStep step = scanStep(text, p);
+                p += step.consumed - 1;
+                if (step.piece.isBlank() && PendingRow_.isEmpty())
+                    continue;
+                appendToPendingRow(step.piece);
+                if (PendingRow_.size() < lastColumn_)
+                    continue;
+                if (!wordBreaks) {
+                    emitRow(PendingRow_);
+                    clearPendingRow();
+                } else if (step.piece.isBlank()) {
+                    PendingRow_.chop(1);
+                    emitRow(PendingRow_);
+                    clearPendingRow();
+                } else if (lastBlank_ >= 0) {
+                    emitRow(QByteArrayView(PendingRow_).first(lastBlank_));
+                    PendingRow_.remove(0, lastBlank_ + 1);
+                    lastBlank_ = -1;
+                } else {
+                    emitRow(PendingRow_);
+                    clearPendingRow();
+                }
+            }
+            // Every input line ends its row, an empty line giving an empty row.
+            emitRow(PendingRow_);
+            clearPendingRow();
+            if (doubleSpaced())
+                output_.append("\r\n", 2);
+        }
+    }
+
+    const FormatSettings settings_;
+    const int lastColumn_;
+    const TranslationProgress* progress_;
+    QByteArray output_;
+    QByteArray PendingRow_;
+    qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
+    QString working_;          // the current line, lower-cased
+    qint64 maximum_ = 0;
+    qint64 nextPercentStep_ = 0;
+    int lastPercent_ = -1;
+};
+
+} // namespace
+
+QByteArray translateLines(std::span<const QStringView> lines, const FormatSettings& settings,
+                          const TranslationProgress* progress) {
+    return TranslationRun(settings, progress).run(lines);
+}

@@ -1,0 +1,112 @@
+#include "support/test_support.h"
+#include "translate/input_text.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFixture(const char* name) {
+    QFile file(testing_support::testDataPath(QStringLiteral("translate/fixtures/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+TEST(InputText, Utf8IsAcceptedOnlyWhenValid) {
+    const struct {
+        const char* name;
+        QByteArray in;
+        const char16_t* out; // nullptr: not valid UTF-8
+    } cases[] = {
+        {"empty", "", u""},
+        {"ascii", "abc", u"abc"},
+        {"accents", "\xC3\xA1rv\xC3\xADz t\xC5\xB1r\xC5\x91", u"árvíz tűrő"},
+        {"byte-order mark skipped", "\xEF\xBB\xBFok", u"ok"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", u""},
+        {"mark later kept", "a\xEF\xBB\xBF", u"a\uFEFF"},
+        {"four bytes", "x\xF0\x9F\x98\x80y", u"x\U0001F600y"},
+        {"long ascii run then accent", "abcdefghijklmnop\xC3\xA9", u"abcdefghijklmnopé"},
+        {"lone 1250 byte", "l\xF5", nullptr},
+        {"continuation first", "\x80", nullptr},
+        {"overlong", "\xC0\xAF", nullptr},
+        {"overlong three", "\xE0\x80\xAF", nullptr},
+        {"surrogate", "\xED\xA0\x80", nullptr},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", nullptr},
+        {"cut off at the end", "ab\xC3", nullptr},
+        {"cut off before ascii", "\xE2\x82x", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> got = decodeUtf8Strict(c.in);
+        ASSERT_EQ(got.has_value(), c.out != nullptr);
+        if (c.out) {
+            EXPECT_EQ(*got, QString::fromUtf16(c.out));
+        }
+    }
+}
+
+// Every assigned value of the code page, against the same characters in UTF-8.
+TEST(InputText, Windows1250TableMatchesTheCodePage) {
+    const QByteArray cp1250 = readFixture("cp1250_high.txt");
+    const QByteArray utf8 = readFixture("cp1250_high.utf8.txt");
+    ASSERT_EQ(cp1250.size(), 123);
+    EXPECT_EQ(decodeWindows1250(cp1250), QString::fromUtf8(utf8));
+    EXPECT_EQ(decodeWindows1250("\x81\x83\x88\x90\x98"), QString(5, QChar(0xFFFD)));
+}
+
+TEST(InputText, InvalidUtf8FallsBackToWindows1250) {
+    EXPECT_EQ(decodeInputText("\xE1rv\xEDzt\xFBr\xF5 \xD5\xDB"), u"árvíztűrő ŐŰ");
+    EXPECT_EQ(decodeInputText("\xC3\xA1"), u"á"); // valid UTF-8 wins
+}
+
+TEST(InputText, LinesEndAtCrLfLfOrLoneCr) {
+    const struct {
+        const char* name;
+        const char16_t* text;
+        std::vector<QString> lines;
+    } cases[] = {
+        {"empty", u"", {}},
+        {"no line end", u"abc", {"abc"}},
+        {"lf", u"a\nb\n", {"a", "b"}},
+        {"cr lf", u"a\r\nb", {"a", "b"}},
+        {"lone cr", u"a\rb\r", {"a", "b"}},
+        {"empty lines", u"\n\r\n\r", {"", "", ""}},
+        {"cr cr lf", u"a\r\r\nb", {"a", "", "b"}},
+        {"lf cr", u"a\n\rb", {"a", "", "b"}},
+        {"blanks kept", u"  \n x ", {"  ", " x "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QString> got;
+        for (QStringView line : splitLines(QString::fromUtf16(c.text)))
+            got.push_back(line.toString());
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+TEST(InputText, ReadingKeepsLinesValidAndReportsFailure) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("els\xC5\x91\r\nm\xC3\xA1sodik");
+    }
+    std::optional<InputText> input = readInputFile(path);
+    ASSERT_TRUE(input);
+    InputText moved = std::move(*input);
+    ASSERT_EQ(moved.lines().size(), 2u);
+    EXPECT_EQ(moved.lines()[0], u"első");
+    EXPECT_EQ(moved.lines()[1], u"második");
+
+    QString error;
+    EXPECT_FALSE(readInputFile(dir.filePath("missing.txt"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(readInputFile(dir.path(), &error)) << "a folder is not a text file";
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
