@@ -1,0 +1,397 @@
+#include "editor/typing.h"
+
+#include "app/app_state.h"
+#include "editor/key_text_box.h"
+#include "editor/write_pads.h"
+
+namespace {
+
+bool isMovementKey(PadKey key) {
+    switch (key) {
+    case PadKey::End:
+    case PadKey::Home:
+    case PadKey::Left:
+    case PadKey::Up:
+    case PadKey::Right:
+    case PadKey::Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Characters the box takes into the key text: Enter and printable ASCII. Control
+// characters (Tab, Escape, Ctrl+letter) and letters typed with accents are refused.
+bool isTypeable(int c) {
+    return c == 13 || (c >= 32 && c <= 126);
+}
+
+PadKey padKeyOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return PadKey::Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return PadKey::Enter;
+    case Qt::Key_CapsLock:
+        return PadKey::CapsLock;
+    case Qt::Key_PageUp:
+        return PadKey::PageUp;
+    case Qt::Key_PageDown:
+        return PadKey::PageDown;
+    case Qt::Key_End:
+        return PadKey::End;
+    case Qt::Key_Home:
+        return PadKey::Home;
+    case Qt::Key_Left:
+        return PadKey::Left;
+    case Qt::Key_Up:
+        return PadKey::Up;
+    case Qt::Key_Right:
+        return PadKey::Right;
+    case Qt::Key_Down:
+        return PadKey::Down;
+    case Qt::Key_Insert:
+        return PadKey::Insert;
+    case Qt::Key_Delete:
+        return PadKey::Delete;
+    default:
+        return PadKey::Other;
+    }
+}
+
+} // namespace
+
+Keystroke keystrokeFromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    Keystroke k;
+    k.key = padKeyOf(qtKey);
+    k.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    if (k.key == PadKey::Enter)
+        k.character = 13;
+    else if (k.key == PadKey::Other && text.size() == 1)
+        k.character = text.at(0).unicode();
+    return k;
+}
+
+TypingController::TypingController(KeyTextBox& text1, WritePads& pads)
+    : text1_(text1), pads_(pads) {}
+
+void TypingController::resetForLayout() {
+    typeOver_ = false;
+    atTextEnd_ = false;
+    rowRedrawNeeded_ = false;
+    prevFirstVisibleLine_ = text1_.firstVisibleLine();
+}
+
+KeyOutcome TypingController::keystroke(const Keystroke& key, bool commandsOn) {
+    Keystroke k = key;
+    keyDown(k);
+    if (k.character >= 0 && !isTypeable(k.character)) {
+        // Not part of the key text: refused with the beep an unmapped character gives.
+        if (!refuseQuietly_)
+            systemBeep();
+        k.character = -1;
+    }
+    if (k.character >= 0) {
+        character(k.character);
+        if (k.character == 13)
+            text1_.pressKey(KeyTextBox::Key::Enter);
+        else
+            text1_.typeChar(char(k.character));
+    } else {
+        boxAction(k);
+    }
+    return keyUp(k, commandsOn);
+}
+
+KeyOutcome TypingController::sendUp(bool commandsOn) {
+    refuseQuietly_ = true;
+    KeyOutcome out = keystroke(Keystroke{PadKey::Up, false, -1}, commandsOn);
+    refuseQuietly_ = false;
+    return out;
+}
+
+void TypingController::boxAction(const Keystroke& k) {
+    using Key = KeyTextBox::Key;
+    switch (k.key) {
+    case PadKey::Left:
+        text1_.pressKey(Key::Left);
+        break;
+    case PadKey::Right:
+        text1_.pressKey(Key::Right);
+        break;
+    case PadKey::Up:
+        text1_.pressKey(Key::Up);
+        break;
+    case PadKey::Down:
+        text1_.pressKey(Key::Down);
+        break;
+    case PadKey::Home:
+        text1_.pressKey(k.ctrl ? Key::CtrlHome : Key::Home);
+        break;
+    case PadKey::End:
+        text1_.pressKey(k.ctrl ? Key::CtrlEnd : Key::End);
+        break;
+    case PadKey::PageUp:
+        text1_.pressKey(Key::PageUp);
+        break;
+    case PadKey::PageDown:
+        text1_.pressKey(Key::PageDown);
+        break;
+    case PadKey::Backspace:
+        text1_.pressKey(Key::Backspace);
+        break;
+    case PadKey::Delete:
+        text1_.pressKey(Key::Delete);
+        break;
+    default:
+        break;
+    }
+}
+
+// The incremental drawing may only build on the pads when they show the box's view
+// and the caret state recorded at the last key release still holds.
+bool TypingController::padsInStep() const {
+    const AppState& s = appState();
+    return pads_.shownFirstLine() == keyFirstLine_ && s.FirstVisibleLine == keyFirstLine_ &&
+           s.CaretRow == s.CaretLine - keyFirstLine_ && s.CaretColumn == keyColumn_;
+}
+
+bool TypingController::wraps(qsizetype line) const {
+    return line + 1 < text1_.lineCount() &&
+           text1_.lineIndex(line + 1) == text1_.lineIndex(line) + text1_.lineLength(line);
+}
+
+void TypingController::keyDown(const Keystroke& k) {
+    AppState& s = appState();
+    const qsizetype start = text1_.selStart();
+    s.CaretLine = text1_.lineFromChar(start);
+    keyColumn_ = start - text1_.lineIndex(s.CaretLine);
+    keyFirstLine_ = text1_.firstVisibleLine();
+    s.LineCount = text1_.lineCount();
+    keySelLength_ = text1_.selLength();
+    outOfStep_ = !padsInStep();
+
+    auto beep = [this] {
+        if (!refuseQuietly_)
+            systemBeep();
+    };
+    if (isMovementKey(k.key))
+        pads_.hideCaret();
+
+    switch (k.key) {
+    case PadKey::Left:
+        if (s.CaretLine <= 0 && s.CaretColumn == 0)
+            beep(); // start of the text
+        else if (s.CaretRow == 0 && s.CaretColumn == 0 && !outOfStep_)
+            pads_.ShiftUp();
+        break;
+    case PadKey::Up:
+        if (s.CaretLine <= 0)
+            beep();
+        else if (s.CaretRow == 0 && !outOfStep_)
+            pads_.ShiftUp();
+        break;
+    case PadKey::Right: {
+        const qsizetype length = text1_.lineLength(s.CaretLine);
+        const bool atLineEnd = length == s.CaretColumn;
+        // On a line cut by wrapping the caret's last place is before the last
+        // character: one more step also goes down to the next line.
+        const bool leavesLine = atLineEnd || (wraps(s.CaretLine) && s.CaretColumn == length - 1);
+        if (atLineEnd && s.CaretLine + 1 == s.LineCount)
+            beep(); // end of the text
+        else if (leavesLine && s.CaretRow == s.LastRow && !outOfStep_)
+            pads_.ShifDown();
+        break;
+    }
+    case PadKey::Down:
+        if (s.CaretLine + 1 == s.LineCount)
+            beep();
+        else if (s.CaretRow == s.LastRow && !outOfStep_)
+            pads_.ShifDown();
+        break;
+    case PadKey::Insert:
+        if (start == text1_.length()) {
+            beep();
+            typeOver_ = false;
+        } else {
+            typeOver_ = !typeOver_;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TypingController::character(int charCode) {
+    AppState& s = appState();
+    if (typeOver_) {
+        // The typed character replaces the one after the caret, but never a line break.
+        const qsizetype start = text1_.selStart();
+        const qsizetype length = text1_.selLength();
+        if (start + length < text1_.length()) {
+            text1_.select(start, length + 1);
+            if (text1_.selectedText().endsWith('\r') || text1_.selLength() == length)
+                text1_.select(start, length);
+        }
+    }
+    const qsizetype start = text1_.selStart();
+    keyLine_ = s.CaretLine = text1_.lineFromChar(start);
+    keyColumn_ = start - text1_.lineIndex(keyLine_);
+    keyFirstLine_ = text1_.firstVisibleLine();
+    atTextEnd_ = start == text1_.length();
+
+    if (charCode == 13) {
+        rowRedrawNeeded_ = false;
+        pads_.hideCaret();
+        if (s.CaretRow < s.LastRow && !outOfStep_)
+            pads_.showCaretAtCell(s.CaretRow + 1, s.LeftToRight ? 0 : s.LastColumn);
+        return;
+    }
+    // Away from the end, or in the last two cells of a row, the release redraws: the
+    // character may rewrap the line or the ones below it.
+    if (!atTextEnd_ || keyColumn_ >= s.LastColumn - 1 || outOfStep_) {
+        rowRedrawNeeded_ = true;
+        return;
+    }
+    rowRedrawNeeded_ = false;
+    const int column = int(keyColumn_);
+    pads_.drawGlyphCell(s.CaretRow, WritePads::padColumn(column), charCode);
+    pads_.showCaretAtCell(s.CaretRow, WritePads::padColumn(column + 1));
+}
+
+KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
+    AppState& s = appState();
+    KeyOutcome out;
+    const bool empty = text1_.length() == 0;
+    if (empty && commandsOn)
+        out.commands = KeyOutcome::Commands::TurnOff;
+    else if (!empty && !commandsOn)
+        out.commands = KeyOutcome::Commands::TurnOn;
+
+    const qsizetype start = text1_.selStart();
+    const qsizetype line = text1_.lineFromChar(start);
+    s.CaretColumn = int(start - text1_.lineIndex(line));
+    s.LineCount = text1_.lineCount();
+    out.modePanel = typeOver_ ? QStringLiteral("Type-Over") : QStringLiteral("Insert");
+    out.linePanel = QStringLiteral("Line: %1/%2").arg(line + 1).arg(s.LineCount);
+    out.columnPanel = QStringLiteral("Column: %1").arg(s.CaretColumn + 1);
+
+    s.FirstVisibleLine = text1_.firstVisibleLine();
+    out.scrollMaximum = s.LineCount;
+    if (s.FirstVisibleLine != prevFirstVisibleLine_)
+        out.scrollValue = s.FirstVisibleLine;
+    s.CaretRow = int(line - s.FirstVisibleLine);
+
+    auto beep = [this] {
+        if (!refuseQuietly_)
+            systemBeep();
+    };
+    switch (k.key) {
+    case PadKey::Backspace:
+        // Refused only when nothing was there to delete.
+        if (s.CaretLine == 0 && keyColumn_ == 0 && keySelLength_ == 0)
+            beep();
+        else
+            refresh();
+        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        break;
+    case PadKey::PageUp:
+        if (keyFirstLine_ < s.LastRow)
+            beep(); // less than a page above
+        refresh();
+        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        break;
+    case PadKey::PageDown:
+        if (s.LineCount < s.CaretLine + s.LastRow + 2)
+            beep(); // less than a page below
+        refresh();
+        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        break;
+    case PadKey::Delete:
+        refresh();
+        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        break;
+    case PadKey::CapsLock:
+    case PadKey::Insert:
+        break;
+    case PadKey::End:
+    case PadKey::Home:
+    case PadKey::Left:
+    case PadKey::Up:
+    case PadKey::Right:
+    case PadKey::Down:
+        pads_.showCaret();
+        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        break;
+    default:
+        redrawSteps(k.key == PadKey::Enter, line);
+        break;
+    }
+    // The box's view went where the drawing above did not follow.
+    if (outOfStep_ || pads_.shownFirstLine() != s.FirstVisibleLine) {
+        ++viewCatchUps_;
+        refresh();
+    }
+    out.repaint = pads_.takeRepaintRegion();
+    return out;
+}
+
+// The pads after a typed character or Enter, drawn with the least work: a one-row
+// shift when the box scrolled by this key, then the rows from the one above the
+// caret when the character rewrapped them.
+void TypingController::redrawSteps(bool enter, qsizetype line) {
+    const AppState& s = appState();
+    const qsizetype first = s.FirstVisibleLine;
+    const bool scrolled = first != prevFirstVisibleLine_;
+
+    if (enter && atTextEnd_ && scrolled) {
+        pads_.scrollUpOneRow();
+        pads_.showCaret();
+        prevFirstVisibleLine_ = first;
+        return;
+    }
+    if (atTextEnd_ && scrolled) {
+        // A typed character wrapped onto a new line below the pad.
+        pads_.scrollUpOneRow();
+        pads_.showCaret();
+    }
+    if (enter && !atTextEnd_ && scrolled) {
+        // A line split on the bottom row: its head stays one row up, its tail below.
+        pads_.scrollUpOneRow();
+        const int tail = int(keyColumn_);
+        if (s.LeftToRight)
+            pads_.blankCells(s.LastRow - 1, tail, s.LastColumn);
+        else
+            pads_.blankCells(s.LastRow - 1, 0, s.LastColumn - tail);
+        pads_.DrawOneBlock(text1_.getLine(line), s.LastRow);
+        pads_.showCaret();
+        prevFirstVisibleLine_ = first;
+        return;
+    }
+    if (!enter && !atTextEnd_ && scrolled)
+        pads_.scrollUpOneRow();
+
+    prevFirstVisibleLine_ = first;
+    if (!atTextEnd_ || rowRedrawNeeded_) {
+        pads_.blankRow(s.CaretRow);
+        int row = s.CaretRow - 1;
+        pads_.PageScroll(row, first + s.CaretRow - 1, first + s.LastRow);
+        pads_.showCaret();
+    }
+}
+
+void TypingController::refresh() {
+    pads_.RefreshWritePads();
+}
+
+QRect TypingController::scrollBarChanged(qsizetype value) {
+    AppState& s = appState();
+    s.FirstVisibleLine = text1_.firstVisibleLine();
+    text1_.lineScroll(value - s.FirstVisibleLine);
+    s.FirstVisibleLine = text1_.firstVisibleLine();
+    if (!s.ScrollSync)
+        return {};
+    pads_.drawPage(s.FirstVisibleLine);
+    return pads_.takeRepaintRegion();
+}

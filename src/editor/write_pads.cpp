@@ -1,0 +1,293 @@
+#include "editor/write_pads.h"
+
+#include "app/app_state.h"
+#include "editor/glyph_code.h"
+#include "editor/key_text_box.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Every pad, strip and sheet is kept in this format, so a block copy is a run of
+// plain memory moves and the XOR of the mark flips the colour bits only.
+constexpr QImage::Format PadFormat = QImage::Format_RGB32;
+constexpr quint32 XorWhite = 0x00FFFFFF;
+
+QImage toPadFormat(const QImage& sheet) {
+    if (sheet.isNull() || sheet.format() == PadFormat)
+        return sheet;
+    return sheet.convertToFormat(PadFormat);
+}
+
+// Copies the block `from` of src to `to` in dst, clipped to both images. The source
+// and destination may be the same image and overlap: the copy behaves as a move.
+void copyBlock(QImage& dst, QPoint to, const QImage& src, QRect from) {
+    if (dst.isNull() || src.isNull())
+        return;
+    QRect s = from & src.rect();
+    to += s.topLeft() - from.topLeft();
+    const QRect d = QRect(to, s.size()) & dst.rect();
+    if (d.isEmpty())
+        return;
+    s = QRect(s.topLeft() + (d.topLeft() - to), d.size());
+    const size_t bytes = size_t(d.width()) * sizeof(quint32);
+    const bool sameImage = &dst == &src;
+    const int rows = d.height();
+    auto line = [&](int i) {
+        uchar* out = dst.scanLine(d.top() + i) + d.left() * sizeof(quint32);
+        const uchar* in = (sameImage ? dst.scanLine(s.top() + i) : src.constScanLine(s.top() + i)) +
+                          s.left() * sizeof(quint32);
+        std::memmove(out, in, bytes);
+    };
+    if (sameImage && d.top() > s.top()) {
+        for (int i = rows - 1; i >= 0; --i)
+            line(i);
+    } else {
+        for (int i = 0; i < rows; ++i)
+            line(i);
+    }
+}
+
+QImage filled(QSize size, qreal dpr, const QColor& color) {
+    QImage image(size, PadFormat);
+    image.setDevicePixelRatio(dpr);
+    image.fill(color);
+    return image;
+}
+
+} // namespace
+
+WritePads::WritePads(const KeyTextBox& text1) : text1_(text1) {}
+
+void WritePads::setSheets(const GlyphSheets& sheets) {
+    sheets_.picRuLensRTL = toPadFormat(sheets.picRuLensRTL);
+    sheets_.picRuLensLTR = toPadFormat(sheets.picRuLensLTR);
+    sheets_.picHuLens = toPadFormat(sheets.picHuLens);
+    sheets_.picNotAlphaRu = toPadFormat(sheets.picNotAlphaRu);
+    sheets_.picHuNotAlphaHu = toPadFormat(sheets.picHuNotAlphaHu);
+}
+
+void WritePads::setBackgrounds(const QColor& runic, const QColor& hungarian) {
+    ruBack_ = runic;
+    huBack_ = hungarian;
+    buildBlankStrips();
+}
+
+void WritePads::resize(QSize clientPixels) {
+    const AppState& s = appState();
+    const QImage& ref = sheets_.picRuLensLTR;
+    dpr_ = ref.isNull() ? 1.0 : ref.devicePixelRatio();
+    cell_ = qMax(1, qRound(s.CellPixels * dpr_));
+    const QSize size = clientPixels.isEmpty() ? QSize(gridWidth(), gridHeight())
+                                              : QSize(qRound(clientPixels.width() * dpr_),
+                                                      qRound(clientPixels.height() * dpr_));
+    ru_ = filled(size, dpr_, ruBack_);
+    hu_ = filled(size, dpr_, huBack_);
+    buildBlankStrips();
+    buildMarkMask();
+    clear();
+}
+
+int WritePads::gridWidth() const {
+    return (appState().LastColumn + 1) * cell_;
+}
+
+int WritePads::gridHeight() const {
+    return (appState().LastRow + 1) * cell_;
+}
+
+void WritePads::buildBlankStrips() {
+    const int width = ru_.isNull() ? gridWidth() : ru_.width();
+    blankRu_ = filled(QSize(width, cell_), dpr_, ruBack_);
+    blankHu_ = filled(QSize(width, cell_), dpr_, huBack_);
+}
+
+// The circle of radius a quarter of the cell drawn with a 2-pixel pen: the pixels
+// whose centres lie within one pixel of it, kept inside the cell so that a copy of
+// the cell always covers the whole mark.
+void WritePads::buildMarkMask() {
+    markMask_.clear();
+    const double centre = cell_ / 2.0;
+    const double radius = cell_ / 4.0;
+    for (int y = 0; y < cell_; ++y) {
+        for (int x = 0; x < cell_; ++x) {
+            const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+            if (std::abs(d - radius) <= 1.0)
+                markMask_.append(QPoint(x, y));
+        }
+    }
+}
+
+void WritePads::clear() {
+    ru_.fill(ruBack_);
+    hu_.fill(huBack_);
+    mark_.reset();
+    dirty_ = ru_.rect();
+}
+
+QByteArray WritePads::lineText(qsizetype line) const {
+    return line < 0 ? QByteArray() : text1_.getLine(line);
+}
+
+void WritePads::written(QRect rect) {
+    rect &= ru_.rect();
+    if (rect.isEmpty())
+        return;
+    dirty_ |= rect;
+    if (mark_ && rect.intersects(QRect(mark_->column * cell_, mark_->row * cell_, cell_, cell_)))
+        mark_.reset();
+}
+
+void WritePads::copyToBoth(const QImage& ruSrc, const QImage& huSrc, QRect srcRect, QPoint dst) {
+    copyBlock(ru_, dst, ruSrc, srcRect);
+    copyBlock(hu_, dst, huSrc, srcRect);
+    written(QRect(dst, srcRect.size()));
+}
+
+int WritePads::padColumn(int index) {
+    const AppState& s = appState();
+    return s.LeftToRight ? index : s.LastColumn - index;
+}
+
+void WritePads::blankRow(int row) {
+    copyToBoth(blankRu_, blankHu_, blankRu_.rect(), QPoint(0, row * cell_));
+}
+
+void WritePads::blankCells(int row, int firstPadColumn, int lastPadColumn) {
+    if (lastPadColumn < firstPadColumn)
+        return;
+    const QRect src(firstPadColumn * cell_, 0, (lastPadColumn - firstPadColumn + 1) * cell_, cell_);
+    copyToBoth(blankRu_, blankHu_, src, QPoint(firstPadColumn * cell_, row * cell_));
+}
+
+void WritePads::drawGlyphCell(int row, int padColumn, int charCode) {
+    QString letterText;
+    const int code = GetGlyphCode(charCode, letterText);
+    const AppState& s = appState();
+    const QImage* ruSheet = &sheets_.picNotAlphaRu;
+    const QImage* huSheet = &sheets_.picHuNotAlphaHu;
+    if (s.IsLetter) {
+        ruSheet = s.LeftToRight ? &sheets_.picRuLensLTR : &sheets_.picRuLensRTL;
+        huSheet = &sheets_.picHuLens;
+    }
+    const QRect src((code % 10) * cell_, (code / 10) * cell_, cell_, cell_);
+    copyToBoth(*ruSheet, *huSheet, src, QPoint(padColumn * cell_, row * cell_));
+}
+
+void WritePads::DrawOneBlock(QByteArrayView text, int row) {
+    blankRow(row);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        drawGlyphCell(row, padColumn(int(i)), static_cast<unsigned char>(text[i]));
+}
+
+void WritePads::PageScroll(int& row, qsizetype start, qsizetype end) {
+    for (qsizetype line = start; line <= end; ++line) {
+        DrawOneBlock(lineText(line), row);
+        ++row;
+    }
+}
+
+void WritePads::drawPage(qsizetype firstLine) {
+    clear();
+    int row = 0;
+    PageScroll(row, firstLine, firstLine + appState().LastRow);
+    shownFirst_ = firstLine;
+}
+
+void WritePads::RefreshWritePads() {
+    drawPage(appState().FirstVisibleLine);
+    showCaret();
+}
+
+void WritePads::toggleMarkAt(int row, int padColumn) {
+    const QRect cellRect(padColumn * cell_, row * cell_, cell_, cell_);
+    const QRect inside = cellRect & ru_.rect();
+    if (inside.isEmpty())
+        return;
+    for (const QPoint& p : markMask_) {
+        const QPoint at = cellRect.topLeft() + p;
+        if (!inside.contains(at))
+            continue;
+        reinterpret_cast<quint32*>(ru_.scanLine(at.y()))[at.x()] ^= XorWhite;
+        reinterpret_cast<quint32*>(hu_.scanLine(at.y()))[at.x()] ^= XorWhite;
+    }
+    dirty_ |= inside;
+}
+
+void WritePads::hideCaret() {
+    if (!mark_)
+        return;
+    toggleMarkAt(mark_->row, mark_->column);
+    mark_.reset();
+}
+
+void WritePads::showCaretAtCell(int row, int padColumn) {
+    if (mark_ && mark_->row == row && mark_->column == padColumn)
+        return;
+    hideCaret();
+    toggleMarkAt(row, padColumn);
+    mark_ = Mark{row, padColumn};
+}
+
+void WritePads::showCaret() {
+    const AppState& s = appState();
+    showCaretAtCell(s.CaretRow, padColumn(s.CaretColumn));
+}
+
+void WritePads::CaretDrawer() {
+    if (mark_)
+        hideCaret();
+    else
+        showCaret();
+}
+
+// Moves rowCount grid rows starting at fromRow to start at toRow, as one block. The
+// mark travels with its row when it lies in the moved block; one under the block's
+// destination is overwritten.
+void WritePads::moveRows(int fromRow, int toRow, int rowCount) {
+    if (rowCount <= 0)
+        return;
+    const QRect src(0, fromRow * cell_, gridWidth(), rowCount * cell_);
+    const QPoint dst(0, toRow * cell_);
+    copyBlock(ru_, dst, ru_, src);
+    copyBlock(hu_, dst, hu_, src);
+    dirty_ |= QRect(dst, src.size()) & ru_.rect();
+    if (!mark_)
+        return;
+    const bool inGrid = mark_->column >= 0 && mark_->column <= appState().LastColumn;
+    const auto inRows = [&](int first) {
+        return mark_->row >= first && mark_->row < first + rowCount;
+    };
+    if (inGrid && inRows(fromRow))
+        mark_->row += toRow - fromRow;
+    else if (inGrid && inRows(toRow))
+        mark_.reset();
+}
+
+void WritePads::scrollUpOneRow() {
+    const int lastRow = appState().LastRow;
+    moveRows(1, 0, lastRow);
+    blankRow(lastRow);
+    ++shownFirst_;
+}
+
+void WritePads::ShifDown() {
+    const AppState& s = appState();
+    scrollUpOneRow();
+    DrawOneBlock(lineText(s.CaretLine + 1), s.LastRow);
+}
+
+void WritePads::ShiftUp() {
+    const AppState& s = appState();
+    moveRows(0, 1, s.LastRow);
+    blankRow(0);
+    --shownFirst_;
+    DrawOneBlock(lineText(s.CaretLine - 1), 0);
+}
+
+QRect WritePads::takeRepaintRegion() {
+    QRect region = dirty_;
+    dirty_ = QRect();
+    return region;
+}

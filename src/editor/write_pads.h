@@ -1,0 +1,129 @@
+#pragma once
+
+#include "editor/glyph_sheets.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+class KeyTextBox;
+
+// The two write pads: the runic pad `picRuWritePad` and the Hungarian pad
+// `picHuWritePad`, each a back buffer the window only copies to the screen.
+//
+// Every drawing is a block copy: one cell out of a glyph sheet, a blank row strip
+// onto a row, or one overlapping move of the pad onto itself for a one-row scroll.
+// Pad row r shows display line shownFirstLine() + r of the key-text box; cell
+// (row r, column k) is the CellPixels square at x = k * CellPixels, y = r * CellPixels.
+// Character i of a display line goes to column i left to right, LastColumn - i right
+// to left.
+//
+// The pads keep track of the one caret mark they show (an XOR circle), so that
+// removing it never draws a second one, and of the pixels changed since the window
+// last asked (repaint region).
+class WritePads {
+public:
+    explicit WritePads(const KeyTextBox& text1);
+
+    // The glyph sheets the cells are copied from (converted once to the pads' pixel
+    // format) and the pads' backgrounds, which also fill the blank row strips.
+    void setSheets(const GlyphSheets& sheets);
+    void setBackgrounds(const QColor& runic, const QColor& hungarian);
+
+    // Sizes both back buffers to the pad client area (pixels; an empty size means
+    // exactly the grid of the shared LastColumn, LastRow and CellPixels) and clears
+    // them. Pixels beyond the grid stay background.
+    void resize(QSize clientPixels = {});
+
+    const QImage& runicPad() const { return ru_; }     // picRuWritePad
+    const QImage& hungarianPad() const { return hu_; } // picHuWritePad
+
+    // Both pads to their background; no caret mark.
+    void clear();
+
+    // Display line `text` into pad row `row` on both pads, after clearing the row.
+    // Rows outside the pad are clipped.
+    void DrawOneBlock(QByteArrayView text, int row);
+    // Display lines start..end into rows row, row + 1, ...; row is advanced past the
+    // last row drawn. Lines that do not exist draw blank rows.
+    void PageScroll(int& row, qsizetype start, qsizetype end);
+    // Clears both pads, draws the screen page from the shared FirstVisibleLine and
+    // the caret mark.
+    void RefreshWritePads();
+    // Clears both pads and draws the screen page from `firstLine`, without a mark
+    // (the scroll bar's redraw).
+    void drawPage(qsizetype firstLine);
+
+    // The caret mark at (CaretRow, CaretColumn) of the shared state: CaretDrawer
+    // toggles it; hideCaret and showCaret put it into a known state.
+    void CaretDrawer();
+    void hideCaret();
+    void showCaret();
+    // The mark into pad cell (row, padColumn), removing a mark shown elsewhere.
+    void showCaretAtCell(int row, int padColumn);
+    bool caretShown() const { return mark_.has_value(); }
+
+    // One-row scrolls around the caret's display line CaretLine: ShifDown moves the
+    // picture up one row and draws line CaretLine + 1 into the bottom row; ShiftUp
+    // moves it down one row and draws line CaretLine - 1 into the top row.
+    void ShifDown();
+    void ShiftUp();
+    // The picture moved up one row with a blank bottom row (typing's scroll).
+    void scrollUpOneRow();
+
+    // Blank strip onto one row; blank cells padColumn first..last of one row.
+    void blankRow(int row);
+    void blankCells(int row, int firstPadColumn, int lastPadColumn);
+    // The glyph of one key-text character into pad cell (row, padColumn) of both pads.
+    void drawGlyphCell(int row, int padColumn, int charCode);
+
+    // Pad column of character index i of a display line (the writing direction).
+    static int padColumn(int index);
+
+    // The display line shown on row 0, kept up to date by every drawing that moves
+    // the picture, so the editor can tell when the box's view has left the pads.
+    qsizetype shownFirstLine() const { return shownFirst_; }
+
+    // Pixels of the pads changed since the last call (the same region on both).
+    QRect takeRepaintRegion();
+
+    // The blank row strips, as wide as a pad and one cell high.
+    const QImage& picBlankLineRu() const { return blankRu_; }
+    const QImage& picBlankLineHu() const { return blankHu_; }
+
+private:
+    struct Mark {
+        int row;
+        int column;
+    };
+
+    int cell() const { return cell_; }
+    int gridWidth() const;  // pixels of LastColumn + 1 cells
+    int gridHeight() const; // pixels of LastRow + 1 cells
+    QByteArray lineText(qsizetype line) const;
+    void copyToBoth(const QImage& ruSrc, const QImage& huSrc, QRect srcRect, QPoint dst);
+    void moveRows(int fromRow, int toRow, int rowCount);
+    void toggleMarkAt(int row, int padColumn);
+    void written(QRect rect); // a drawing covered rect: drops a covered mark
+    void buildBlankStrips();
+    void buildMarkMask();
+
+    const KeyTextBox& text1_;
+    GlyphSheets sheets_; // in the pads' pixel format
+    QColor ruBack_ = Qt::white;
+    QColor huBack_ = Qt::white;
+    QImage ru_;
+    QImage hu_;
+    QImage blankRu_;
+    QImage blankHu_;
+    qreal dpr_ = 1;
+    int cell_ = 0;
+    QList<QPoint> markMask_; // pixels of the circle, relative to its cell
+    std::optional<Mark> mark_;
+    qsizetype shownFirst_ = 0;
+    QRect dirty_;
+};

@@ -1,0 +1,126 @@
+// After every key both pads must show exactly the picture RefreshWritePads draws for
+// the same text, view and caret: random key sequences, both writing directions.
+
+#include "support/test_support.h"
+#include "test_write_pads_fixture.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace pads_test;
+
+namespace {
+
+struct RandomKey {
+    PadKey key;
+    bool ctrl;
+    char character; // 0: none
+};
+
+QString describe(const RandomKey& k) {
+    if (k.character == '\r')
+        return QStringLiteral("Enter");
+    if (k.character)
+        return QStringLiteral("'%1'").arg(QChar(k.character));
+    static const char* names[] = {"Backspace", "Enter",  "CapsLock", "PageUp", "PageDown",
+                                  "End",       "Home",   "Left",     "Up",     "Right",
+                                  "Down",      "Insert", "Delete"};
+    static const PadKey keys[] = {
+        PadKey::Backspace, PadKey::Enter,  PadKey::CapsLock, PadKey::PageUp, PadKey::PageDown,
+        PadKey::End,       PadKey::Home,   PadKey::Left,     PadKey::Up,     PadKey::Right,
+        PadKey::Down,      PadKey::Insert, PadKey::Delete};
+    for (size_t i = 0; i < std::size(keys); ++i)
+        if (keys[i] == k.key)
+            return QString(k.ctrl ? "Ctrl+" : "") + names[i];
+    return QStringLiteral("other");
+}
+
+// Mostly typing (letters, blanks, punctuation, an unmapped x), with every editing
+// and movement key among them. withViewJumps adds End, Home and Ctrl+Home/End,
+// whose scrolling only the page redraw follows.
+RandomKey randomKey(std::mt19937& rng, bool withViewJumps) {
+    static const char typed[] = "abcdeSGKQWO  ,.1x";
+    std::uniform_int_distribution<int> pick(0, 99);
+    const int p = pick(rng);
+    if (p < 55)
+        return {PadKey::Other, false, typed[rng() % (sizeof(typed) - 1)]};
+    if (p < 63)
+        return {PadKey::Enter, false, '\r'};
+    if (p < 69)
+        return {PadKey::Backspace, false, 0};
+    if (p < 73)
+        return {PadKey::Delete, false, 0};
+    if (p < 93) {
+        static const PadKey moves[] = {PadKey::Left, PadKey::Right, PadKey::Up, PadKey::Down};
+        return {moves[rng() % 4], false, 0};
+    }
+    if (p < 95)
+        return {rng() % 2 ? PadKey::PageUp : PadKey::PageDown, false, 0};
+    if (p < 97)
+        return {PadKey::Insert, false, 0};
+    if (!withViewJumps)
+        return {PadKey::Other, false, 0}; // a key without a character, like Shift
+    static const PadKey jumps[] = {PadKey::End, PadKey::Home};
+    return {jumps[rng() % 2], rng() % 3 == 0, 0};
+}
+
+void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps) {
+    testing_support::BeepCounter beeps; // keeps the refusals quiet
+    Editor ed(7, 3, 8);
+    appState().LeftToRight = leftToRight;
+    ed.pads.RefreshWritePads();
+    std::mt19937 rng(seed);
+    QStringList history;
+    for (int i = 0; i < keys; ++i) {
+        const RandomKey k = randomKey(rng, withViewJumps);
+        history << describe(k);
+        if (history.size() > 12)
+            history.removeFirst();
+        const int catchUpsBefore = ed.typing.viewCatchUps();
+        const QByteArray before = ed.box.text().replace("\r\n", "|");
+        const qsizetype caretBefore = ed.box.caret();
+        if (k.character)
+            ed.type(k.character);
+        else
+            ed.press(k.key, k.ctrl);
+        if (!withViewJumps)
+            EXPECT_EQ(ed.typing.viewCatchUps(), catchUpsBefore)
+                << "seed " << seed << " key " << i << ": " << history.join(' ').toStdString()
+                << "\ntext before: " << before.toStdString() << " caret " << caretBefore;
+        ASSERT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
+        ASSERT_TRUE(ed.matchesFreshPicture())
+            << "key " << i << " of seed " << seed
+            << "; last keys: " << history.join(' ').toStdString()
+            << "\ntext: " << ed.box.text().replace("\r\n", "|").toStdString();
+        ASSERT_EQ(markCount(ed.pads.runicPad()),
+                  appState().CaretRow >= 0 && appState().CaretRow <= appState().LastRow &&
+                          appState().CaretColumn <= appState().LastColumn
+                      ? 1
+                      : 0);
+    }
+    if (!withViewJumps) {
+        // The incremental drawing alone kept up: no key needed the page redraw that
+        // catches up with an unexpected view.
+        EXPECT_EQ(ed.typing.viewCatchUps(), 0) << "seed " << seed;
+    }
+}
+
+} // namespace
+
+TEST(TypingInvariant, IncrementalPadsEqualAFreshRedrawLeftToRight) {
+    for (unsigned seed : {1u, 2u, 3u, 4u})
+        runSequence(true, seed, 1500, false);
+}
+
+TEST(TypingInvariant, IncrementalPadsEqualAFreshRedrawRightToLeft) {
+    for (unsigned seed : {11u, 12u, 13u, 14u})
+        runSequence(false, seed, 1500, false);
+}
+
+TEST(TypingInvariant, HoldsWhenEndAndHomeScrollTheView) {
+    for (unsigned seed : {21u, 22u})
+        runSequence(true, seed, 1500, true);
+    runSequence(false, 23u, 1500, true);
+}
