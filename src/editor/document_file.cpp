@@ -1,5 +1,7 @@
 #include "editor/document_file.h"
 
+#include "editor/key_text_box.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,10 @@ public:
         return true;
     }
 
+    // Whole lines that already end in CR LF and need no fold.
+    void appendAsIs(QByteArrayView lines) { out_.append(lines); }
+
+    qsizetype width() const { return width_; }
     qint64 folds() const { return folds_; }
 
 private:
@@ -48,6 +54,23 @@ private:
     bool warned_ = false;
 };
 
+// The next place of one byte value at or after a position (n when there is none),
+// remembered until the position passes it.
+struct NextOf {
+    const char* data;
+    qsizetype n;
+    char c;
+    qsizetype at = -1;
+
+    qsizetype from(qsizetype pos) {
+        if (at < pos) {
+            const void* hit = std::memchr(data + pos, c, size_t(n - pos));
+            at = hit ? static_cast<const char*>(hit) - data : n;
+        }
+        return at;
+    }
+};
+
 // Splits a byte stream given in chunks into lines ending at CR LF, LF or a lone CR;
 // a CR LF split between two chunks is one break.
 class LineSplitter {
@@ -55,31 +78,43 @@ public:
     explicit LineSplitter(LineFolder& folder) : folder_(folder) {}
 
     bool feed(QByteArrayView chunk) {
-        qsizetype pos = 0;
-        if (crPending_ && !chunk.isEmpty() && chunk.front() == '\n')
-            pos = 1;
-        crPending_ = false;
         const char* data = chunk.data();
         const qsizetype n = chunk.size();
+        qsizetype pos = 0;
+        if (crPending_ && n > 0 && data[0] == '\n')
+            pos = 1;
+        crPending_ = false;
+        NextOf cr{data, n, '\r'};
+        NextOf lf{data, n, '\n'};
+        // Lines from run to pos end in CR LF and need no fold: they are copied in one
+        // piece, which is what makes a large document quick to read.
+        qsizetype run = pos;
         while (pos < n) {
-            const char* hit =
-                std::find_if(data + pos, data + n, [](char c) { return c == '\r' || c == '\n'; });
-            const qsizetype end = hit - data;
-            if (end == n) {
-                pending_.append(chunk.sliced(pos));
+            const qsizetype end = std::min(cr.from(pos), lf.from(pos));
+            if (end == n)
                 break;
+            qsizetype next = end + 1;
+            bool crlf = false;
+            if (data[end] == '\r') {
+                if (next < n && data[next] == '\n') {
+                    ++next;
+                    crlf = true;
+                } else if (next == n) {
+                    crPending_ = true;
+                }
             }
+            if (crlf && pending_.isEmpty() && end - pos <= folder_.width()) {
+                pos = next;
+                continue;
+            }
+            folder_.appendAsIs(chunk.sliced(run, pos - run));
             if (!endLine(chunk.sliced(pos, end - pos)))
                 return false;
-            qsizetype next = end + 1;
-            if (*hit == '\r') {
-                if (next < n && data[next] == '\n')
-                    ++next;
-                else if (next == n)
-                    crPending_ = true;
-            }
-            pos = next;
+            pos = run = next;
         }
+        folder_.appendAsIs(chunk.sliced(run, pos - run));
+        if (pos < n)
+            pending_.append(chunk.sliced(pos));
         return true;
     }
 
@@ -191,6 +226,16 @@ ReadResult readDocument(const QString& path, const ReadOptions& options) {
     result.folds = folder.folds();
     result.text = std::move(out);
     return result;
+}
+
+void appendToKeyText(KeyTextBox& box, QByteArrayView text) {
+    if (box.length() == 0) {
+        box.setText(text);
+    } else {
+        box.select(box.length(), 0);
+        box.replaceSelection(text);
+    }
+    box.select(0, 0);
 }
 
 QString saveDocument(const QString& path, QByteArrayView text) {

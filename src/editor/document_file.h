@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class KeyTextBox;
+
 // Document files (".trd"): key text as 8-bit bytes, lines separated by CR LF.
 //
 // Reading never touches the editor: it returns the text to append, so a file that
@@ -66,6 +68,10 @@ struct ReadResult {
 // the last one too. Only regular files are read; a file holding NUL bytes is not
 // key text and is refused.
 ReadResult readDocument(const QString& path, const ReadOptions& options);
+
+// Appends what was read to the key text and puts the caret at the start, as Open
+// leaves the box.
+void appendToKeyText(KeyTextBox& box, QByteArrayView text);
 
 // Writes the key text unchanged through a save file, so a failed save leaves any old
 // file as it was. Returns the error's description, or an empty string on success.

@@ -1,0 +1,122 @@
+// Opening a 10 MB document: reading the file into memory alone, against reading it
+// as a document (lines, folding) and appending it to the key-text box.
+#include "editor/document_file.h"
+#include "editor/key_text_box.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qsizetype kTargetBytes = 10 * 1024 * 1024;
+constexpr int kLastColumn = 60;
+
+// Key text made from the Hungarian corpus: its ASCII letters, digits, blanks and
+// punctuation, in rows of at most kLastColumn characters (as the translator writes
+// them) or as the corpus's own long lines (which the reader folds).
+QByteArray documentBytes(bool longLines) {
+    QFile corpus(QStringLiteral(TALVERIN_SHARED_DIR "/corpus/hu_messages.txt"));
+    if (!corpus.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray ascii;
+    for (const char c : corpus.readAll()) {
+        if (c == '\n' || (c >= ' ' && c < 127))
+            ascii.append(c);
+    }
+    QByteArray rows;
+    for (const QByteArray& line : ascii.split('\n')) {
+        if (longLines) {
+            rows += line + "\r\n";
+            continue;
+        }
+        for (qsizetype at = 0; at < line.size(); at += kLastColumn)
+            rows += line.mid(at, kLastColumn) + "\r\n";
+    }
+    QByteArray out;
+    out.reserve(kTargetBytes + rows.size());
+    while (out.size() < kTargetBytes)
+        out += rows;
+    out.truncate(kTargetBytes);
+    return out;
+}
+
+struct Fixture {
+    explicit Fixture(bool longLines) {
+        path = dir.filePath(QStringLiteral("big.trd"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(documentBytes(longLines));
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+const Fixture& fixture(bool longLines) {
+    static const Fixture rows(false);
+    static const Fixture folded(true);
+    return longLines ? folded : rows;
+}
+
+void BM_ReadIntoMemory(benchmark::State& state) {
+    const Fixture& f = fixture(state.range(0) != 0);
+    for (auto _ : state) {
+        QFile file(f.path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * kTargetBytes);
+}
+
+// The same file line by line into a list of lines, the plain way to hold a text.
+void BM_ReadLinesIntoMemory(benchmark::State& state) {
+    const Fixture& f = fixture(state.range(0) != 0);
+    for (auto _ : state) {
+        QFile file(f.path);
+        file.open(QIODevice::ReadOnly);
+        QByteArrayList lines;
+        while (!file.atEnd())
+            lines.append(file.readLine());
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * kTargetBytes);
+}
+
+// The reader alone: lines, breaks, folds, into the text to append.
+void BM_ReadDocument(benchmark::State& state) {
+    const Fixture& f = fixture(state.range(0) != 0);
+    for (auto _ : state) {
+        document_file::ReadOptions options;
+        options.foldWidth = kLastColumn;
+        options.confirmFold = [] { return true; };
+        benchmark::DoNotOptimize(document_file::readDocument(f.path, options));
+    }
+    state.SetBytesProcessed(state.iterations() * kTargetBytes);
+}
+
+void BM_OpenIntoEditor(benchmark::State& state) {
+    const Fixture& f = fixture(state.range(0) != 0);
+    for (auto _ : state) {
+        KeyTextBox box;
+        box.setWrapWidth(kLastColumn + 1);
+        box.setVisibleLines(20);
+        document_file::ReadOptions options;
+        options.foldWidth = kLastColumn;
+        options.confirmFold = [] { return true; };
+        int reports = 0;
+        options.progress = [&](qint64, qint64) { ++reports; };
+        const auto result = document_file::readDocument(f.path, options);
+        document_file::appendToKeyText(box, result.text);
+        benchmark::DoNotOptimize(box.lineCount());
+        benchmark::DoNotOptimize(reports);
+    }
+    state.SetBytesProcessed(state.iterations() * kTargetBytes);
+}
+
+} // namespace
+
+// Argument: 0 rows within a pad row, 1 the corpus's long lines, folded.
+BENCHMARK(BM_ReadIntoMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLinesIntoMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenIntoEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
