@@ -1,8 +1,120 @@
 #include "cli/commands.h"
+#include "translate/input_text.h"
+#include "translate/translation_run.h"
 
+#include <QSaveFile>
 #include <cstdio>
 
-int runTranslate(const QStringList&) {
-    std::fputs("talverin-cli translate: not available yet\n", stderr);
-    return 1;
+namespace {
+
+struct TranslateOptions {
+    QString file;
+    QString output; // empty: standard output
+    FormatSettings settings;
+    qint64 limit = -1;
+};
+
+int usageError(const QString& message) {
+    std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
+    return 2;
+}
+
+std::optional<BreakMode> modeFromOption(const QString& value) {
+    if (value == "packed")
+        return BreakMode::Packed;
+    if (value == "word")
+        return BreakMode::WordBreakOnly;
+    if (value == "line")
+        return BreakMode::LineBreakOnly;
+    if (value == "word-and-line")
+        return BreakMode::WordAndLineBreak;
+    return std::nullopt;
+}
+
+// Parses the arguments into options; gives an error text when they are wrong.
+QString parseOptions(const QStringList& args, TranslateOptions& options) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (!arg.startsWith(u'-') || arg == u"-") {
+            if (!options.file.isEmpty())
+                return QStringLiteral("more than one FILE given");
+            options.file = arg;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return QStringLiteral("%1 needs a value").arg(arg);
+        const QString value = args[++i];
+        bool ok = true;
+        if (arg == u"--mode") {
+            const std::optional<BreakMode> mode = modeFromOption(value);
+            if (!mode)
+                return QStringLiteral("--mode is packed, word, line or word-and-line");
+            options.settings.breakMode = *mode;
+        } else if (arg == u"--spacing") {
+            if (value != u"single" && value != u"double")
+                return QStringLiteral("--spacing is single or double");
+            options.settings.lineSpacing =
+                value == u"double" ? LineSpacing::Double : LineSpacing::Single;
+        } else if (arg == u"--columns") {
+            const int columns = value.toInt(&ok);
+            if (!ok || columns < 2)
+                return QStringLiteral("--columns needs a whole number of at least 2");
+            options.settings.lastColumn = columns - 1;
+        } else if (arg == u"--limit") {
+            options.limit = value.toLongLong(&ok);
+            if (!ok || options.limit < 0)
+                return QStringLiteral("--limit needs a whole number of characters");
+        } else if (arg == u"-o") {
+            options.output = value;
+        } else {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        }
+    }
+    if (options.file.isEmpty())
+        return QStringLiteral("expected a FILE to translate");
+    return {};
+}
+
+bool writeOutput(const QString& path, const QByteArray& keyText, QString& error) {
+    if (path.isEmpty()) {
+        if (std::fwrite(keyText.constData(), 1, size_t(keyText.size()), stdout) !=
+                size_t(keyText.size()) ||
+            std::fflush(stdout) != 0) {
+            error = QStringLiteral("cannot write to standard output");
+            return false;
+        }
+        return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(keyText) != keyText.size() ||
+        !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runTranslate(const QStringList& args) {
+    TranslateOptions options;
+    options.settings.lastColumn = 54; // a pad of 55 columns
+    if (const QString problem = parseOptions(args, options); !problem.isEmpty())
+        return usageError(problem);
+
+    QString error;
+    const std::optional<InputText> input = readInputFile(options.file, &error);
+    if (!input) {
+        std::fprintf(stderr, "talverin-cli translate: %s: %s\n", qPrintable(options.file),
+                     qPrintable(error));
+        return 1;
+    }
+    const QByteArray keyText = translateInput(input->lines(), options.settings, options.limit);
+    if (!writeOutput(options.output, keyText, error)) {
+        std::fprintf(stderr, "talverin-cli translate: %s: %s\n",
+                     qPrintable(options.output.isEmpty() ? QStringLiteral("-") : options.output),
+                     qPrintable(error));
+        return 1;
+    }
+    return 0;
 }

@@ -1,5 +1,6 @@
 #include "translate/translation_run.h"
 
+#include "translate/input_statistics.h"
 #include "translate/spelling.h"
 
 #include <algorithm>
@@ -267,4 +268,11 @@ private:
 QByteArray translateLines(std::span<const QStringView> lines, const FormatSettings& settings,
                           const TranslationProgress* progress) {
     return TranslationRun(settings, progress).run(lines);
+}
+
+QByteArray translateInput(std::span<const QStringView> lines, const FormatSettings& settings,
+                          qint64 limit, const TranslationProgress* progress) {
+    if (limit >= 0)
+        lines = lines.first(size_t(gatherStatistics(lines, limit).lines));
+    return translateLines(lines, settings, progress);
 }

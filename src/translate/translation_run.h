@@ -51,3 +51,8 @@ QString remainingText(int percent);
 // lower-cased here; pass only the lines the first pass read.
 QByteArray translateLines(std::span<const QStringView> lines, const FormatSettings& settings,
                           const TranslationProgress* progress = nullptr);
+
+// The run as the first pass limits it: the lines up to the one that takes the text
+// past limit characters (see gatherStatistics), all of them when limit is negative.
+QByteArray translateInput(std::span<const QStringView> lines, const FormatSettings& settings,
+                          qint64 limit = -1, const TranslationProgress* progress = nullptr);
