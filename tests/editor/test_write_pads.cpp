@@ -1,0 +1,193 @@
+// The write pads: cell placement and sheet choice, blank rows, the caret mark and
+// the one-row scrolls.
+
+#include "support/test_support.h"
+#include "test_write_pads_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace pads_test;
+
+TEST(WritePads, SheetChoiceAndPlacementFollowTheWritingDirection) {
+    struct Case {
+        const char* name;
+        bool leftToRight;
+        char character;
+        int code;
+        Sheet runic;
+        Sheet hungarian;
+    };
+    const Case cases[] = {
+        {"letter, left to right", true, 'a', 0, RuLTR, HuLetters},
+        {"letter, right to left", false, 'a', 0, RuRTL, HuLetters},
+        {"double letter SZ", true, 'S', 36, RuLTR, HuLetters},
+        {"non-letter, left to right", true, '1', 16, RuNotAlpha, HuNotAlpha},
+        {"non-letter, right to left", false, '~', 41, RuNotAlpha, HuNotAlpha},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor ed(9, 2, 8);
+        appState().LeftToRight = c.leftToRight;
+        const char line[] = {'b', c.character, 0};
+        ed.pads.DrawOneBlock(line, 1);
+        const int column = c.leftToRight ? 1 : 9 - 1; // character index 1
+        EXPECT_TRUE(cellIs(ed.pads.runicPad(), 1, column, c.runic, c.code));
+        EXPECT_TRUE(cellIs(ed.pads.hungarianPad(), 1, column, c.hungarian, c.code));
+        const int first = c.leftToRight ? 0 : 9;
+        EXPECT_TRUE(cellIs(ed.pads.runicPad(), 1, first, c.leftToRight ? RuLTR : RuRTL, 1));
+        // The rest of the row is blank, rows around it untouched.
+        EXPECT_TRUE(cellIsBlank(ed.pads.runicPad(), 1, c.leftToRight ? 2 : 7, RuBack));
+        EXPECT_TRUE(cellIsBlank(ed.pads.hungarianPad(), 1, c.leftToRight ? 9 : 0, HuBack));
+    }
+}
+
+TEST(WritePads, DrawOneBlockClearsTheRowFirstAndClipsRowsOutsideThePad) {
+    Editor ed(5, 2, 8);
+    ed.pads.DrawOneBlock("abcdef", 0);
+    ed.pads.DrawOneBlock("z", 0);
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 0, RuLTR, 21));
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(cellIsBlank(ed.pads.runicPad(), 0, c, RuBack)) << c;
+
+    const QImage before = ed.pads.runicPad();
+    ed.pads.DrawOneBlock("abc", -1);
+    ed.pads.DrawOneBlock("abc", 3);
+    EXPECT_EQ(ed.pads.runicPad(), before);
+}
+
+TEST(WritePads, AnUnmappedCharacterDrawsBlankAndBeepsEveryTimeItIsDrawn) {
+    Editor ed(5, 2, 8);
+    testing_support::BeepCounter beeps;
+    ed.pads.DrawOneBlock("axb", 0);
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 1, RuLTR, 39));
+    EXPECT_TRUE(cellIs(ed.pads.hungarianPad(), 0, 1, HuLetters, 39));
+    ed.pads.DrawOneBlock("axb", 0);
+    EXPECT_EQ(beeps.count(), 2);
+}
+
+TEST(WritePads, PageScrollAdvancesTheRowAndDrawsMissingLinesBlank) {
+    Editor ed(5, 3, 8);
+    ed.box.setText("ab\r\ncd");
+    ed.pads.DrawOneBlock("eeeeee", 3); // must be cleared by the blank line
+    int row = 1;
+    ed.pads.PageScroll(row, 0, 2);
+    EXPECT_EQ(row, 4);
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 1, 0, RuLTR, 0));
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 2, 1, RuLTR, 3));
+    for (int c = 0; c <= 5; ++c)
+        EXPECT_TRUE(cellIsBlank(ed.pads.runicPad(), 3, c, RuBack));
+}
+
+TEST(WritePads, RefreshShowsBlankRowsBelowAShortTextAndOneMark) {
+    Editor ed(5, 3, 8);
+    ed.box.setText("abc");
+    appState().CaretColumn = 3;
+    ed.pads.RefreshWritePads();
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c <= 5; ++c)
+            EXPECT_TRUE(cellIsBlank(ed.pads.hungarianPad(), r, c, HuBack));
+    EXPECT_EQ(markCount(ed.pads.runicPad()), 1);
+    EXPECT_EQ(markCount(ed.pads.hungarianPad()), 1);
+    EXPECT_TRUE(hasMark(ed.pads.runicPad(), 0, 3));
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 2, RuLTR, 2));
+}
+
+TEST(WritePads, TheCaretMarkIsAnXorCircleThatASecondDrawingRemoves) {
+    Editor ed(5, 2, 8);
+    ed.box.setText("ab");
+    ed.pads.RefreshWritePads();
+    ed.pads.hideCaret();
+    const QImage ru = ed.pads.runicPad();
+    const QImage hu = ed.pads.hungarianPad();
+    for (bool leftToRight : {true, false}) {
+        appState().LeftToRight = leftToRight;
+        appState().CaretColumn = 1;
+        ed.pads.CaretDrawer();
+        const int column = leftToRight ? 1 : 4;
+        EXPECT_TRUE(hasMark(ed.pads.runicPad(), 0, column));
+        EXPECT_TRUE(hasMark(ed.pads.hungarianPad(), 0, column));
+        // XOR in white: a ring pixel is the complement of the glyph's colour.
+        const int cell = appState().CellPixels;
+        const QPoint ring(column * cell + cell / 2 + cell / 4, cell / 2);
+        EXPECT_EQ(ed.pads.runicPad().pixel(ring) & 0xFFFFFF, ~ru.pixel(ring) & 0xFFFFFF);
+        ed.pads.CaretDrawer();
+        EXPECT_EQ(ed.pads.runicPad(), ru);
+        EXPECT_EQ(ed.pads.hungarianPad(), hu);
+    }
+}
+
+TEST(WritePads, ShowingTheMarkElsewhereRemovesTheOldOneAndACellCopyCoversIt) {
+    Editor ed(5, 2, 8);
+    ed.pads.showCaretAtCell(0, 0);
+    ed.pads.showCaretAtCell(1, 2);
+    EXPECT_EQ(markCount(ed.pads.runicPad()), 1);
+    EXPECT_TRUE(hasMark(ed.pads.runicPad(), 1, 2));
+    ed.pads.drawGlyphCell(1, 2, 'a');
+    EXPECT_FALSE(ed.pads.caretShown());
+    EXPECT_EQ(markCount(ed.pads.runicPad()), 0);
+    ed.pads.hideCaret(); // nothing left to remove: must not draw one
+    EXPECT_EQ(markCount(ed.pads.runicPad()), 0);
+}
+
+TEST(WritePads, OneRowScrollsMoveThePictureAndDrawOneLine) {
+    Editor ed(5, 3, 8);
+    ed.box.setText("aa\r\nbb\r\ncc\r\ndd\r\nee\r\nff");
+    AppState& s = appState();
+    s.FirstVisibleLine = 1;
+    ed.pads.RefreshWritePads(); // lines 1..4 (bb..ee) with the mark at (0, 0)
+    ed.pads.hideCaret();
+
+    s.CaretLine = 4;
+    ed.pads.ShifDown();
+    s.FirstVisibleLine = 2;
+    s.CaretRow = 0;
+    auto [ru, hu] = ed.freshPicture();
+    ed.pads.CaretDrawer();
+    EXPECT_EQ(ed.pads.runicPad(), ru);
+    EXPECT_EQ(ed.pads.hungarianPad(), hu);
+    EXPECT_EQ(ed.pads.shownFirstLine(), 2);
+
+    ed.pads.CaretDrawer();
+    s.CaretLine = 2;
+    ed.pads.ShiftUp();
+    ed.pads.ShiftUp(); // CaretLine is still 2: line 1 drawn on top again
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 0, RuLTR, 1));
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 1, 0, RuLTR, 1));
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 2, 0, RuLTR, 2));
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 3, 0, RuLTR, 3));
+}
+
+TEST(WritePads, ShiftsOnASingleRowPadOnlyRedrawThatRow) {
+    Editor ed(5, 0, 8);
+    ed.box.setText("ab\r\ncd");
+    ed.pads.RefreshWritePads();
+    appState().CaretLine = 0;
+    ed.pads.ShifDown();
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 0, RuLTR, 2));
+    EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 1, RuLTR, 3));
+    EXPECT_EQ(markCount(ed.pads.runicPad()), 0); // the mark went with the old row
+}
+
+TEST(WritePads, PixelsBeyondTheGridStayBackgroundThroughScrolls) {
+    setGrid(3, 2, 8);
+    KeyTextBox box;
+    box.setWrapWidth(4);
+    box.setText("abcd\r\nabcd\r\nabcd\r\nabcd");
+    WritePads pads(box);
+    pads.setSheets(syntheticSheets(8));
+    pads.setBackgrounds(RuBack, HuBack);
+    pads.resize(QSize(4 * 8 + 5, 3 * 8 + 3));
+    ASSERT_EQ(pads.runicPad().size(), QSize(37, 27));
+    appState().CaretColumn = 4; // caret after a full row: its mark falls beyond the grid
+    pads.RefreshWritePads();
+    appState().CaretLine = 1;
+    pads.ShifDown();
+    pads.ShiftUp();
+    pads.hideCaret(); // off the grid the mark is not moved: removing it leaves no trace
+    for (int y = 0; y < 27; ++y) {
+        EXPECT_EQ(pads.runicPad().pixel(36, y) & 0xFFFFFF, RuBack.rgb() & 0xFFFFFF) << y;
+        EXPECT_EQ(pads.hungarianPad().pixel(33, y) & 0xFFFFFF, HuBack.rgb() & 0xFFFFFF) << y;
+    }
+    for (int x = 0; x < 37; ++x)
+        EXPECT_EQ(pads.runicPad().pixel(x, 25) & 0xFFFFFF, RuBack.rgb() & 0xFFFFFF) << x;
+}
