@@ -109,6 +109,17 @@ std::optional<AstroArgs> parseAstroArgs(const QStringList& args, QString* error)
     return parsed;
 }
 
+bool astroHelpShown(const char* command, const QStringList& args) {
+    if (!args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
+        return false;
+    std::printf("Usage: talverin-cli %s --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD "
+                "[--json]\n"
+                "  latitude north positive, longitude east positive, zone in hours added to\n"
+                "  local time to get universal time (positive west)\n",
+                command);
+    return true;
+}
+
 int astroUsageError(const char* command, const QString& message) {
     std::fprintf(stderr, "talverin-cli %s: %s\n", command, message.toUtf8().constData());
     return 2;

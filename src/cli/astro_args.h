@@ -17,6 +17,10 @@ struct AstroArgs {
 // The parsed arguments, or nothing with a one-line reason in *error.
 std::optional<AstroArgs> parseAstroArgs(const QStringList& args, QString* error);
 
+// True when the arguments ask for help (--help or -h); the usage line has then
+// been written to standard output.
+bool astroHelpShown(const char* command, const QStringList& args);
+
 // Writes "talverin-cli <command>: <message>" to standard error; returns the
 // exit status for bad arguments, 2.
 int astroUsageError(const char* command, const QString& message);

@@ -10,6 +10,8 @@
 #include <iterator>
 
 int runMoon(const QStringList& args) {
+    if (astroHelpShown("moon", args))
+        return 0;
     QString error;
     const std::optional<AstroArgs> a = parseAstroArgs(args, &error);
     if (!a)

@@ -8,6 +8,8 @@
 #include <iterator>
 
 int runSun(const QStringList& args) {
+    if (astroHelpShown("sun", args))
+        return 0;
     QString error;
     const std::optional<AstroArgs> a = parseAstroArgs(args, &error);
     if (!a)

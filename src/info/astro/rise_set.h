@@ -49,6 +49,7 @@ struct RiseSetResult {
     std::vector<double> azimuthSlots;
     int eventCount() const { return static_cast<int>(timeSlots.size()); }
 
+    // The rises, or the sets, of events in time order.
     std::vector<HorizonEvent> rises() const;
     std::vector<HorizonEvent> sets() const;
 };
