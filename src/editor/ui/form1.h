@@ -102,6 +102,22 @@ public:
     void editSelectAll();
     void editUnselect();
     void editCapture();
+    // The mouse on the Hungarian pad, in its client pixels (any button).
+    // connectSelectionMouse wires the pad's signals to these.
+    void connectSelectionMouse();
+    void padMousePress(QPoint pixel);
+    void padMouseMove(QPoint pixel);
+    void padMouseRelease(QPoint pixel);
+    bool isDragging() const { return Dragging; }
+
+private:
+    void invertCell(int row, int padColumn);
+    bool Dragging = false;
+    int DragRow = 0;
+    int DragColumn = 0;
+    qsizetype DragLine = 0;
+    qsizetype AnchorIndex = 0;
+    qsizetype EndIndex = 0;
     // --- end selection and clipboard
 
     // --- document files (form1_files.cpp)
@@ -110,6 +126,21 @@ public:
     void fileOpen();
     void fileSave();
     void fileExit();
+    // Asks for a file name and writes the key text; true when it was written.
+    bool SaveDocument();
+    // Asks for a file name and appends the file's lines to the key text; true when
+    // text was appended.
+    bool OpenDocument();
+    // Asks for a document's name (empty when cancelled). Tests give a path here.
+    enum class FileDialogKind { Open, Save };
+    std::function<QString(FileDialogKind)> fileDialog;
+    // Ends the program (Exit). Tests record it here.
+    std::function<void()> endProgram;
+
+private:
+    QString askFileName(FileDialogKind kind);
+    void showFileProblem(const QString& description);
+    bool reading_ = false; // an Open is letting events through
     // --- end document files
 
 protected:

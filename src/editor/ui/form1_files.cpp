@@ -1,9 +1,192 @@
-// Placeholder file commands until document files land.
+// The File menu's document commands: New, Open, Save and Exit, with their questions.
+#include "app/app_state.h"
+#include "app/ui/help.h"
+#include "app/ui/message_box.h"
+#include "editor/document_file.h"
+#include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <climits>
 
-void Form1::fileNew() { loadLayout(); }
-void Form1::fileOpen() {}
-void Form1::fileSave() {}
-void Form1::fileExit() { QApplication::quit(); }
+namespace {
+
+// The hourglass for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Shows a read's progress on the bar, whose range is an int: large maxima are
+// scaled down.
+void showProgress(QProgressBar* bar, qint64 value, qint64 maximum) {
+    const qint64 scale = maximum / INT_MAX + 1;
+    bar->setRange(0, int(maximum / scale));
+    bar->setValue(int(value / scale));
+}
+
+// The Exit question has Cancel as its default button, which the shared message
+// seam cannot say; answered by the test seam like every other message.
+QMessageBox::StandardButton askBeforeExit(QWidget* parent) {
+    const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (appState().MessageAnswerer) {
+        return showMessage(parent, document_file::kExitPrompt, document_file::kExitTitle, buttons,
+                           QMessageBox::Question);
+    }
+    QMessageBox box(QMessageBox::Question, document_file::kExitTitle, document_file::kExitPrompt,
+                    buttons, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+QString Form1::askFileName(FileDialogKind kind) {
+    if (fileDialog)
+        return fileDialog(kind);
+    QFileDialog dialog(this);
+    dialog.setNameFilter(document_file::kFilter);
+    if (kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("trd"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+void Form1::showFileProblem(const QString& description) {
+    showMessage(this, document_file::problemText(description), document_file::kProblemTitle,
+                QMessageBox::Ok, QMessageBox::Critical);
+}
+
+bool Form1::SaveDocument() {
+    const QString path = askFileName(FileDialogKind::Save);
+    if (path.isEmpty())
+        return false;
+    const QString error = document_file::saveDocument(path, Text1->text());
+    if (!error.isEmpty()) {
+        showFileProblem(error);
+        return false;
+    }
+    return true;
+}
+
+bool Form1::OpenDocument() {
+    const QString path = askFileName(FileDialogKind::Open);
+    if (path.isEmpty())
+        return false;
+    if (!document_file::isTranslatedFileName(path) &&
+        showMessage(this, document_file::kWrongKindPrompt, document_file::kWrongKindTitle,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes) {
+        return false;
+    }
+
+    // Pending events are let through while reading so the window repaints, but no
+    // input: a second command must not start on a half-read document.
+    const BusyCursor busy;
+    reading_ = true;
+    document_file::ReadOptions options;
+    options.foldWidth = appState().LastColumn;
+    options.presentLength = Text1->length();
+    options.confirmFold = [this] {
+        return showMessage(this, document_file::kFoldPrompt, document_file::kFoldTitle,
+                           QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::Information) == QMessageBox::Yes;
+    };
+    options.progress = [this](qint64 value, qint64 maximum) {
+        if (!prbBusy->isVisible()) {
+            prbBusy->show();
+            prbBusy->raise();
+        }
+        showProgress(prbBusy, value, maximum);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const document_file::ReadResult result = document_file::readDocument(path, options);
+    reading_ = false;
+
+    if (result.status == document_file::ReadResult::Status::Failed) {
+        prbBusy->show();
+        showFileProblem(result.error);
+        prbBusy->hide();
+        return false;
+    }
+    document_file::appendToKeyText(*Text1, result.text);
+    AppState& s = appState();
+    s.CaretRow = 0;
+    s.CaretColumn = 0;
+    s.FirstVisibleLine = Text1->firstVisibleLine();
+    return true;
+}
+
+void Form1::fileOpen() {
+    if (reading_)
+        return;
+    const bool opened = OpenDocument();
+    if (opened) {
+        // The view stands where the caret is, at the start: the scroll bar follows it
+        // without a redraw of its own, then the pads are drawn once.
+        AppState& s = appState();
+        s.ScrollSync = false;
+        vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
+        vsbHu->setValue(int(std::min<qsizetype>(s.FirstVisibleLine, INT_MAX)));
+        s.ScrollSync = true;
+        RefreshWritePads();
+        if (Text1->length() > 0) {
+            TurnOn();
+            sendUpKey();
+        }
+    }
+    prbBusy->hide();
+}
+
+void Form1::fileSave() {
+    if (!reading_)
+        SaveDocument();
+}
+
+void Form1::fileNew() {
+    if (reading_)
+        return;
+    if (Text1->length() > 1 &&
+        showMessage(this, document_file::kNewPrompt, document_file::kNewTitle,
+                    QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Question) == QMessageBox::Yes &&
+        !SaveDocument()) {
+        return; // the save was cancelled or failed: the text stays
+    }
+    loadLayout();
+}
+
+void Form1::fileExit() {
+    if (reading_)
+        return;
+    QuitHelp();
+    QGuiApplication::clipboard()->clear();
+    if (Text1->length() > 0) {
+        switch (askBeforeExit(this)) {
+        case QMessageBox::Yes:
+            if (!SaveDocument())
+                return; // back to the editor with the text as it was
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    if (endProgram)
+        endProgram();
+    else
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,287 @@
+#include "app/app_state.h"
+#include "editor/document_file.h"
+#include "editor/key_text_box.h"
+#include "editor/ui/form1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Asked {
+    QString text;
+    QString title;
+    int buttons;
+    int icon;
+};
+
+class Form1Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAppState();
+        appState().MessageAnswerer = [this](const QString& text, const QString& title, int buttons,
+                                            int icon) {
+            asked.push_back({text, title, buttons, icon});
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected message: " << text.toStdString();
+                return int(QMessageBox::Ok);
+            }
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+        form.loadLayout();
+        form.fileDialog = [this](Form1::FileDialogKind kind) {
+            dialogs.push_back(kind);
+            if (paths.empty())
+                return QString();
+            const QString path = paths.front();
+            paths.pop_front();
+            return path;
+        };
+        form.endProgram = [this] { ++ended; };
+    }
+    void TearDown() override { appState().MessageAnswerer = nullptr; }
+
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("in.trd")) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void open(const QString& path) {
+        paths.push_back(path);
+        form.fileOpen();
+    }
+    QByteArray text() { return form.text1().text(); }
+
+    QTemporaryDir dir;
+    Form1 form;
+    std::vector<Asked> asked;
+    std::deque<int> answers;
+    std::deque<QString> paths;
+    std::vector<Form1::FileDialogKind> dialogs;
+    int ended = 0;
+};
+
+constexpr int kYesNo = int(QMessageBox::Yes | QMessageBox::No);
+
+TEST_F(Form1Files, SavedTextOpensAgainTheSame) {
+    const QByteArray doc = "elso sor\r\nAKCS 12,\r\n\r\nvege\r\n";
+    form.text1().setText(doc);
+    const QString path = dir.filePath(QStringLiteral("round.trd"));
+    paths.push_back(path);
+    form.fileSave();
+    EXPECT_EQ(contents(path), doc);
+    EXPECT_EQ(dialogs, std::vector{Form1::FileDialogKind::Save});
+
+    form.text1().setText("");
+    form.TurnOff();
+    open(path);
+    EXPECT_EQ(text(), doc);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(form.commandsOn());
+    EXPECT_EQ(form.text1().selStart(), 0);
+    EXPECT_EQ(appState().CaretRow, 0);
+    EXPECT_EQ(appState().CaretColumn, 0);
+    EXPECT_FALSE(form.busyBar()->isVisible());
+}
+
+TEST_F(Form1Files, OpenAppendsToThePresentText) {
+    form.text1().setText("abc\r\n");
+    open(write("de\nf"));
+    EXPECT_EQ(text(), "abc\r\nde\r\nf\r\n");
+}
+
+TEST_F(Form1Files, FoldingIsAskedOnceAndNoKeepsWhatWasAppended) {
+    const int w = appState().LastColumn;
+    ASSERT_GT(w, 1);
+    const QByteArray line = QByteArray(w, 'a') + QByteArray(w, 'b') + "c";
+    const QString path = write(line + "\r\n" + line + "\r\n");
+
+    answers = {QMessageBox::Yes};
+    open(path);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Do you want to continue?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Input lines will be folded to fit text-box"));
+    EXPECT_EQ(asked[0].buttons, kYesNo);
+    EXPECT_EQ(asked[0].icon, int(QMessageBox::Information));
+    const QByteArray three = QByteArray(w, 'a') + "\r\n" + QByteArray(w, 'b') + "\r\nc\r\n";
+    EXPECT_EQ(text(), three + three);
+
+    form.text1().setText("x\r\n");
+    asked.clear();
+    answers = {QMessageBox::No};
+    open(path);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(text(), "x\r\n" + QByteArray(w, 'a') + "\r\n");
+}
+
+TEST_F(Form1Files, AWrongKindOfNameIsAskedAboutFirst) {
+    const QString path = write("ab\r\n", QStringLiteral("notes.txt"));
+    answers = {QMessageBox::No};
+    open(path);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text,
+              QStringLiteral("This is not a translated file\r\nDo you want to continue?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("WARNING!  You are trying open a wrong kind of file"));
+    EXPECT_EQ(asked[0].buttons, kYesNo);
+    EXPECT_EQ(asked[0].icon, int(QMessageBox::Warning));
+    EXPECT_EQ(text(), "");
+
+    answers = {QMessageBox::Yes};
+    open(path);
+    EXPECT_EQ(text(), "ab\r\n");
+}
+
+// A folder, a binary file or a missing file: the file/drive message, and the text
+// already in the editor stays as it was.
+TEST_F(Form1Files, BadFilesLeaveThePresentTextAlone) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.trd")));
+    const QString cases[] = {
+        dir.filePath(QStringLiteral("folder.trd")),
+        write(QByteArray("ab\0cd", 5), QStringLiteral("bin.trd")),
+        dir.filePath(QStringLiteral("gone.trd")),
+    };
+    form.text1().setText("keep me\r\n");
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        asked.clear();
+        answers = {QMessageBox::Ok};
+        open(path);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Description of problem: ")));
+        EXPECT_GT(asked[0].text.size(), 24);
+        EXPECT_EQ(asked[0].title, QStringLiteral("File/Drive Problem"));
+        EXPECT_EQ(asked[0].buttons, int(QMessageBox::Ok));
+        EXPECT_EQ(asked[0].icon, int(QMessageBox::Critical));
+        EXPECT_EQ(text(), "keep me\r\n");
+        EXPECT_FALSE(form.busyBar()->isVisible());
+    }
+}
+
+TEST_F(Form1Files, AHundredMegabyteFileOpensWhole) {
+    const QByteArray row = QByteArray(appState().LastColumn, 'k') + "\r\n";
+    QByteArray big;
+    big.reserve(100 * 1024 * 1024);
+    while (big.size() < 100 * 1024 * 1024 - row.size())
+        big += row;
+    form.text1().setText("before\r\n");
+    open(write(big));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(form.text1().length(), 8 + big.size());
+    EXPECT_TRUE(text().startsWith("before\r\nkkk"));
+}
+
+TEST_F(Form1Files, CancelledDialogsDoNothing) {
+    form.text1().setText("abc");
+    form.fileSave();
+    form.fileOpen();
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(text(), "abc");
+}
+
+TEST_F(Form1Files, AFailedSaveShowsTheProblem) {
+    form.text1().setText("abc");
+    paths.push_back(dir.filePath(QStringLiteral("no/such/folder.trd")));
+    answers = {QMessageBox::Ok};
+    EXPECT_FALSE(form.SaveDocument());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("File/Drive Problem"));
+    EXPECT_EQ(asked[0].icon, int(QMessageBox::Critical));
+}
+
+TEST_F(Form1Files, NewAsksOnlyAboutMoreThanOneCharacter) {
+    form.text1().setText("a");
+    form.fileNew();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(text(), "");
+
+    form.text1().setText("ab");
+    appState().LeftToRight = false;
+    answers = {QMessageBox::No};
+    form.fileNew();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Save text on Write-Pads?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Before Opening a New-File"));
+    EXPECT_EQ(asked[0].buttons, kYesNo);
+    EXPECT_EQ(asked[0].icon, int(QMessageBox::Question));
+    EXPECT_EQ(text(), "");
+    EXPECT_TRUE(appState().LeftToRight);
+}
+
+TEST_F(Form1Files, NewSavesOnYesAndKeepsTheTextWhenTheSaveDidNot) {
+    form.text1().setText("ab\r\n");
+    answers = {QMessageBox::Yes};
+    form.fileNew(); // the save dialog is cancelled
+    EXPECT_EQ(text(), "ab\r\n");
+
+    const QString path = dir.filePath(QStringLiteral("new.trd"));
+    answers = {QMessageBox::Yes};
+    paths.push_back(path);
+    form.fileNew();
+    EXPECT_EQ(contents(path), "ab\r\n");
+    EXPECT_EQ(text(), "");
+}
+
+TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
+    const QString saved = dir.filePath(QStringLiteral("backup.trd"));
+    struct Case {
+        const char* name;
+        int answer;
+        QString path; // the save dialog's answer; empty cancels it
+        bool ends;
+    };
+    const Case cases[] = {
+        {"cancel", QMessageBox::Cancel, {}, false},
+        {"no", QMessageBox::No, {}, true},
+        {"yes, save cancelled", QMessageBox::Yes, {}, false},
+        {"yes, save failed", QMessageBox::Yes, dir.filePath(QStringLiteral("no/x.trd")), false},
+        {"yes, saved", QMessageBox::Yes, saved, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.text1().setText("work\r\n");
+        QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
+        asked.clear();
+        ended = 0;
+        answers = {c.answer};
+        if (c.answer == QMessageBox::Yes && !c.path.isEmpty() && c.path != saved)
+            answers.push_back(QMessageBox::Ok); // the file/drive message
+        if (!c.path.isEmpty())
+            paths.push_back(c.path);
+        form.fileExit();
+        ASSERT_GE(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, QStringLiteral("Do you want to make a backup of your work?"));
+        EXPECT_EQ(asked[0].title, QStringLiteral("Before Exiting"));
+        EXPECT_EQ(asked[0].buttons, int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        EXPECT_EQ(asked[0].icon, int(QMessageBox::Question));
+        EXPECT_EQ(ended, c.ends ? 1 : 0);
+        EXPECT_EQ(text(), "work\r\n");
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    }
+    EXPECT_EQ(contents(saved), "work\r\n");
+
+    // With no text the program ends at once.
+    form.text1().setText("");
+    asked.clear();
+    ended = 0;
+    form.fileExit();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
