@@ -1,5 +1,7 @@
 #include "fonts/hungarian_font.h"
 
+#include "fonts/hungarian_sheets.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -17,20 +19,54 @@ const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMinStretch = 1;
 constexpr int kMaxStretch = 4000;
 
-int cellHeightAt(QFont font, int pixelSize) {
+// Overhangs below this share of the size are rounding, not design.
+constexpr qreal kOverhangTolerance = 0.01;
+// Measured this large, hinting hardly rounds the outlines.
+constexpr int kMeasureSize = 256;
+
+// How far the sheets' characters pass the ascent and the descent, as shares of
+// the pixel size.
+struct OverhangRatio {
+    qreal above = 0;
+    qreal below = 0;
+};
+
+OverhangRatio overhangRatio(QFont font) {
+    static const QString chars =
+        LetterString + TwoLetterString + NonLetterString + QStringLiteral("Í");
+    font.setPixelSize(kMeasureSize);
+    const QFontMetricsF metrics(font);
+    qreal top = 0;    // above the baseline is negative
+    qreal bottom = 0; // below the baseline is positive
+    for (const QChar c : chars) {
+        const QRectF r = metrics.boundingRect(c);
+        if (r.isEmpty())
+            continue;
+        top = std::min(top, r.top());
+        bottom = std::max(bottom, r.bottom());
+    }
+    return {std::max<qreal>(0, -top - metrics.ascent()) / kMeasureSize,
+            std::max<qreal>(0, bottom - metrics.descent()) / kMeasureSize};
+}
+
+int cellHeightAt(QFont font, int pixelSize, const OverhangRatio& overhang) {
     font.setPixelSize(pixelSize);
-    return QFontMetrics(font).height();
+    const auto pixels = [pixelSize](qreal r) {
+        return r < kOverhangTolerance ? 0 : static_cast<int>(std::ceil(r * pixelSize));
+    };
+    return QFontMetrics(font).height() + pixels(overhang.above) + pixels(overhang.below);
 }
 
 // The largest pixel size whose ascent plus descent fits `cellHeight`. Height grows
 // almost linearly with the size, so one proportional guess lands within a step or
 // two of the answer.
 int pixelSizeForCell(const QFont& font, int cellHeight) {
-    const int atCell = std::max(1, cellHeightAt(font, cellHeight));
+    const OverhangRatio overhang = overhangRatio(font);
+    const int atCell = std::max(1, cellHeightAt(font, cellHeight, overhang));
     int size = std::max(1, static_cast<int>(std::lround(double(cellHeight) * cellHeight / atCell)));
-    while (size > 1 && cellHeightAt(font, size) > cellHeight)
+    while (size > 1 && cellHeightAt(font, size, overhang) > cellHeight)
         --size;
-    while (cellHeightAt(font, size + 1) <= cellHeight)
+    while (cellHeightAt(font, size + 1, overhang) <= cellHeight)
         ++size;
     return size;
 }
@@ -99,6 +135,15 @@ QString metricLine(const char* caption, qint64 value) {
 }
 
 } // namespace
+
+GlyphOverhang sheetGlyphOverhang(const QFont& font) {
+    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const OverhangRatio ratio = overhangRatio(font);
+    const auto pixels = [pixelSize](qreal r) {
+        return r < kOverhangTolerance ? 0 : static_cast<int>(std::ceil(r * pixelSize));
+    };
+    return {pixels(ratio.above), pixels(ratio.below)};
+}
 
 QStringList hungarianFontList() {
     QStringList fonts;

@@ -14,9 +14,20 @@ QStringList hungarianFontList();
 // The family at `index` of `fonts`, or an empty string when the index lies outside.
 QString hungarianFontAt(const QStringList& fonts, int index);
 
+// How far, in pixels, the characters of the sheets reach above the font's ascent
+// and below its descent; 0 where they stay inside. Most fonts keep their accented
+// capitals inside the ascent; a few (math fonts) do not, and their accents would
+// be cut off at the top of the cell.
+struct GlyphOverhang {
+    int above = 0;
+    int below = 0;
+};
+GlyphOverhang sheetGlyphOverhang(const QFont& font);
+
 // A normal-weight, upright font of `family` whose character cell (ascent plus
-// descent) is at most `cellHeight` pixels, as tall as that allows, and whose
-// average character width is stretched to `averageWidth` pixels.
+// descent, widened by any overhang of the sheets' characters) is at most
+// `cellHeight` pixels, as tall as that allows, and whose average character width
+// is stretched to `averageWidth` pixels.
 QFont hungarianCellFont(const QString& family, int cellHeight, int averageWidth);
 
 // A number with a blank in front when it is not negative: " 16", " 0", "-2".

@@ -47,6 +47,7 @@ struct HungarianSheets {
 struct ShownFont {
     QFont font;
     QString info;
+    int textTop = 0; // where the ascent starts below the cell's top, room for overhangs
 };
 
 // Releases the font in `chartFont`, makes the font whose cell is the pad's height
@@ -55,10 +56,11 @@ struct ShownFont {
 ShownFont ShowOne(const QString& family, const QSize& pad, const QColor& fore, const QColor& back,
                   SharedFontSlot& chartFont);
 
-// Fills `cell` with `back` and draws `text` in `fore`, centred horizontally at the
-// top of the cell; nothing leaves the cell.
+// Fills `cell` with `back` and draws `text` in `fore`, centred horizontally, its
+// ascent starting `textTop` pixels below the top of the cell; nothing leaves the
+// cell.
 void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, const QFont& font,
-                  const QColor& fore, const QColor& back);
+                  const QColor& fore, const QColor& back, int textTop = 0);
 
 // Draws all three sheets. `chartFont` follows the shared font's rule: each font
 // made replaces the one held, and the last is released at the end, so the slot is

@@ -29,23 +29,41 @@ TEST(HungarianFontList, IsSortedWithoutEmptyNames) {
 }
 
 // The character cell is the pad's height: as tall as fits, never taller; the
-// average character is exactly the asked width, for every installed family.
+// average character is exactly the asked width, for every installed family. The
+// cell also makes room for characters that pass the font's ascent or descent.
 TEST(HungarianCellFont, FillsTheCellHeightAndTheAskedAverageWidth) {
+    const auto cellOf = [](const QFont& font) {
+        const GlyphOverhang overhang = sheetGlyphOverhang(font);
+        return QFontMetrics(font).height() + overhang.above + overhang.below;
+    };
     for (const QString& family : hungarianFontList()) {
         for (int cell : {10, 18, 19, 40, 100}) {
             for (int width : {cell / 2, cell / 4}) {
                 SCOPED_TRACE((family + QStringLiteral(" cell %1 width %2").arg(cell).arg(width))
                                  .toStdString());
                 QFont font = hungarianCellFont(family, cell, width);
-                const QFontMetrics metrics(font);
-                EXPECT_LE(metrics.height(), cell);
-                EXPECT_EQ(metrics.averageCharWidth(), width);
+                EXPECT_LE(cellOf(font), cell);
+                EXPECT_EQ(QFontMetrics(font).averageCharWidth(), width);
                 EXPECT_EQ(QFontInfo(font).weight(), QFont::Normal);
                 EXPECT_FALSE(QFontInfo(font).italic());
                 font.setPixelSize(font.pixelSize() + 1);
-                EXPECT_GT(QFontMetrics(font).height(), cell) << "a larger size would still fit";
+                EXPECT_GT(cellOf(font), cell) << "a larger size would still fit";
             }
         }
+    }
+}
+
+// Fonts whose capitals with accents stay inside the ascent are sized by ascent and
+// descent alone, as the information text reports them.
+TEST(HungarianCellFont, OrdinaryFontsHaveNoOverhang) {
+    for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+        if (!installed(QString::fromLatin1(family)))
+            continue;
+        SCOPED_TRACE(family);
+        const QFont font = hungarianCellFont(QString::fromLatin1(family), 18, 9);
+        EXPECT_EQ(QFontMetrics(font).height(), 18);
+        EXPECT_EQ(sheetGlyphOverhang(font).above, 0);
+        EXPECT_EQ(sheetGlyphOverhang(font).below, 0);
     }
 }
 

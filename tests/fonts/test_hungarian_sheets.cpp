@@ -158,6 +158,28 @@ TEST_F(HungarianSheetsTest, PairCellsHoldTwoCondensedLetters) {
     }
 }
 
+// An accent is never cut off, whatever the font's ascent: every accented letter
+// differs from its plain one, in every installed family.
+TEST_F(HungarianSheetsTest, AccentsSurviveInEveryFont) {
+    const int groups[][4] = {{0, 29, -1, -1}, {4, 23, -1, -1}, {14, 22, 24, 26}, {19, 25, 27, 28}};
+    for (const QString& family : hungarianFontList()) {
+        HungarianSheetsRequest request;
+        request.family = family;
+        const HungarianSheets sheets = MatrixMaker(request, slot);
+        for (const auto& group : groups)
+            for (int i = 0; i < 4 && group[i] >= 0; ++i)
+                for (int j = i + 1; j < 4 && group[j] >= 0; ++j) {
+                    SCOPED_TRACE(
+                        (family + QStringLiteral(" codes %1 %2").arg(group[i]).arg(group[j]))
+                            .toStdString());
+                    EXPECT_FALSE(sameDrawing(cellOf(sheets.picHuLens, group[i], 18),
+                                             cellOf(sheets.picHuLens, group[j], 18)));
+                }
+        EXPECT_FALSE(sameDrawing(cellOf(sheets.picHuLens, 8, 18), cellOf(sheets.picHuLens, 33, 18)))
+            << family.toStdString() << ": I and Í";
+    }
+}
+
 TEST_F(HungarianSheetsTest, SpaceCellIsEmpty) {
     const HungarianSheets sheets = drawSheets(18, slot);
     EXPECT_FALSE(inkBounds(cellOf(sheets.picHuLens, 39, 18)).isValid());
