@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "editor/ui/form1.h"
+#include "fonts/ui/frm_hu_font_maker.h"
+#include "fonts/ui/frm_ru_fonts.h"
 
 #include <QApplication>
 
@@ -10,31 +12,67 @@ FontChain& FontChain::instance() {
     return chain;
 }
 
+void FontChain::makeEditor() {
+    if (editor_)
+        return;
+    editor_ = new Form1;
+    editor_->openWindow = [this](Command c) { openWindow(c); };
+}
+
 void FontChain::startUp() {
-    if (!editor_) {
-        editor_ = new Form1;
-        editor_->openWindow = [this](Command c) { openWindow(c); };
-    }
+    makeEditor();
     AppState& s = appState();
     s.RuBackColor = Qt::white;
     s.RuForeColor = Qt::black;
     s.FontSize = 274;
     s.FontWeight = 1;
     s.LeftToRight = true;
-    runicDone(true);
-}
 
-void FontChain::rerunFonts() { runicDone(false); }
+    startingUp_ = true;
+    openRunicMaker();
+    QApplication::processEvents();
+    runic_->AcceptIt();
+    QApplication::processEvents();
+    runic_->DoIt(); // its OK opens the Hungarian font maker
+    QApplication::processEvents();
 
-void FontChain::runicDone(bool) {
-    AppState& s = appState();
     s.HuFontIndex = 0;
     s.HuForeColor = QColor(0, 0, 128);
     s.HuBackColor = Qt::white;
-    hungarianDone();
+    hungarian_->MatrixMaker();
+    QApplication::processEvents();
+    hungarian_->DoIt(); // its OK shows the editor
+    QApplication::processEvents();
+    startingUp_ = false;
 }
 
-void FontChain::hungarianDone() { editor_->showEditor(); }
+void FontChain::rerunFonts() {
+    makeEditor();
+    openRunicMaker();
+}
+
+void FontChain::openRunicMaker() {
+    if (runic_)
+        runic_->deleteLater();
+    runic_ = new frmRuFonts(editor_);
+    QObject::connect(runic_, &frmRuFonts::accepted, runic_, [this] {
+        runic_->deleteLater();
+        openHungarianMaker();
+    });
+    runic_->show();
+}
+
+void FontChain::openHungarianMaker() {
+    if (hungarian_)
+        hungarian_->deleteLater();
+    hungarian_ = new frmHuFontMaker(editor_);
+    QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
+                     [this] { hungarian_->deleteLater(); });
+    hungarian_->show();
+    // At start-up the Hungarian maker is driven by the start routine itself.
+    if (!startingUp_)
+        hungarian_->MatrixMaker();
+}
 
 void FontChain::openWindow(Command command) {
     if (command == Command::Fonts)

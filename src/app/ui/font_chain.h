@@ -2,11 +2,16 @@
 
 #include "editor/commands.h"
 
+#include <QPointer>
+
 class Form1;
+class frmHuFontMaker;
+class frmRuFonts;
 
 // The program's windows and the chain of font makers that leads to the editor:
-// the runic font maker, then the Hungarian font maker, then the editor, at start-up
-// without user input and again (with the user) after the Fonts command.
+// the runic font maker, then the Hungarian font maker, then the editor. At start-up
+// the chain runs without user input; after the Fonts command the user works each
+// maker and its OK leads on.
 class FontChain {
 public:
     static FontChain& instance();
@@ -20,9 +25,13 @@ public:
     Form1* editor() const { return editor_; }
 
 private:
+    void makeEditor();
+    void openRunicMaker();
+    void openHungarianMaker();
     void openWindow(Command command);
-    void runicDone(bool atStartUp);
-    void hungarianDone();
 
     Form1* editor_ = nullptr;
+    QPointer<frmRuFonts> runic_;
+    QPointer<frmHuFontMaker> hungarian_;
+    bool startingUp_ = false;
 };
