@@ -2,6 +2,9 @@
 
 #include "editor/key_text_box.h"
 
+#include <QDir>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 
 namespace selection {
@@ -133,6 +136,39 @@ qsizetype caretIndex(const KeyTextBox& box, PadCell caret) {
     const qsizetype line = box.firstVisibleLine() + caret.row;
     caret.column = int(std::clamp<qsizetype>(caret.column, 0, lengthOfLine(box, line)));
     return indexOf(box, caret);
+}
+
+PadCell caretCell(const KeyTextBox& box) {
+    const qsizetype start = box.selStart();
+    const qsizetype line = box.lineFromChar(start);
+    return {int(line - box.firstVisibleLine()), int(start - box.lineIndex(line))};
+}
+
+QString clipboardText(QByteArrayView keyText) {
+    QStringDecoder decode("windows-1250");
+    return decode.isValid() ? QString(decode(keyText)) : QString::fromLatin1(keyText);
+}
+
+QByteArray keyTextFromClipboard(const QString& text) {
+    QStringEncoder encode("windows-1250");
+    const QByteArray bytes = encode.isValid() ? QByteArray(encode(text)) : text.toLatin1();
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            out.append("\r\n");
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+QString capturePicturePath() {
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("PrintHld.bmp"));
 }
 
 } // namespace selection

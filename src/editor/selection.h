@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -71,5 +74,19 @@ ScreenSelection selectScreen(const KeyTextBox& box, const Grid& grid, bool leftT
 
 // The index of the caret cell (CaretRow, CaretColumn), kept within the text.
 qsizetype caretIndex(const KeyTextBox& box, PadCell caret);
+
+// The cell of the box's selection start (its display line less the first visible
+// line, and its column in that line): where the caret state follows an edit.
+PadCell caretCell(const KeyTextBox& box);
+
+// Key text on the clipboard and back. Key text is 8-bit code page 1250; text pasted
+// from elsewhere gets CR LF for each of its line breaks (LF, CR or CR LF), so the
+// key text never holds a lone CR or LF.
+QString clipboardText(QByteArrayView keyText);
+QByteArray keyTextFromClipboard(const QString& text);
+
+// The scratch picture of Capture and printing, "PrintHld.bmp" in the user's
+// temporary folder (the program's folder is not writable once installed).
+QString capturePicturePath();
 
 } // namespace selection

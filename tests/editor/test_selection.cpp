@@ -185,4 +185,30 @@ TEST(Selection, CaretIndexStaysWithinTheText) {
     EXPECT_EQ(selection::caretIndex(b.box, {3, 7}), 7);
 }
 
+TEST(Selection, CaretCellFollowsTheSelectionStartInTheView) {
+    Box b("l0\r\nl1\r\nl2\r\nl3\r\nl4\r\nabc", 2);
+    b.box.select(21, 1); // "b" of the last line
+    b.box.setFirstVisibleLine(2);
+    EXPECT_EQ(selection::caretCell(b.box), (PadCell{3, 1}));
+}
+
+TEST(Selection, PastedTextBecomesKeyTextWithCrLfBreaks) {
+    struct Case {
+        const char* name;
+        QString text;
+        QByteArray key;
+    };
+    const Case cases[] = {
+        {"lf", QStringLiteral("ab\ncd\n"), "ab\r\ncd\r\n"},
+        {"crlf kept", QStringLiteral("ab\r\ncd"), "ab\r\ncd"},
+        {"lone cr and lf cr", QStringLiteral("a\rb\n\rc"), "a\r\nb\r\n\r\nc"},
+        {"hungarian letters in code page 1250", QString::fromUtf8("\u0150\u0171"), "\xd5\xfb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(selection::keyTextFromClipboard(c.text), c.key);
+    }
+    EXPECT_EQ(selection::clipboardText("\xd5z\r\n"), QString::fromUtf8("\u0150z\r\n"));
+}
+
 } // namespace
