@@ -2,49 +2,53 @@
 
 #include "editor/text_wrap.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace key_text {
 
 void ChunkIndex::rebuild(const std::vector<Chunk>& chunks) {
     const size_t n = chunks.size();
-    spans_.assign(n + 1, 0);
-    lines_.assign(n + 1, 0);
+    tree_.assign(n + 1, Node{});
+    totalSpan_ = totalLines_ = 0;
     for (size_t i = 1; i <= n; ++i) {
-        spans_[i] += chunks[i - 1].span;
-        lines_[i] += chunks[i - 1].lines;
+        tree_[i].span += chunks[i - 1].span;
+        tree_[i].lines += chunks[i - 1].lines;
+        totalSpan_ += chunks[i - 1].span;
+        totalLines_ += chunks[i - 1].lines;
         const size_t parent = i + (i & (~i + 1));
         if (parent <= n) {
-            spans_[parent] += spans_[i];
-            lines_[parent] += lines_[i];
+            tree_[parent].span += tree_[i].span;
+            tree_[parent].lines += tree_[i].lines;
         }
     }
+    top_ = std::bit_floor(n);
 }
 
 void ChunkIndex::add(size_t chunk, qsizetype span, qsizetype lines) {
-    for (size_t i = chunk + 1; i < spans_.size(); i += i & (~i + 1)) {
-        spans_[i] += span;
-        lines_[i] += lines;
+    totalSpan_ += span;
+    totalLines_ += lines;
+    for (size_t i = chunk + 1; i < tree_.size(); i += i & (~i + 1)) {
+        tree_[i].span += span;
+        tree_[i].lines += lines;
     }
 }
 
-qsizetype ChunkIndex::prefix(const std::vector<qsizetype>& tree, size_t count) {
-    qsizetype sum = 0;
-    for (size_t i = count; i > 0; i -= i & (~i + 1))
-        sum += tree[i];
-    return sum;
-}
-
-size_t ChunkIndex::search(const std::vector<qsizetype>& tree, qsizetype value) const {
-    const size_t n = tree.size() - 1;
-    size_t index = 0; // chunks wholly before value
-    for (size_t step = std::bit_floor(n); step > 0; step >>= 1) {
-        if (index + step <= n && tree[index + step] <= value) {
-            index += step;
-            value -= tree[index];
+ChunkIndex::Found ChunkIndex::search(qsizetype Node::*field, qsizetype value) const {
+    const size_t n = tree_.size() - 1;
+    const qsizetype total = field == &Node::span ? totalSpan_ : totalLines_;
+    value = std::min(value, total - 1); // beyond the end means the last chunk
+    Found found{0, 0, 0};               // found.chunk counts the chunks wholly before value
+    for (size_t step = top_; step > 0; step >>= 1) {
+        const size_t next = found.chunk + step;
+        if (next <= n && tree_[next].*field <= value) {
+            found.chunk = next;
+            value -= tree_[next].*field;
+            found.spanBefore += tree_[next].span;
+            found.linesBefore += tree_[next].lines;
         }
     }
-    return index < n ? index : n - 1;
+    return found;
 }
 
 void wrap(Paragraph& paragraph, int width) {

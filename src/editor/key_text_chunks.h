@@ -23,38 +23,71 @@ struct Paragraph {
     }
 };
 
+// Paragraphs kept together, with their sizes in a compact array of their own, so
+// that finding a paragraph in the chunk reads a few cache lines, not the paragraphs.
 struct Chunk {
+    struct Extent {
+        qsizetype span;
+        qsizetype lines;
+    };
     std::vector<Paragraph> paragraphs;
+    std::vector<Extent> extents; // one per paragraph
     qsizetype span = 0;
     qsizetype lines = 0;
 
+    // Recomputes the extents and the totals from the paragraphs.
     void total() {
         span = lines = 0;
+        extents.clear();
+        extents.reserve(paragraphs.size());
         for (const auto& p : paragraphs) {
+            extents.push_back({p.span(), p.lines()});
             span += p.span();
             lines += p.lines();
         }
+    }
+
+    // Puts `p` in place of paragraph i; returns the change of span and lines.
+    Extent replace(size_t i, Paragraph&& p) {
+        const Extent change{p.span() - extents[i].span, p.lines() - extents[i].lines};
+        paragraphs[i] = std::move(p);
+        extents[i] = {paragraphs[i].span(), paragraphs[i].lines()};
+        span += change.span;
+        lines += change.lines;
+        return change;
     }
 };
 
 // Prefix sums of the chunks' spans and line counts.
 class ChunkIndex {
 public:
+    // A chunk with the span and the lines of all chunks before it.
+    struct Found {
+        size_t chunk;
+        qsizetype spanBefore;
+        qsizetype linesBefore;
+    };
+
     void rebuild(const std::vector<Chunk>& chunks);
     void add(size_t chunk, qsizetype span, qsizetype lines);
-    qsizetype spanBefore(size_t chunk) const { return prefix(spans_, chunk); }
-    qsizetype linesBefore(size_t chunk) const { return prefix(lines_, chunk); }
+    qsizetype totalSpan() const { return totalSpan_; }
+    qsizetype totalLines() const { return totalLines_; }
     // The chunk holding span offset `pos` (or display line `line`); the last chunk
     // for anything beyond the end.
-    size_t chunkAtSpan(qsizetype pos) const { return search(spans_, pos); }
-    size_t chunkAtLine(qsizetype line) const { return search(lines_, line); }
+    Found chunkAtSpan(qsizetype pos) const { return search(&Node::span, pos); }
+    Found chunkAtLine(qsizetype line) const { return search(&Node::lines, line); }
 
 private:
-    static qsizetype prefix(const std::vector<qsizetype>& tree, size_t count);
-    size_t search(const std::vector<qsizetype>& tree, qsizetype value) const;
+    struct Node {
+        qsizetype span = 0;
+        qsizetype lines = 0;
+    };
+    Found search(qsizetype Node::*field, qsizetype value) const;
 
-    std::vector<qsizetype> spans_{0}; // 1-based Fenwick trees
-    std::vector<qsizetype> lines_{0};
+    std::vector<Node> tree_{Node{}}; // 1-based Fenwick tree; one pass finds both sums
+    size_t top_ = 0;                 // the highest power of two <= the chunk count
+    qsizetype totalSpan_ = 0;
+    qsizetype totalLines_ = 0;
 };
 
 // Splits text at every CR LF into wrapped paragraphs (at least one).

@@ -39,9 +39,8 @@ struct KeyTextLines::Impl {
     std::vector<Chunk> chunks; // never empty, no chunk empty
     key_text::ChunkIndex index;
 
-    qsizetype totalSpan() const { return index.spanBefore(chunks.size()); }
-    qsizetype length() const { return totalSpan() - 2; }
-    qsizetype lineCount() const { return index.linesBefore(chunks.size()); }
+    qsizetype length() const { return index.totalSpan() - 2; }
+    qsizetype lineCount() const { return index.totalLines(); }
 
     const Paragraph& at(const Place& p) const { return chunks[p.chunk].paragraphs[p.para]; }
 
@@ -52,14 +51,12 @@ struct KeyTextLines::Impl {
     // The paragraph holding character pos (0 <= pos <= length): its text or the CR
     // LF after it.
     Place placeOfChar(qsizetype pos) const {
-        Place place;
-        place.chunk = index.chunkAtSpan(pos);
-        place.start = index.spanBefore(place.chunk);
-        place.line = index.linesBefore(place.chunk);
-        const auto& paras = chunks[place.chunk].paragraphs;
-        while (place.para + 1 < paras.size() && pos >= place.start + paras[place.para].span()) {
-            place.start += paras[place.para].span();
-            place.line += paras[place.para].lines();
+        const auto found = index.chunkAtSpan(pos);
+        Place place{found.chunk, 0, found.spanBefore, found.linesBefore};
+        const auto& sizes = chunks[place.chunk].extents;
+        while (place.para + 1 < sizes.size() && pos >= place.start + sizes[place.para].span) {
+            place.start += sizes[place.para].span;
+            place.line += sizes[place.para].lines;
             ++place.para;
         }
         return place;
@@ -67,14 +64,12 @@ struct KeyTextLines::Impl {
 
     // The paragraph holding display line n (0 <= n < lineCount()).
     Place placeOfLine(qsizetype n) const {
-        Place place;
-        place.chunk = index.chunkAtLine(n);
-        place.start = index.spanBefore(place.chunk);
-        place.line = index.linesBefore(place.chunk);
-        const auto& paras = chunks[place.chunk].paragraphs;
-        while (place.para + 1 < paras.size() && n >= place.line + paras[place.para].lines()) {
-            place.start += paras[place.para].span();
-            place.line += paras[place.para].lines();
+        const auto found = index.chunkAtLine(n);
+        Place place{found.chunk, 0, found.spanBefore, found.linesBefore};
+        const auto& sizes = chunks[place.chunk].extents;
+        while (place.para + 1 < sizes.size() && n >= place.line + sizes[place.para].lines) {
+            place.start += sizes[place.para].span;
+            place.line += sizes[place.para].lines;
             ++place.para;
         }
         return place;
@@ -97,13 +92,8 @@ struct KeyTextLines::Impl {
     // `fresh`, keeping chunks between a quarter full and full.
     void splice(const Place& first, const Place& last, std::vector<Paragraph>&& fresh) {
         if (first.chunk == last.chunk && first.para == last.para && fresh.size() == 1) {
-            Paragraph& p = chunks[first.chunk].paragraphs[first.para];
-            const qsizetype span = fresh[0].span() - p.span();
-            const qsizetype lines = fresh[0].lines() - p.lines();
-            p = std::move(fresh[0]);
-            chunks[first.chunk].span += span;
-            chunks[first.chunk].lines += lines;
-            index.add(first.chunk, span, lines);
+            const auto change = chunks[first.chunk].replace(first.para, std::move(fresh[0]));
+            index.add(first.chunk, change.span, change.lines);
             return;
         }
         size_t from = first.chunk;
