@@ -1,0 +1,210 @@
+#include "app/app_state.h"
+#include "editor/key_text_box.h"
+#include "editor/selection.h"
+#include "editor/ui/form1.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Asked {
+    QString text;
+    QString title;
+    int buttons;
+    int icon;
+};
+
+const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
+
+class Form1Edit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAppState();
+        appState().MessageAnswerer = [this](const QString& text, const QString& title, int buttons,
+                                            int icon) {
+            asked.push_back({text, title, buttons, icon});
+            return int(QMessageBox::Ok);
+        };
+        form.loadLayout();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+    void TearDown() override { appState().MessageAnswerer = nullptr; }
+
+    void setText(const char* text) {
+        form.text1().setText(text);
+        form.TurnOn();
+    }
+    // The middle of a pad cell, in pixels.
+    static QPoint at(int row, int column) {
+        const int c = appState().CellPixels;
+        return {column * c + c / 2, row * c + c / 2};
+    }
+    void drag(int row, int from, int toRow, int to) {
+        form.padMousePress(at(row, from));
+        form.padMouseMove(at(toRow, to));
+        form.padMouseRelease(at(toRow, to));
+    }
+    bool editEnabled() {
+        for (const QString& caption : editMenus) {
+            if (!form.menuAction(caption)->isEnabled())
+                return false;
+        }
+        return true;
+    }
+    QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    Form1 form;
+    std::vector<Asked> asked;
+};
+
+TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
+    for (const auto& [from, to] : {std::pair{2, 5}, std::pair{5, 2}}) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        setText("abcdefgh");
+        form.EditDisables();
+        drag(0, from, 0, to);
+        EXPECT_EQ(form.text1().selStart(), 2);
+        EXPECT_EQ(form.text1().selLength(), 4);
+        EXPECT_EQ(clipboard(), QStringLiteral("cdef"));
+        EXPECT_TRUE(editEnabled());
+        EXPECT_FALSE(form.isDragging());
+        // The caret state stands where the mark is: the release cell.
+        EXPECT_EQ(appState().CaretRow, 0);
+        EXPECT_EQ(appState().CaretColumn, to);
+        EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
+        EXPECT_EQ(form.panelText(3), QStringLiteral("Column: %1").arg(to + 1));
+    }
+}
+
+TEST_F(Form1Edit, DragOverLinesTakesTheLineBreaksWhole) {
+    setText("abc\r\nde\r\nfgh");
+    drag(0, 1, 2, 0);
+    EXPECT_EQ(clipboard(), QStringLiteral("bc\r\nde\r\nf"));
+    drag(0, 3, 0, 1); // from one past the end of "abc" back to "b"
+    EXPECT_EQ(clipboard(), QStringLiteral("bc\r\n"));
+}
+
+TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {
+    setText("abc\r\nxyz");
+    form.EditDisables();
+    struct Case {
+        int column;
+        int landed;
+    };
+    // Past the end of a 3-character line lands on its last character; exactly one
+    // cell past the end stays there.
+    for (const Case c : {Case{1, 1}, Case{7, 2}, Case{3, 3}}) {
+        SCOPED_TRACE(c.column);
+        form.padMousePress(at(0, c.column));
+        EXPECT_TRUE(form.isDragging());
+        EXPECT_EQ(appState().CaretColumn, c.landed);
+        form.padMouseRelease(at(0, c.column));
+        EXPECT_EQ(form.text1().selLength(), 0);
+        EXPECT_EQ(form.text1().selStart(), c.landed);
+        EXPECT_EQ(clipboard(), QStringLiteral("before"));
+        EXPECT_FALSE(editEnabled());
+    }
+}
+
+TEST_F(Form1Edit, MovesAndReleasesWithoutAPressDoNothing) {
+    setText("abcdef");
+    form.text1().select(1, 2);
+    form.padMouseMove(at(0, 4));
+    form.padMouseRelease(at(0, 4));
+    EXPECT_EQ(form.text1().selStart(), 1);
+    EXPECT_EQ(form.text1().selLength(), 2);
+}
+
+TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
+    setText("abcdef");
+    form.runCommand(Command::JustifyRight);
+    ASSERT_FALSE(appState().LeftToRight);
+    testing_support::BeepCounter beeps;
+    const int last = appState().LastColumn;
+    form.padMousePress(at(0, last - 3)); // the fourth character, "d"
+    form.padMouseRelease(at(0, last - 3));
+    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.toolButtonAction(QStringLiteral("LeftToRight"))->isChecked());
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_FALSE(form.isDragging());
+    EXPECT_EQ(appState().CaretColumn, 3);
+    EXPECT_EQ(form.text1().selStart(), 3);
+    EXPECT_EQ(form.text1().selLength(), 0);
+    EXPECT_EQ(clipboard(), QStringLiteral("before"));
+}
+
+TEST_F(Form1Edit, SelectScreenAndSelectAllOfAShortText) {
+    setText("ab\r\ncde\r\nf");
+    form.editSelectScreen();
+    EXPECT_EQ(form.text1().selStart(), 0);
+    EXPECT_EQ(form.text1().selLength(), 10);
+    EXPECT_TRUE(editEnabled());
+
+    form.editUnselect();
+    EXPECT_EQ(form.text1().selLength(), 0);
+    EXPECT_FALSE(editEnabled());
+
+    form.editSelectAll();
+    EXPECT_EQ(form.text1().selStart(), 0);
+    EXPECT_EQ(form.text1().selLength(), 10);
+    EXPECT_TRUE(editEnabled());
+}
+
+TEST_F(Form1Edit, DeletingTheWholeTextEmptiesTheEditor) {
+    setText("abc\r\ndef");
+    form.editSelectAll();
+    form.editDelete();
+    EXPECT_EQ(form.text1().text(), "");
+    EXPECT_EQ(appState().CaretRow, 0);
+    EXPECT_EQ(appState().CaretColumn, 0);
+    EXPECT_FALSE(form.commandsOn());
+
+    form.editUndo();
+    EXPECT_EQ(form.text1().text(), "abc\r\ndef");
+}
+
+TEST_F(Form1Edit, CutAndPasteGoThroughTheSystemClipboard) {
+    setText("abcdef");
+    form.text1().select(1, 3);
+    form.editCut();
+    EXPECT_EQ(clipboard(), QStringLiteral("bcd"));
+    EXPECT_EQ(form.text1().text(), "aef");
+    EXPECT_EQ(appState().CaretColumn, 1);
+
+    // Text from another program: its LF becomes CR LF in the key text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("X\nY"));
+    form.text1().select(3, 0);
+    form.editPaste();
+    EXPECT_EQ(form.text1().text(), "aefX\r\nY");
+    EXPECT_EQ(appState().CaretRow, 1);
+    EXPECT_EQ(appState().CaretColumn, 1);
+
+    form.text1().select(0, 2);
+    form.editCopy();
+    EXPECT_EQ(clipboard(), QStringLiteral("ae"));
+    EXPECT_EQ(form.text1().text(), "aefX\r\nY");
+}
+
+TEST_F(Form1Edit, CapturePutsTheRunicPadOnTheClipboard) {
+    setText("abc");
+    QFile::remove(selection::capturePicturePath());
+    form.editCapture();
+    const QImage picture = QGuiApplication::clipboard()->image();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(QFile::exists(selection::capturePicturePath()));
+    EXPECT_EQ(QImage(selection::capturePicturePath()).size(), picture.size());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Runic text picture has been captured"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("MAY PROCEED WITH PASTING"));
+    EXPECT_EQ(asked[0].buttons, int(QMessageBox::Ok));
+    EXPECT_EQ(asked[0].icon, int(QMessageBox::Information));
+}
+
+} // namespace
