@@ -99,7 +99,9 @@ bool Form1::OpenDocument() {
     document_file::ReadOptions options;
     options.foldWidth = appState().LastColumn;
     options.presentLength = Text1->length();
+    // The bar stays on top of every window: it steps aside while a question is up.
     options.confirmFold = [this] {
+        prbBusy->hide();
         return showMessage(this, document_file::kFoldPrompt, document_file::kFoldTitle,
                            QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::Information) == QMessageBox::Yes;
@@ -116,9 +118,8 @@ bool Form1::OpenDocument() {
     reading_ = false;
 
     if (result.status == document_file::ReadResult::Status::Failed) {
-        prbBusy->show();
-        showFileProblem(result.error);
         prbBusy->hide();
+        showFileProblem(result.error);
         return false;
     }
     document_file::appendToKeyText(*Text1, result.text);
