@@ -260,7 +260,9 @@ void TypingController::character(int charCode) {
     pads_.showCaretAtCell(s.CaretRow, WritePads::padColumn(column + 1));
 }
 
-KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
+// Key release steps 1 to 4: command switches, caret column, status panels, scroll
+// bar and caret row, from the box as it stands. Gives the caret's display line.
+KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
     AppState& s = appState();
     KeyOutcome out;
     const bool empty = text1_.length() == 0;
@@ -270,7 +272,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         out.commands = KeyOutcome::Commands::TurnOn;
 
     const qsizetype start = text1_.selStart();
-    const qsizetype line = text1_.lineFromChar(start);
+    line = text1_.lineFromChar(start);
     s.CaretColumn = int(start - text1_.lineIndex(line));
     s.LineCount = text1_.lineCount();
     out.modePanel = typeOver_ ? QStringLiteral("Type-Over") : QStringLiteral("Insert");
@@ -282,6 +284,22 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
     if (s.FirstVisibleLine != prevFirstVisibleLine_)
         out.scrollValue = s.FirstVisibleLine;
     s.CaretRow = int(line - s.FirstVisibleLine);
+    return out;
+}
+
+KeyOutcome TypingController::follow(bool commandsOn) {
+    qsizetype line = 0;
+    KeyOutcome out = readCaretState(commandsOn, line);
+    prevFirstVisibleLine_ = appState().FirstVisibleLine;
+    refresh();
+    out.repaint = pads_.takeRepaintRegion();
+    return out;
+}
+
+KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
+    AppState& s = appState();
+    qsizetype line = 0;
+    KeyOutcome out = readCaretState(commandsOn, line);
 
     auto beep = [this] {
         if (!refuseQuietly_)

@@ -78,6 +78,10 @@ public:
     // to move.
     KeyOutcome sendUp(bool commandsOn);
 
+    // The caret state, status and scroll bar read from the box as it stands and the
+    // page redrawn: for a box changed without a key (a new grid, a find).
+    KeyOutcome follow(bool commandsOn);
+
     // Change of `vsbHu` to value: scrolls the box there and, when ScrollSync is True,
     // redraws the pads without a caret mark. Returns the pad pixels to repaint.
     QRect scrollBarChanged(qsizetype value);
@@ -94,6 +98,7 @@ public:
     KeyOutcome keyUp(const Keystroke& key, bool commandsOn);
 
 private:
+    KeyOutcome readCaretState(bool commandsOn, qsizetype& line);
     void boxAction(const Keystroke& key);
     void redrawSteps(bool enter, qsizetype line);
     void refresh();

@@ -85,10 +85,13 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps) 
             ed.type(k.character);
         else
             ed.press(k.key, k.ctrl);
-        if (!withViewJumps)
-            EXPECT_EQ(ed.typing.viewCatchUps(), catchUpsBefore)
+        // Without End and Home the incremental drawing alone must keep up: no key may
+        // need the page redraw that catches up with an unexpected view.
+        if (!withViewJumps) {
+            ASSERT_EQ(ed.typing.viewCatchUps(), catchUpsBefore)
                 << "seed " << seed << " key " << i << ": " << history.join(' ').toStdString()
                 << "\ntext before: " << before.toStdString() << " caret " << caretBefore;
+        }
         ASSERT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
         ASSERT_TRUE(ed.matchesFreshPicture())
             << "key " << i << " of seed " << seed
@@ -99,11 +102,6 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps) 
                           appState().CaretColumn <= appState().LastColumn
                       ? 1
                       : 0);
-    }
-    if (!withViewJumps) {
-        // The incremental drawing alone kept up: no key needed the page redraw that
-        // catches up with an unexpected view.
-        EXPECT_EQ(ed.typing.viewCatchUps(), 0) << "seed " << seed;
     }
 }
 
