@@ -56,6 +56,39 @@ void wrap(Paragraph& paragraph, int width) {
     text_wrap::appendLineStarts(paragraph.text, width, paragraph.rows);
 }
 
+void rewrapAfterEdit(Paragraph& paragraph, qsizetype at, qsizetype removed, qsizetype inserted,
+                     int width) {
+    auto& rows = paragraph.rows;
+    const std::string_view text = paragraph.text;
+    const auto size = static_cast<qsizetype>(text.size());
+    const qsizetype delta = inserted - removed;
+    // A line's cut depends on its first width + 1 characters only, so lines that
+    // start more than width characters before the change keep their cuts.
+    const qsizetype safe = std::max<qsizetype>(0, at - width - 1);
+    const auto keep = std::upper_bound(rows.begin(), rows.end(), safe) - rows.begin();
+    qsizetype offset = keep == 0 ? 0 : rows[keep - 1];
+    std::vector<qsizetype> made;
+    auto resume = rows.end(); // the first old start that holds again after the change
+    while (size - offset > width) {
+        offset += text_wrap::firstLineLength(text.substr(offset), width);
+        if (offset >= at + inserted) {
+            // Beyond the change the text is the old one shifted by delta: once a cut
+            // lands on an old start, all the old cuts after it hold too.
+            const auto old = std::lower_bound(rows.begin() + keep, rows.end(), offset - delta);
+            if (old != rows.end() && *old == offset - delta) {
+                resume = old;
+                break;
+            }
+        }
+        made.push_back(offset);
+    }
+    const auto tail = resume - rows.begin();
+    for (auto it = resume; it != rows.end(); ++it)
+        *it += delta;
+    rows.erase(rows.begin() + keep, rows.begin() + tail);
+    rows.insert(rows.begin() + keep, made.begin(), made.end());
+}
+
 void appendParagraphs(std::string_view text, int width, std::vector<Paragraph>& out) {
     size_t begin = 0;
     for (;;) {

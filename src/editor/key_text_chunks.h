@@ -47,6 +47,16 @@ struct Chunk {
         }
     }
 
+    // Takes in a change made to paragraph i in place.
+    Extent refresh(size_t i) {
+        const Paragraph& p = paragraphs[i];
+        const Extent change{p.span() - extents[i].span, p.lines() - extents[i].lines};
+        extents[i] = {p.span(), p.lines()};
+        span += change.span;
+        lines += change.lines;
+        return change;
+    }
+
     // Puts `p` in place of paragraph i; returns the change of span and lines.
     Extent replace(size_t i, Paragraph&& p) {
         const Extent change{p.span() - extents[i].span, p.lines() - extents[i].lines};
@@ -93,5 +103,11 @@ private:
 // Splits text at every CR LF into wrapped paragraphs (at least one).
 void appendParagraphs(std::string_view text, int width, std::vector<Paragraph>& out);
 void wrap(Paragraph& paragraph, int width);
+
+// Re-wraps a paragraph whose text had `removed` characters at `at` replaced by
+// `inserted` ones: from the first display line the change can reach, and only until
+// the new line starts fall in step with the old ones again.
+void rewrapAfterEdit(Paragraph& paragraph, qsizetype at, qsizetype removed, qsizetype inserted,
+                     int width);
 
 } // namespace key_text

@@ -246,16 +246,33 @@ void KeyTextLines::replace(qsizetype pos, qsizetype count, QByteArrayView text) 
     // paragraph after the break.
     if (pos + count - last.start > static_cast<qsizetype>(d->at(last).text.size()))
         last = d->next(last);
+    if (first.chunk == last.chunk && first.para == last.para) {
+        // Within one paragraph the text is changed in place; unless the change makes
+        // a CR LF, the paragraph stays one and only the lines near the change move.
+        Chunk& chunk = d->chunks[first.chunk];
+        Paragraph& p = chunk.paragraphs[first.para];
+        const qsizetype at = pos - first.start;
+        p.text.replace(static_cast<size_t>(at), static_cast<size_t>(count), view(text));
+        const qsizetype from = std::max<qsizetype>(0, at - 1);
+        const qsizetype to = std::min<qsizetype>(p.text.size(), at + text.size() + 1);
+        if (std::string_view(p.text).substr(from, to - from).find("\r\n") ==
+            std::string_view::npos) {
+            key_text::rewrapAfterEdit(p, at, count, text.size(), d->width);
+            const auto change = chunk.refresh(first.para);
+            d->index.add(first.chunk, change.span, change.lines);
+            return;
+        }
+        std::vector<Paragraph> fresh;
+        key_text::appendParagraphs(p.text, d->width, fresh);
+        d->splice(first, last, std::move(fresh));
+        return;
+    }
     // The touched paragraphs as one string, edited, then split again: the edit may
     // make or break CR LF pairs anywhere inside it, but never across its ends, which
     // are the text's ends or whole CR LF.
     std::string region;
-    if (first.chunk == last.chunk && first.para == last.para) {
-        region = d->at(first).text;
-    } else {
-        const qsizetype end = last.start + static_cast<qsizetype>(d->at(last).text.size());
-        d->copy(first, first.start, end - first.start, region);
-    }
+    const qsizetype end = last.start + static_cast<qsizetype>(d->at(last).text.size());
+    d->copy(first, first.start, end - first.start, region);
     region.replace(static_cast<size_t>(pos - first.start), static_cast<size_t>(count), view(text));
     std::vector<Paragraph> fresh;
     key_text::appendParagraphs(region, d->width, fresh);
