@@ -215,6 +215,20 @@ void WritePads::toggleMarkAt(int row, int padColumn) {
     dirty_ |= inside;
 }
 
+void WritePads::invertCell(int row, int padColumn) {
+    const QRect inside = QRect(padColumn * cell_, row * cell_, cell_, cell_) & ru_.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* ru = reinterpret_cast<quint32*>(ru_.scanLine(y));
+        auto* hu = reinterpret_cast<quint32*>(hu_.scanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ru[x] ^= XorWhite;
+            hu[x] ^= XorWhite;
+        }
+    }
+    if (!inside.isEmpty())
+        dirty_ |= inside;
+}
+
 void WritePads::hideCaret() {
     if (!mark_)
         return;

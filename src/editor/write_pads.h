@@ -81,6 +81,10 @@ public:
     // The glyph of one key-text character into pad cell (row, padColumn) of both pads.
     void drawGlyphCell(int row, int padColumn, int charCode);
 
+    // Inverts the colours of one cell on both pads (the selection highlight); a
+    // second inversion restores it, and the caret mark stays removable under it.
+    void invertCell(int row, int padColumn);
+
     // Pad column of character index i of a display line (the writing direction).
     static int padColumn(int index);
 

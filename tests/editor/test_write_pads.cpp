@@ -191,3 +191,17 @@ TEST(WritePads, PixelsBeyondTheGridStayBackgroundThroughScrolls) {
     for (int x = 0; x < 37; ++x)
         EXPECT_EQ(pads.runicPad().pixel(x, 25) & 0xFFFFFF, RuBack.rgb() & 0xFFFFFF) << x;
 }
+
+TEST(WritePads, AnInvertedCellKeepsTheMarkRemovable) {
+    Editor ed(5, 2, 8);
+    ed.box.setText("ab");
+    ed.pads.RefreshWritePads();
+    ed.pads.hideCaret();
+    const QImage plain = ed.pads.hungarianPad();
+    ed.pads.showCaretAtCell(0, 1);
+    ed.pads.invertCell(0, 1);
+    EXPECT_EQ(cellColour(ed.pads.hungarianPad(), 0, 1), ~sheetColour(HuLetters, 1) & 0xFFFFFF);
+    ed.pads.hideCaret();
+    ed.pads.invertCell(0, 1);
+    EXPECT_EQ(ed.pads.hungarianPad(), plain);
+}

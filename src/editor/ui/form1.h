@@ -89,6 +89,26 @@ public:
     void sendUpKey();
     // Key events meant for the key-text box.
     bool handleKeyEvent(QKeyEvent* event);
+    // The pad drawing routines other parts call; each repaints what it changed.
+    class WritePads& writePads();
+    void CaretDrawer();
+    void DrawOneBlock(QByteArrayView text, int row);
+    void PageScroll(int& row, qsizetype start, qsizetype end);
+    void ShifDown();
+    void ShiftUp();
+    // Shows the pixels the pads changed since the last showing (and alsoChanged).
+    void showPadChanges(const QRect& alsoChanged = QRect());
+    // Reads the caret state, status panels 2 to 4 and the scroll bar from the box and
+    // redraws the page: for whoever moved the caret or the view without a key.
+    void followCaret();
+
+private:
+    void ensurePads();
+    void onScrollBarChanged(int value);
+    void showKeyOutcome(const struct KeyOutcome& outcome);
+    // Shared so that the window's destructor needs no complete type.
+    std::shared_ptr<class WritePads> pads_;
+    std::shared_ptr<class TypingController> typing_;
     // --- end pads and typing
 
     // --- selection and clipboard (form1_edit.cpp)
