@@ -180,6 +180,7 @@ void frmHuFontMaker::DoIt() {
     }
     picHuLens->update();
     QApplication::processEvents();
+    appState().ChartFont.release(); // also when the window was never shown
     close();
     if (editor_)
         editor_->showEditor();
