@@ -1,0 +1,101 @@
+// Typing into the editor window as the keyboard delivers keys: the pads' pictures,
+// the status bar, the scroll bar and the command switches follow.
+
+#include "app/app_state.h"
+#include "editor/key_text_box.h"
+#include "editor/ui/form1.h"
+#include "editor/ui/pad_widget.h"
+#include "editor/write_pads.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage sheet(int rows, int tone) {
+    const int cell = appState().CellPixels;
+    QImage image(10 * cell, rows * cell, QImage::Format_RGB32);
+    for (int code = 0; code < rows * 10; ++code)
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x)
+                image.setPixel((code % 10) * cell + x, (code / 10) * cell + y,
+                               qRgb(tone, code * 5, 100));
+    return image;
+}
+
+class Form1Typing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAppState();
+        form.loadLayout();
+        form.setRunicSheets(sheet(4, 10), sheet(4, 40));
+        form.setHungarianSheets(sheet(4, 70), sheet(5, 100), sheet(5, 130));
+        form.showEditor();
+        form.padsLaidOut(); // the sheets arrived after the layout
+    }
+
+    void key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+        QApplication::sendEvent(form.centralWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QApplication::sendEvent(form.centralWidget(), &release);
+    }
+    void typeText(const QString& text) {
+        for (QChar c : text) {
+            if (c == u'\r')
+                key(Qt::Key_Return, QStringLiteral("\r"));
+            else
+                key(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c),
+                    c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+    }
+    QRgb runicCell(int row, int column) {
+        const int cell = appState().CellPixels;
+        return form.writePads().runicPad().pixel(column * cell, row * cell) & 0xFFFFFF;
+    }
+
+    testing_support::BeepCounter beeps;
+    Form1 form;
+};
+
+TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {
+    typeText(QStringLiteral("Sia")); // SZ, I, A
+    EXPECT_EQ(form.text1().text(), QByteArray("Sia"));
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
+    EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 4"));
+    EXPECT_EQ(form.panelText(4), QStringLiteral("Insert"));
+    EXPECT_TRUE(form.commandsOn());
+    EXPECT_EQ(runicCell(0, 0), qRgb(40, 36 * 5, 100) & 0xFFFFFF); // SZ from the LTR sheet
+    EXPECT_EQ(beeps.count(), 0);
+
+    // What the window shows is the pads' picture.
+    const QImage shown = form.runicPad()->grab().toImage();
+    const QPoint origin = form.runicPad()->contentsRect().topLeft();
+    EXPECT_EQ(shown.pixel(origin) & 0xFFFFFF, qRgb(40, 36 * 5, 100) & 0xFFFFFF);
+
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(form.text1().length(), 0);
+    EXPECT_FALSE(form.commandsOn());
+}
+
+TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
+    const int lastRow = appState().LastRow;
+    for (int i = 0; i <= lastRow + 1; ++i)
+        typeText(QStringLiteral("a\r"));
+    QScrollBar* bar = form.scrollBar();
+    EXPECT_EQ(bar->maximum(), lastRow + 3);
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(form.text1().firstVisibleLine(), 2);
+    EXPECT_EQ(runicCell(lastRow, 0), runicCell(lastRow, 1)); // the empty last line
+
+    bar->setValue(0); // the user drags it
+    EXPECT_EQ(form.text1().firstVisibleLine(), 0);
+    EXPECT_EQ(appState().FirstVisibleLine, 0);
+    EXPECT_EQ(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF);
+}
+
+} // namespace
