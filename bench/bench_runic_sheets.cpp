@@ -1,8 +1,12 @@
 // Drawing the runic letter sheets: both at start-up size, and one at every
 // magnifier step (the font maker redraws the whole sheet on each move).
+#include "app/app_state.h"
+#include "editor/ui/form1.h"
 #include "fonts/runic_grid.h"
 #include "fonts/runic_sheets.h"
+#include "fonts/ui/frm_ru_fonts.h"
 
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,5 +36,21 @@ void BM_BothSheetsHighDensity(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BothSheetsHighDensity)->Unit(benchmark::kMillisecond);
+
+// One step of the magnifier in the window: grid, pad, the whole sheet and the
+// weight samples, as a drag of the scroll bar does at every position.
+void BM_MagnifierStep(benchmark::State& state) {
+    resetAppState();
+    appState().FontSize = int(state.range(0));
+    Form1 editor;
+    frmRuFonts window(&editor);
+    window.show();
+    auto* magnifier = window.findChild<QScrollBar*>(QStringLiteral("hsbMagnifier"));
+    const int base = magnifier->value();
+    int step = 0;
+    for (auto _ : state)
+        magnifier->setValue(base - (++step % 2));
+}
+BENCHMARK(BM_MagnifierStep)->Arg(274)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace
