@@ -43,33 +43,34 @@ std::optional<QString> decodeUtf8Strict(QByteArrayView bytes) {
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     qsizetype i = 0;
     while (i < n) {
-        // Runs of ASCII eight bytes at a time: most of a Hungarian text.
-        while (i + 8 <= n) {
-            quint64 word;
-            std::memcpy(&word, s + i, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            for (int k = 0; k < 8; ++k)
-                d[k] = s[i + k];
-            d += 8;
-            i += 8;
-        }
-        if (i >= n)
-            break;
         const unsigned char b0 = s[i];
         if (b0 < 0x80) {
-            *d++ = b0;
-            ++i;
+            // Runs of ASCII eight bytes at a time: most of a Hungarian text.
+            while (i + 8 <= n) {
+                quint64 word;
+                std::memcpy(&word, s + i, 8);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                for (int k = 0; k < 8; ++k)
+                    d[k] = s[i + k];
+                d += 8;
+                i += 8;
+            }
+            while (i < n && s[i] < 0x80)
+                *d++ = s[i++];
+            continue;
+        }
+        if (b0 >= 0xC2 && b0 <= 0xDF) { // the accented letters
+            if (i + 1 >= n || !isContinuation(s[i + 1]))
+                return std::nullopt;
+            *d++ = char16_t((b0 & 0x1F) << 6 | (s[i + 1] & 0x3F));
+            i += 2;
             continue;
         }
         char32_t cp;
         int extra;
         char32_t least;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            cp = b0 & 0x1F;
-            extra = 1;
-            least = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (b0 >= 0xE0 && b0 <= 0xEF) {
             cp = b0 & 0x0F;
             extra = 2;
             least = 0x800;
@@ -119,18 +120,32 @@ QString decodeInputText(QByteArrayView bytes) {
 
 std::vector<QStringView> splitLines(QStringView text) {
     std::vector<QStringView> lines;
-    lines.reserve(text.size() / 40 + 1);
-    const QChar* s = text.data();
+    lines.reserve(size_t(text.size() / 40 + 1));
+    const char16_t* s = text.utf16();
     const qsizetype n = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        if (c != u'\n' && c != u'\r')
+    qsizetype i = 0;
+    while (i < n) {
+        // Four characters at a time past those above CR, the only ones that can end
+        // a line (a lane is below 0x0E when subtracting 0x0E borrows into its top bit).
+        while (i + 4 <= n) {
+            quint64 four;
+            std::memcpy(&four, s + i, 8);
+            if ((four - 0x000E000E000E000EULL) & ~four & 0x8000800080008000ULL)
+                break;
+            i += 4;
+        }
+        if (i >= n)
+            break;
+        const char16_t c = s[i];
+        if (c != u'\n' && c != u'\r') {
+            ++i;
             continue;
+        }
         lines.emplace_back(s + start, i - start);
         if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n')
             ++i;
-        start = i + 1;
+        start = ++i;
     }
     if (start < n)
         lines.emplace_back(s + start, n - start);

@@ -29,9 +29,24 @@ constexpr std::array<char, 256> buildSingleKeys() {
     return keys;
 }
 
+constexpr Tables buildTables() {
+    Tables t{};
+    const std::array<char, 256> keys = buildSingleKeys();
+    for (int c = 0; c < 256; ++c)
+        t.single[c] = Piece::fromKey(keys[c]);
+    // The two-letter table: first letter, second letter, key.
+    const char pairs[][3] = {{'g', 'y', 'G'}, {'a', 'k', 'K'}, {'l', 'y', 'L'}, {'s', 'z', 'S'},
+                             {'z', 's', 'Z'}, {'n', 'y', 'N'}, {'t', 'y', 'T'}, {'c', 's', 'C'}};
+    for (const auto& p : pairs) {
+        t.second[p[0]] = char16_t(p[1]);
+        t.pair[p[0]] = Piece(p[2]);
+    }
+    return t;
+}
+
 } // namespace
 
-extern const std::array<char, 256> singleKeys = buildSingleKeys();
+constinit const Tables tables = buildTables();
 
 } // namespace spelling_detail
 
@@ -58,7 +73,10 @@ QByteArray toKeyText(QStringView text) {
     out.reserve(text.size());
     for (qsizetype p = 0; p < text.size();) {
         const ScanStep step = scanStep(text, p);
-        out.append(step.piece.view());
+        if (!step.piece.isEmpty())
+            out.append(step.piece.first());
+        if (step.piece.size() == 2)
+            out.append(step.piece.second());
         p += step.consumed;
     }
     return out;

@@ -9,18 +9,29 @@
 // scan joins the double letters (and every "ak") into their one-character keys and
 // drops every character that has no key.
 
-// Zero, one or two key-text characters.
-struct Piece {
-    char chars[2] = {0, 0};
-    int size = 0;
-
+// Zero, one or two key-text characters, packed in one word (first character in
+// the low byte, the second above it, the count in the third byte) so that the scan
+// hands pieces around in a register.
+class Piece {
+public:
     constexpr Piece() = default;
-    constexpr explicit Piece(char a) : chars{a, 0}, size(1) {}
-    constexpr Piece(char a, char b) : chars{a, b}, size(2) {}
+    constexpr explicit Piece(char a) : bits_(quint8(a) | 1u << 16) {}
+    constexpr Piece(char a, char b) : bits_(quint8(a) | quint32(quint8(b)) << 8 | 2u << 16) {}
 
-    QByteArrayView view() const { return QByteArrayView(chars, size); }
-    bool isEmpty() const { return size == 0; }
-    bool isBlank() const { return size == 1 && chars[0] == ' '; }
+    static constexpr Piece fromKey(char key) { return key ? Piece(key) : Piece(); }
+
+    constexpr int size() const { return int(bits_ >> 16); }
+    constexpr char first() const { return char(bits_ & 0xFF); }
+    constexpr char second() const { return char(bits_ >> 8 & 0xFF); }
+    constexpr bool isEmpty() const { return bits_ == 0; }
+    constexpr bool isBlank() const { return bits_ == Piece(' ').bits_; }
+    QByteArray bytes() const {
+        const char chars[2] = {first(), second()};
+        return QByteArray(chars, size());
+    }
+
+private:
+    quint32 bits_ = 0;
 };
 
 // "ssz" gives "SS" and "nny" gives "NN" (the long sz and ny as two letters);
@@ -43,13 +54,18 @@ struct ScanStep {
 };
 
 namespace spelling_detail {
-extern const std::array<char, 256> singleKeys; // 0: no key
+// The scan runs once for every character of a text, so its tables are looked up
+// with as few branches as possible.
+struct Tables {
+    std::array<Piece, 256> single;    // the key of each character below 256
+    std::array<char16_t, 128> second; // the second letter of a two-letter key, 0: none
+    std::array<Piece, 128> pair;      // ... and its key
+};
+extern const Tables tables;
 
-inline Piece single(char16_t c) {
-    if (c < 256) {
-        const char key = singleKeys[c];
-        return key ? Piece(key) : Piece();
-    }
+Q_ALWAYS_INLINE Piece single(char16_t c) {
+    if (c < 256)
+        return tables.single[c];
     if (c == u'ő')
         return Piece('Q');
     if (c == u'ű')
@@ -57,50 +73,42 @@ inline Piece single(char16_t c) {
     return Piece();
 }
 
-inline Piece pair(char16_t a, char16_t b) {
-    switch (a) {
-    case u'g':
-        return b == u'y' ? Piece('G') : Piece();
-    case u'a':
-        return b == u'k' ? Piece('K') : Piece();
-    case u'l':
-        return b == u'y' ? Piece('L') : Piece();
-    case u's':
-        return b == u'z' ? Piece('S') : Piece();
-    case u'z':
-        return b == u's' ? Piece('Z') : Piece();
-    case u'n':
-        return b == u'y' ? Piece('N') : Piece();
-    case u't':
-        return b == u'y' ? Piece('T') : Piece();
-    case u'c':
-        return b == u's' ? Piece('C') : Piece();
-    default:
+Q_ALWAYS_INLINE Piece pair(char16_t a, char16_t b) {
+    if (a >= 128 || tables.second[a] == 0 || tables.second[a] != b)
         return Piece();
-    }
+    return tables.pair[a];
+}
+
+// The scan step at s, where s[0] is a character and the text goes on or ends with
+// a zero (as a QString's data does), so the step may look up to two further
+// characters without counting.
+Q_ALWAYS_INLINE ScanStep scanTerminated(const char16_t* s) {
+    const char16_t c0 = s[0];
+    if (c0 >= 128)
+        return {single(c0), 1};
+    const char16_t c1 = s[1];
+    const char16_t want = tables.second[c0];
+    // ssz and nny: the letter doubled before the second letter of its pair.
+    const bool doubled = (c1 == c0) & ((c0 == u's') | (c0 == u'n')); // rare: one branch
+    if (doubled && s[2] == want)
+        return {Piece(char(c0 - 32), char(c0 - 32)), 3};
+    const bool joined = (c1 == want) & (want != 0);
+    return {joined ? tables.pair[c0] : tables.single[c0], 1 + int(joined)};
+}
+
+// The scan step on the left characters starting at s (left >= 1).
+Q_ALWAYS_INLINE ScanStep scanAt(const char16_t* s, qsizetype left) {
+    if (left >= 3)
+        return scanTerminated(s);
+    const char16_t rest[3] = {s[0], left >= 2 ? s[1] : u'\0', u'\0'};
+    return scanTerminated(rest);
 }
 } // namespace spelling_detail
 
 // The scan step at position p (0 <= p < text.size()): the longest match first, three
 // characters, then two, then one; no backtracking.
-inline ScanStep scanStep(QStringView text, qsizetype p) {
-    const QChar* s = text.data();
-    const qsizetype left = text.size() - p;
-    const char16_t c0 = s[p].unicode();
-    if (left >= 2) {
-        const char16_t c1 = s[p + 1].unicode();
-        if (left >= 3 && c1 == c0 && (c0 == u's' || c0 == u'n')) {
-            const char16_t c2 = s[p + 2].unicode();
-            if (c0 == u's' && c2 == u'z')
-                return {Piece('S', 'S'), 3};
-            if (c0 == u'n' && c2 == u'y')
-                return {Piece('N', 'N'), 3};
-        }
-        const Piece two = spelling_detail::pair(c0, c1);
-        if (!two.isEmpty())
-            return {two, 2};
-    }
-    return {spelling_detail::single(c0), 1};
+Q_ALWAYS_INLINE ScanStep scanStep(QStringView text, qsizetype p) {
+    return spelling_detail::scanAt(text.utf16() + p, text.size() - p);
 }
 
 // The whole text converted piece by piece (no rows).

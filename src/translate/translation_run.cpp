@@ -4,6 +4,10 @@
 #include "translate/spelling.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
 
 QString breakModeName(BreakMode mode) {
     switch (mode) {
@@ -46,6 +50,22 @@ QString remainingText(int percent) {
 
 namespace {
 
+// Lower case of the Latin pages, where nearly every character of a Hungarian text
+// lies, looked up rather than asked of the Unicode tables each time. İ becomes i:
+// its full lower case adds a combining dot, which the simple mapping leaves out.
+constexpr char16_t LatinEnd = 0x250;
+
+const std::array<char16_t, LatinEnd>& latinLowerCase() {
+    static const std::array<char16_t, LatinEnd> table = [] {
+        std::array<char16_t, LatinEnd> t{};
+        for (char16_t c = 0; c < LatinEnd; ++c)
+            t[c] = char16_t(QChar::toLower(char32_t(c)));
+        t[0x130] = u'i';
+        return t;
+    }();
+    return table;
+}
+
 // Lower-cases a line into a reused buffer, one UTF-16 unit (or surrogate pair) at
 // a time with the simple case mapping, so the length never changes.
 void lowerInto(QString& buffer, QStringView line, qsizetype reserveTail) {
@@ -53,22 +73,53 @@ void lowerInto(QString& buffer, QStringView line, qsizetype reserveTail) {
     char16_t* d = reinterpret_cast<char16_t*>(buffer.data());
     const char16_t* s = line.utf16();
     const qsizetype n = line.size();
+    const std::array<char16_t, LatinEnd>& latin = latinLowerCase();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
-        if (c < 0x80) {
-            d[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        if (c < LatinEnd) {
+            d[i] = latin[c];
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
             const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, s[i + 1]));
             d[i] = QChar::highSurrogate(lower);
             d[i + 1] = QChar::lowSurrogate(lower);
             ++i;
-        } else if (c == u'\u0130') {
-            d[i] = u'i'; // İ, whose full lower case adds a combining dot
         } else {
             d[i] = char16_t(QChar::toLower(char32_t(c)));
         }
     }
 }
+
+// The row being collected. There is always room for two more characters, so a
+// piece is written whole and the size advanced by its length. The characters are
+// kept as char8_t, which unlike char aliases nothing else, so storing one does not
+// make the compiler reload the run's state.
+class RowBuffer {
+public:
+    RowBuffer() : chars_(256) {}
+
+    Q_ALWAYS_INLINE void append(Piece piece) {
+        if (size_ + 2 > qsizetype(chars_.size()))
+            chars_.resize(chars_.size() * 2);
+        chars_[size_] = char8_t(piece.first());
+        chars_[size_ + 1] = char8_t(piece.second());
+        size_ += piece.size();
+    }
+    qsizetype size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view view() const {
+        return std::string_view(reinterpret_cast<const char*>(chars_.data()), size_t(size_));
+    }
+    void clear() { size_ = 0; }
+    void popBack() { --size_; }
+    void dropFront(qsizetype count) {
+        std::memmove(chars_.data(), chars_.data() + count, size_t(size_ - count));
+        size_ -= count;
+    }
+
+private:
+    std::vector<char8_t> chars_;
+    qsizetype size_ = 0;
+};
 
 class TranslationRun {
 public:
@@ -79,13 +130,13 @@ public:
         qsizetype characters = 0;
         for (QStringView line : lines)
             characters += line.size() + 2;
-        output_.reserve(characters + characters / 8 + 16);
+        output_.reserve(size_t(characters + characters / 8 + 16));
         if (settings_.breakMode == BreakMode::Packed ||
             settings_.breakMode == BreakMode::WordBreakOnly)
             runWithoutLineBreaks(lines);
         else
             runWithLineBreaks(lines);
-        return std::move(output_);
+        return QByteArray(output_.data(), qsizetype(output_.size()));
     }
 
 private:
@@ -115,7 +166,7 @@ private:
             progress_->percentChanged(std::min(step, maximum_), percent);
     }
 
-    void emitRow(QByteArrayView row) {
+    void emitRow(std::string_view row) {
         output_.append(row);
         output_.append("\r\n", 2);
     }
@@ -143,30 +194,33 @@ private:
             tail[1] = u'\r';
             tail[2] = u'\n';
             const QStringView text(working_);
+            const char16_t* chars = text.utf16(); // a QString ends with a zero
+            Q_ASSERT(chars[text.size()] == 0);
             for (qsizetype p = 0; p < text.size(); ++p) {
                 PercentRemains(position + p);
-                const ScanStep step = scanStep(text, p);
+                const ScanStep step = spelling_detail::scanTerminated(chars + p);
                 p += step.consumed - 1;
                 AssembleLine(step.piece, text, p);
             }
             position += text.size();
         }
-        if (!PendingRow_.isEmpty())
-            emitSpacedRow(PendingRow_);
+        if (!PendingRow_.empty())
+            emitSpacedRow(PendingRow_.view());
     }
 
     // Without line breaks, Double puts one empty line before every row.
-    void emitSpacedRow(QByteArrayView row) {
+    void emitSpacedRow(std::string_view row) {
         if (doubleSpaced())
             output_.append("\r\n", 2);
         emitRow(row);
     }
 
     void appendToPendingRow(const Piece& piece) {
-        PendingRow_.append(piece.view());
-        if (piece.isBlank())
-            lastBlank_ = PendingRow_.size() - 1;
+        PendingRow_.append(piece);
+        lastBlank_ = piece.isBlank() ? PendingRow_.size() - 1 : lastBlank_;
     }
+
+    bool rowIsShort() const { return PendingRow_.size() < lastColumn_; }
 
     void clearPendingRow() {
         PendingRow_.clear();
@@ -176,8 +230,8 @@ private:
     // Emits the characters before the row's last blank and keeps those after it
     // (which hold no blank) as the next row; the blank itself is dropped.
     void cutAtLastBlank() {
-        emitSpacedRow(QByteArrayView(PendingRow_).first(lastBlank_));
-        PendingRow_.remove(0, lastBlank_ + 1);
+        emitSpacedRow(PendingRow_.view().substr(0, size_t(lastBlank_)));
+        PendingRow_.dropFront(lastBlank_ + 1);
         lastBlank_ = -1;
     }
 
@@ -186,13 +240,13 @@ private:
     void AssembleLine(const Piece& piece, QStringView working, qsizetype p) {
         if (piece.isEmpty())
             return;
-        if (piece.isBlank() && PendingRow_.isEmpty())
+        if (piece.isBlank() && PendingRow_.empty())
             return; // no row starts with a blank
         appendToPendingRow(piece);
-        if (PendingRow_.size() < lastColumn_)
+        if (rowIsShort())
             return;
         if (settings_.breakMode == BreakMode::Packed) {
-            emitSpacedRow(PendingRow_);
+            emitSpacedRow(PendingRow_.view());
             clearPendingRow();
             return;
         }
@@ -202,7 +256,7 @@ private:
         if (lastBlank_ < 0)
             return; // a word longer than a row grows until a blank arrives
         if (lastBlank_ == 0) {
-            emitSpacedRow(PendingRow_);
+            emitSpacedRow(PendingRow_.view());
             clearPendingRow();
             return;
         }
@@ -219,32 +273,34 @@ private:
             lowerInto(working_, line, 0);
             PercentRemains(++lineNumber);
             const QStringView text(working_);
+            const char16_t* chars = text.utf16(); // a QString ends with a zero
+            Q_ASSERT(chars[text.size()] == 0);
             for (qsizetype p = 0; p < text.size(); ++p) {
-                const ScanStep step = scanStep(text, p);
+                const ScanStep step = spelling_detail::scanTerminated(chars + p);
                 p += step.consumed - 1;
-                if (step.piece.isBlank() && PendingRow_.isEmpty())
+                if (step.piece.isBlank() && PendingRow_.empty())
                     continue;
                 appendToPendingRow(step.piece);
-                if (PendingRow_.size() < lastColumn_)
+                if (rowIsShort())
                     continue;
                 if (!wordBreaks) {
-                    emitRow(PendingRow_);
+                    emitRow(PendingRow_.view());
                     clearPendingRow();
                 } else if (step.piece.isBlank()) {
-                    PendingRow_.chop(1);
-                    emitRow(PendingRow_);
+                    PendingRow_.popBack();
+                    emitRow(PendingRow_.view());
                     clearPendingRow();
                 } else if (lastBlank_ >= 0) {
-                    emitRow(QByteArrayView(PendingRow_).first(lastBlank_));
-                    PendingRow_.remove(0, lastBlank_ + 1);
+                    emitRow(PendingRow_.view().substr(0, size_t(lastBlank_)));
+                    PendingRow_.dropFront(lastBlank_ + 1);
                     lastBlank_ = -1;
                 } else {
-                    emitRow(PendingRow_);
+                    emitRow(PendingRow_.view());
                     clearPendingRow();
                 }
             }
             // Every input line ends its row, an empty line giving an empty row.
-            emitRow(PendingRow_);
+            emitRow(PendingRow_.view());
             clearPendingRow();
             if (doubleSpaced())
                 output_.append("\r\n", 2);
@@ -254,8 +310,8 @@ private:
     const FormatSettings settings_;
     const int lastColumn_;
     const TranslationProgress* progress_;
-    QByteArray output_;
-    QByteArray PendingRow_;
+    std::string output_;
+    RowBuffer PendingRow_;
     qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
     QString working_;          // the current line, lower-cased
     qint64 maximum_ = 0;
