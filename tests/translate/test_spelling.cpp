@@ -9,7 +9,7 @@
 namespace {
 
 QByteArray bytes(const Piece& piece) {
-    return piece.view().toByteArray();
+    return piece.bytes();
 }
 
 // The one-character rules written out independently of the table in the code.
