@@ -131,14 +131,13 @@ public:
     bool isDragging() const { return Dragging; }
 
 private:
-    void followBoxCaret();
     // Pad drawing of the selection: a cell inverted on both pads, the caret mark
     // hidden or put into a cell, the pads repainted, the runic pad's picture.
     void invertCell(int row, int padColumn);
     void hideCaretMark();
     void showCaretMarkAt(int row, int padColumn);
     void repaintPads();
-    QImage runicPadImage() const;
+    QImage runicPadImage();
     bool Dragging = false;
     int DragRow = 0;
     int DragColumn = 0;

@@ -6,12 +6,11 @@
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
+#include "editor/write_pads.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QScrollBar>
-#include <climits>
 
 namespace {
 
@@ -42,21 +41,6 @@ void Form1::connectSelectionMouse() {
             [this](QPoint pos, Qt::MouseButtons) { padMouseMove(pos); });
     connect(picHuWritePad, &PadWidget::mouseReleased, this,
             [this](QPoint pos, Qt::MouseButton) { padMouseRelease(pos); });
-}
-
-// After an edit the caret state follows the box: its view, the caret's cell and the
-// scroll bar (moved without a redraw of its own).
-void Form1::followBoxCaret() {
-    AppState& s = appState();
-    s.FirstVisibleLine = Text1->firstVisibleLine();
-    s.LineCount = Text1->lineCount();
-    const selection::PadCell caret = selection::caretCell(*Text1);
-    s.CaretRow = caret.row;
-    s.CaretColumn = caret.column;
-    s.ScrollSync = false;
-    vsbHu->setMaximum(int(std::min<qsizetype>(s.LineCount, INT_MAX)));
-    vsbHu->setValue(int(std::min<qsizetype>(s.FirstVisibleLine, INT_MAX)));
-    s.ScrollSync = true;
 }
 
 void Form1::padMousePress(QPoint pixel) {
@@ -147,8 +131,7 @@ void Form1::padMouseRelease(QPoint pixel) {
 
 void Form1::editUndo() {
     Text1->undo();
-    followBoxCaret();
-    RefreshWritePads();
+    followCaret();
 }
 
 void Form1::editCopy() {
@@ -164,22 +147,18 @@ void Form1::editCut() {
 void Form1::editDelete() {
     Text1->replaceSelection({});
     editArea_->setFocus();
-    followBoxCaret();
     if (Text1->length() == 0) {
         appState().CaretRow = 0;
         appState().CaretColumn = 0;
         TurnOff();
     }
-    RefreshWritePads();
+    followCaret();
 }
 
 void Form1::editPaste() {
     Text1->replaceSelection(selection::keyTextFromClipboard(QGuiApplication::clipboard()->text()));
     QCoreApplication::processEvents();
-    followBoxCaret();
-    if (Text1->length() > 0 && !CommandsOn)
-        TurnOn();
-    RefreshWritePads();
+    followCaret();
     editArea_->setFocus();
 }
 
@@ -187,10 +166,8 @@ void Form1::editSelectAll() {
     // Selected from the end back to the start, so the view and the caret stay at
     // the start of the text.
     Text1->select(Text1->length(), -Text1->length());
-    followBoxCaret();
-    RefreshWritePads();
+    followCaret();
     editArea_->setFocus();
-    repaintPads();
     EditEnables();
 }
 
@@ -238,15 +215,21 @@ void Form1::editCapture() {
 }
 
 void Form1::repaintPads() {
-    picRuWritePad->update();
-    picHuWritePad->update();
+    showPadChanges();
 }
 
-QImage Form1::runicPadImage() const {
-    return picRuWritePad->grab(picRuWritePad->contentsRect()).toImage();
+QImage Form1::runicPadImage() {
+    return writePads().runicPad().copy();
 }
 
-// Until the window holds its write pads, the highlight and the mark are not drawn.
-void Form1::invertCell(int, int) {}
-void Form1::hideCaretMark() {}
-void Form1::showCaretMarkAt(int, int) {}
+void Form1::invertCell(int row, int padColumn) {
+    writePads().invertCell(row, padColumn);
+}
+
+void Form1::hideCaretMark() {
+    writePads().hideCaret();
+}
+
+void Form1::showCaretMarkAt(int row, int padColumn) {
+    writePads().showCaretAtCell(row, padColumn);
+}

@@ -2,6 +2,7 @@
 #include "editor/key_text_box.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
+#include "editor/write_pads.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -60,6 +61,22 @@ protected:
     }
     QString clipboard() { return QGuiApplication::clipboard()->text(); }
 
+    // The cells whose corner pixel differs between two pictures of the Hungarian pad
+    // (the corner lies clear of the caret mark).
+    static std::vector<selection::PadCell> changedCells(const QImage& a, const QImage& b) {
+        std::vector<selection::PadCell> cells;
+        const AppState& s = appState();
+        for (int row = 0; row <= s.LastRow; ++row) {
+            for (int column = 0; column <= s.LastColumn; ++column) {
+                const QPoint corner(column * s.CellPixels + 1, row * s.CellPixels + 1);
+                if (a.pixel(corner) != b.pixel(corner))
+                    cells.push_back({row, column});
+            }
+        }
+        return cells;
+    }
+    QImage hungarianPad() { return form.writePads().hungarianPad().copy(); }
+
     Form1 form;
     std::vector<Asked> asked;
 };
@@ -89,6 +106,35 @@ TEST_F(Form1Edit, DragOverLinesTakesTheLineBreaksWhole) {
     EXPECT_EQ(clipboard(), QStringLiteral("bc\r\nde\r\nf"));
     drag(0, 3, 0, 1); // from one past the end of "abc" back to "b"
     EXPECT_EQ(clipboard(), QStringLiteral("bc\r\n"));
+}
+
+TEST_F(Form1Edit, TheDragSketchAndTheReleaseInvertTheSelectedCells) {
+    setText("abcdefgh");
+    form.RefreshWritePads();
+    const QImage before = hungarianPad();
+    form.padMousePress(at(0, 2));
+    EXPECT_FALSE(form.writePads().caretShown()); // no mark during a drag
+    for (int column = 3; column <= 5; ++column)
+        form.padMouseMove(at(0, column));
+    form.padMouseRelease(at(0, 5));
+    const std::vector<selection::PadCell> four{{0, 2}, {0, 3}, {0, 4}, {0, 5}};
+    EXPECT_EQ(changedCells(before, hungarianPad()), four);
+    EXPECT_TRUE(form.writePads().caretShown());
+
+    // Unselect redraws: no highlight is left.
+    form.editUnselect();
+    EXPECT_TRUE(changedCells(before, hungarianPad()).empty());
+    EXPECT_EQ(form.text1().selLength(), 0);
+}
+
+TEST_F(Form1Edit, SelectScreenHighlightsEachLineAndOneCellMore) {
+    setText("ab\r\ncde\r\nf");
+    form.RefreshWritePads();
+    const QImage before = hungarianPad();
+    form.editSelectScreen();
+    const std::vector<selection::PadCell> cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1},
+                                                {1, 2}, {1, 3}, {2, 0}, {2, 1}};
+    EXPECT_EQ(changedCells(before, hungarianPad()), cells);
 }
 
 TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {

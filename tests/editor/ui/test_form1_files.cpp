@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -97,6 +98,10 @@ TEST_F(Form1Files, SavedTextOpensAgainTheSame) {
     EXPECT_EQ(appState().CaretRow, 0);
     EXPECT_EQ(appState().CaretColumn, 0);
     EXPECT_FALSE(form.busyBar()->isVisible());
+    // The caret state and the status bar follow the opened text.
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/5"));
+    EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 1"));
+    EXPECT_EQ(form.scrollBar()->maximum(), 5);
 }
 
 TEST_F(Form1Files, OpenAppendsToThePresentText) {
