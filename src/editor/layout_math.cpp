@@ -5,15 +5,15 @@
 
 double twipsPerPixel(double logicalDpi) { return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0; }
 
-int roundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 PadGrid computePadGrid(int padWidth, int padHeight, int fontSize, double tpp) {
     PadGrid g;
     // Single precision, as the cell size has always been computed.
-    g.CellPixels = std::max(1, roundHalfToEven(static_cast<float>(fontSize) / static_cast<float>(tpp)));
+    g.CellPixels = std::max(1, roundHalfEven(static_cast<float>(fontSize) / static_cast<float>(tpp)));
     g.LastColumn = std::max(0, padWidth / g.CellPixels - 1);
     g.LastRow = std::max(0, padHeight / g.CellPixels - 1);
-    g.HalfCell = roundHalfToEven(fontSize / 2.0);
+    g.HalfCell = roundHalfEven(fontSize / 2.0);
     return g;
 }
 

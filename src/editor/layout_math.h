@@ -8,7 +8,7 @@
 double twipsPerPixel(double logicalDpi);
 
 // Rounds to the nearest integer, halves to the even one.
-int roundHalfToEven(double value);
+int roundHalfEven(double value);
 
 struct PadGrid {
     int CellPixels = 0; // cell edge in pixels

@@ -1,18 +1,5 @@
 #include "fonts/runic_grid.h"
 
-#include <cmath>
-
-int roundHalfEven(double value) {
-    const double down = std::floor(value);
-    const double fraction = value - down;
-    if (fraction > 0.5)
-        return static_cast<int>(down) + 1;
-    if (fraction < 0.5)
-        return static_cast<int>(down);
-    const int even = static_cast<int>(down);
-    return even % 2 == 0 ? even : even + 1;
-}
-
 int cellPixelsFor(int fontSizeTwips, int twipsPerPixel) {
     const float pixels = static_cast<float>(fontSizeTwips) / static_cast<float>(twipsPerPixel);
     return roundHalfEven(pixels);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "editor/layout_math.h"
+
 // The square grid the runic strokes are laid on. All values are twips on the
 // drawing pad, which always measures a whole number of pixels.
 
-// Nearest integer, an exact half going to the even neighbour (134.5 -> 134,
-// 135.5 -> 136).
-int roundHalfEven(double value);
+// roundHalfEven (nearest integer, an exact half to the even neighbour) comes with
+// the editor's layout arithmetic.
 
 // Pixels of a glyph cell of `fontSizeTwips`: the size in single precision,
 // rounded half to even (274 twips at 15 twips per pixel give 18).

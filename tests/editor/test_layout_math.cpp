@@ -35,3 +35,12 @@ TEST(LayoutMath, StatusTexts) {
     EXPECT_EQ(fontSizeText(computePadGrid(1000, 300, 274, 7.5)), QStringLiteral("Font Size: 555"));
     EXPECT_DOUBLE_EQ(twipsPerPixel(96), 15);
 }
+
+TEST(LayoutMath, RoundsHalvesToEven) {
+    const struct {
+        double value;
+        int rounded;
+    } cases[] = {{134.5, 134}, {135.5, 136}, {137.0, 137}, {136.6, 137}, {-2.5, -2}, {0.5, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}

@@ -74,8 +74,8 @@ void Form1::ensureLoaded() {
 void Form1::measureBars() {
     const double tpp = screenTwipsPerPixel(this);
     AppState& s = appState();
-    s.ToolbarHeight = roundHalfToEven(Toolbar1->height() * tpp);
-    s.StatusTop = roundHalfToEven((statusBar()->y() - editArea_->y() + Toolbar1->height()) * tpp);
+    s.ToolbarHeight = roundHalfEven(Toolbar1->height() * tpp);
+    s.StatusTop = roundHalfEven((statusBar()->y() - editArea_->y() + Toolbar1->height()) * tpp);
 }
 
 // Places the pads on whole cells of the present window and recomputes the grid.
