@@ -34,13 +34,14 @@ QString columnStatus(qsizetype column) {
 
 } // namespace
 
+// Safe to call more than once: each signal is connected once.
 void Form1::connectSelectionMouse() {
-    connect(picHuWritePad, &PadWidget::mousePressed, this,
-            [this](QPoint pos, Qt::MouseButton) { padMousePress(pos); });
-    connect(picHuWritePad, &PadWidget::mouseMoved, this,
-            [this](QPoint pos, Qt::MouseButtons) { padMouseMove(pos); });
-    connect(picHuWritePad, &PadWidget::mouseReleased, this,
-            [this](QPoint pos, Qt::MouseButton) { padMouseRelease(pos); });
+    connect(picHuWritePad, &PadWidget::mousePressed, this, &Form1::padMousePress,
+            Qt::UniqueConnection);
+    connect(picHuWritePad, &PadWidget::mouseMoved, this, &Form1::padMouseMove,
+            Qt::UniqueConnection);
+    connect(picHuWritePad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
+            Qt::UniqueConnection);
 }
 
 void Form1::padMousePress(QPoint pixel) {

@@ -6,11 +6,13 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,28 @@ TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
         EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
         EXPECT_EQ(form.panelText(3), QStringLiteral("Column: %1").arg(to + 1));
     }
+}
+
+// The pad's own mouse events, through the window's wiring.
+TEST_F(Form1Edit, MouseEventsOnTheHungarianPadSelect) {
+    setText("abcdefgh");
+    form.connectSelectionMouse();
+    form.connectSelectionMouse(); // wired once however often it is asked
+    QWidget* pad = form.findChild<QWidget*>(QStringLiteral("picHuWritePad"));
+    ASSERT_NE(pad, nullptr);
+    auto send = [&](QEvent::Type type, int column, Qt::MouseButtons buttons) {
+        const QPointF local = pad->contentsRect().topLeft() + at(0, column);
+        QMouseEvent event(type, local, pad->mapToGlobal(local), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pad, &event);
+    };
+    form.RefreshWritePads();
+    const QImage before = hungarianPad();
+    send(QEvent::MouseButtonPress, 1, Qt::LeftButton);
+    send(QEvent::MouseMove, 2, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 2, Qt::NoButton);
+    EXPECT_EQ(clipboard(), QStringLiteral("bc"));
+    EXPECT_EQ(changedCells(before, hungarianPad()).size(), 2u);
 }
 
 TEST_F(Form1Edit, DragOverLinesTakesTheLineBreaksWhole) {
