@@ -119,6 +119,18 @@ void BM_TypeInMiddle(benchmark::State& state) {
         state, "type one character", [&] { b.box.typeChar('a'); }, [&] { b.box.undo(); });
 }
 
+// The worst case for the paragraph store: the whole text one paragraph (no CR LF),
+// where each edit moves the rest of the paragraph in memory.
+void BM_TypeInOneParagraph(benchmark::State& state) {
+    Box b(state.range(0));
+    QByteArray text = b.box.text();
+    text.replace("\r\n", " ");
+    b.box.setText(text);
+    b.box.select(b.box.length() / 2, 0);
+    timeEach(
+        state, "type, text one paragraph", [&] { b.box.typeChar('a'); }, [&] { b.box.undo(); });
+}
+
 void BM_DeleteInMiddle(benchmark::State& state) {
     Box b(state.range(0));
     timeEach(
@@ -230,6 +242,7 @@ void BM_Summary(benchmark::State& state) {
 
 BENCHMARK(BM_TypeInMiddle) SIZES;
 BENCHMARK(BM_DeleteInMiddle) SIZES;
+BENCHMARK(BM_TypeInOneParagraph) SIZES;
 BENCHMARK(BM_GetOneLine) SIZES;
 BENCHMARK(BM_LineFromChar) SIZES;
 BENCHMARK(BM_GetOnePage) SIZES;
