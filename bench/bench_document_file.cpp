@@ -94,12 +94,15 @@ void BM_ReadDocument(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kTargetBytes);
 }
 
+// Argument 2: the rows appended after a text already in the box.
 void BM_OpenIntoEditor(benchmark::State& state) {
-    const Fixture& f = fixture(state.range(0) != 0);
+    const Fixture& f = fixture(state.range(0) == 1);
     for (auto _ : state) {
         KeyTextBox box;
         box.setWrapWidth(kLastColumn + 1);
         box.setVisibleLines(20);
+        if (state.range(0) == 2)
+            box.setText("a present text\r\nof two lines\r\n");
         document_file::ReadOptions options;
         options.foldWidth = kLastColumn;
         options.confirmFold = [] { return true; };
@@ -115,8 +118,9 @@ void BM_OpenIntoEditor(benchmark::State& state) {
 
 } // namespace
 
-// Argument: 0 rows within a pad row, 1 the corpus's long lines, folded.
+// Argument: 0 rows within a pad row, 1 the corpus's long lines, folded (2: rows
+// appended to a present text).
 BENCHMARK(BM_ReadIntoMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLinesIntoMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenIntoEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenIntoEditor)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
