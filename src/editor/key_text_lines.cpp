@@ -183,7 +183,10 @@ KeyTextLines::KeyTextLines(int chunkSize) : d(std::make_unique<Impl>(chunkSize))
 KeyTextLines::~KeyTextLines() = default;
 
 void KeyTextLines::setWidth(int width) {
-    d->width = std::max(1, width);
+    width = std::max(1, width);
+    if (width == d->width)
+        return;
+    d->width = width;
     for (auto& chunk : d->chunks) {
         for (auto& p : chunk.paragraphs)
             key_text::wrap(p, d->width);

@@ -16,7 +16,7 @@ public:
     KeyTextLines(const KeyTextLines&) = delete;
     KeyTextLines& operator=(const KeyTextLines&) = delete;
 
-    void setWidth(int width); // re-wraps everything; width < 1 counts as 1
+    void setWidth(int width); // a new width re-wraps everything; width < 1 counts as 1
     int width() const;
 
     void setText(QByteArrayView text);
