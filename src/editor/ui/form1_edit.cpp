@@ -62,6 +62,7 @@ void Form1::padMousePress(QPoint pixel) {
         Dragging = false;
         DragLine = s.FirstVisibleLine + press.caret.row;
         Text1->select(press.index, 0);
+        followCaret(); // the status bar shows the caret's new place
         editArea_->setFocus();
         return;
     }

@@ -208,6 +208,7 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     EXPECT_EQ(form.text1().selStart(), 3);
     EXPECT_EQ(form.text1().selLength(), 0);
     EXPECT_EQ(clipboard(), QStringLiteral("before"));
+    EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 4"));
 }
 
 TEST_F(Form1Edit, SelectScreenAndSelectAllOfAShortText) {
