@@ -18,7 +18,7 @@ constexpr int px(int twips) {
 
 constexpr int PictureSide = 108;
 constexpr int CellWidth = 140; // one option with its picture
-constexpr int CellHeight = 136;
+constexpr int CellHeight = 134;
 
 } // namespace
 
@@ -29,6 +29,9 @@ frmFormator::frmFormator(QWidget* parent)
     setWindowTitle("INPUT TEXT FORMATOR");
     setModal(true);
     setFixedSize(px(4740), px(6105));
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     auto* breakFrame = new QGroupBox("SELECT: Word and Line Break", this);
     breakFrame->setGeometry(12, 8, width() - 24, 2 * CellHeight + 28);
@@ -65,7 +68,7 @@ frmFormator::frmFormator(QWidget* parent)
     cmdOK = new QPushButton("O K", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setToolTip("Copy selections and continue");
-    cmdOK->setGeometry((width() - 96) / 2, spacingFrame->geometry().bottom() + 12, 96, 28);
+    cmdOK->setGeometry((width() - 96) / 2, spacingFrame->geometry().bottom() + 10, 96, 26);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 

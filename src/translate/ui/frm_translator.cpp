@@ -48,9 +48,10 @@ QLineEdit* addFactBox(QWidget* frame, const char* name, int x, int y, int width,
     return box;
 }
 
-void addCaption(QWidget* frame, const QString& text, int x, int y, int width) {
+QLabel* addCaption(QWidget* frame, const QString& text, int x, int y, int width) {
     auto* label = new QLabel(text, frame);
     label->setGeometry(x, y, width, 19);
+    return label;
 }
 
 QString signedNumber(qint64 value) {
@@ -118,7 +119,10 @@ void frmTranslator::buildControls() {
     const int statLeft = Frame2->width() - px(800) - 8;
     for (int i = 0; i < 4; ++i) {
         const int y = 22 + i * 24;
-        addCaption(Frame2, statCaptions[i], 4, y, statLeft - 6);
+        QLabel* caption = addCaption(Frame2, statCaptions[i], 0, y, statLeft - 2);
+        QFont narrow = small;
+        narrow.setPixelSize(10);
+        caption->setFont(narrow);
         *stats[i] = addFactBox(Frame2, statNames[i], statLeft, y, px(800), true);
     }
 

@@ -6,18 +6,19 @@
 namespace {
 
 constexpr int PictureSide = 108;
-constexpr int Margin = 8;
-constexpr int RowPitch = 8;
-constexpr int RowCells = 16;
+constexpr int Margin = 7;
+constexpr int RowPitch = 7;
+constexpr int RowCells = 18;
 constexpr int CellWidth = (PictureSide - 2 * Margin) / RowCells;
 
 // Three short paragraphs of "words" that the real row breaking lays out, so each
 // picture shows exactly what its mode does to text.
 const QStringList& pageText() {
     static const QStringList lines = {
-        "oooo ooo ooooooo oo ooooo oooo ooo oo",
+        "oooo ooo ooooooo oo ooooo oooo ooo oo oooooo",
         "ooo ooooo oooooo",
-        "oo oooooo ooo oooo ooooooo oo oooo",
+        "oo oooooo ooo oooo ooooooo oo oooo ooo ooooo oo",
+        "ooooo oo ooo oooooo oo",
     };
     return lines;
 }
