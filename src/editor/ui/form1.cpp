@@ -64,6 +64,7 @@ void Form1::createPads() {
     prbBusy->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     prbBusy->setFixedSize(300, 24);
     prbBusy->hide();
+    connectSelectionMouse();
 }
 
 void Form1::ensureLoaded() {

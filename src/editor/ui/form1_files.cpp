@@ -35,15 +35,9 @@ void showProgress(QProgressBar* bar, qint64 value, qint64 maximum) {
 // The Exit question has Cancel as its default button, which the shared message
 // seam cannot say; answered by the test seam like every other message.
 QMessageBox::StandardButton askBeforeExit(QWidget* parent) {
-    const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    if (appState().MessageAnswerer) {
-        return showMessage(parent, document_file::kExitPrompt, document_file::kExitTitle, buttons,
-                           QMessageBox::Question);
-    }
-    QMessageBox box(QMessageBox::Question, document_file::kExitTitle, document_file::kExitPrompt,
-                    buttons, parent);
-    box.setDefaultButton(QMessageBox::Cancel);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return showMessage(parent, document_file::kExitPrompt, document_file::kExitTitle,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                       QMessageBox::Question, QMessageBox::Cancel);
 }
 
 } // namespace
