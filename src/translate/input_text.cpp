@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Windows-1250, values 128..255.
@@ -45,17 +49,23 @@ std::optional<QString> decodeUtf8Strict(QByteArrayView bytes) {
     while (i < n) {
         const unsigned char b0 = s[i];
         if (b0 < 0x80) {
-            // Runs of ASCII eight bytes at a time: most of a Hungarian text.
-            while (i + 8 <= n) {
-                quint64 word;
-                std::memcpy(&word, s + i, 8);
-                if (word & 0x8080808080808080ULL)
+            // Runs of ASCII sixteen bytes at a time: most of a Hungarian text. The
+            // output never runs ahead of the input, so a whole block of sixteen
+            // characters may be written wherever sixteen bytes are left.
+#if defined(__SSE2__)
+            while (i + 16 <= n) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(bytes, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(bytes, zero));
+                const int high = _mm_movemask_epi8(bytes);
+                const int ascii = high ? __builtin_ctz(unsigned(high)) : 16;
+                d += ascii;
+                i += ascii;
+                if (ascii < 16)
                     break;
-                for (int k = 0; k < 8; ++k)
-                    d[k] = s[i + k];
-                d += 8;
-                i += 8;
             }
+#endif
             while (i < n && s[i] < 0x80)
                 *d++ = s[i++];
             continue;
@@ -126,8 +136,20 @@ std::vector<QStringView> splitLines(QStringView text) {
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < n) {
-        // Four characters at a time past those above CR, the only ones that can end
-        // a line (a lane is below 0x0E when subtracting 0x0E borrows into its top bit).
+        // Past the characters above CR, the only ones that can end a line: eight
+        // at a time where the processor has the vector instructions (a character
+        // is at most CR when subtracting CR from it, stopping at zero, gives zero),
+        // else four at a time (a lane below 0x0E borrows into its top bit).
+#if defined(__SSE2__)
+        const __m128i cr = _mm_set1_epi16(0x0D);
+        const __m128i zero = _mm_setzero_si128();
+        while (i + 8 <= n) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(chars, cr), zero)))
+                break;
+            i += 8;
+        }
+#endif
         while (i + 4 <= n) {
             quint64 four;
             std::memcpy(&four, s + i, 8);

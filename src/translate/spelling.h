@@ -92,8 +92,11 @@ Q_ALWAYS_INLINE ScanStep scanTerminated(const char16_t* s) {
     const bool doubled = (c1 == c0) & ((c0 == u's') | (c0 == u'n')); // rare: one branch
     if (doubled && s[2] == want)
         return {Piece(char(c0 - 32), char(c0 - 32)), 3};
-    const bool joined = (c1 == want) & (want != 0);
-    return {joined ? tables.pair[c0] : tables.single[c0], 1 + int(joined)};
+    // A branch rather than a select: the next step's position then need not wait
+    // for this comparison, and most characters stand alone.
+    if (Q_UNLIKELY((c1 == want) & (want != 0)))
+        return {tables.pair[c0], 2};
+    return {tables.single[c0], 1};
 }
 
 // The scan step on the left characters starting at s (left >= 1).

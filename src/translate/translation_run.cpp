@@ -130,13 +130,13 @@ public:
         qsizetype characters = 0;
         for (QStringView line : lines)
             characters += line.size() + 2;
-        output_.reserve(size_t(characters + characters / 8 + 16));
+        output_.reserve(characters + characters / 8 + 16);
         if (settings_.breakMode == BreakMode::Packed ||
             settings_.breakMode == BreakMode::WordBreakOnly)
             runWithoutLineBreaks(lines);
         else
             runWithLineBreaks(lines);
-        return QByteArray(output_.data(), qsizetype(output_.size()));
+        return std::move(output_);
     }
 
 private:
@@ -167,7 +167,7 @@ private:
     }
 
     void emitRow(std::string_view row) {
-        output_.append(row);
+        output_.append(row.data(), qsizetype(row.size()));
         output_.append("\r\n", 2);
     }
 
@@ -310,7 +310,7 @@ private:
     const FormatSettings settings_;
     const int lastColumn_;
     const TranslationProgress* progress_;
-    std::string output_;
+    QByteArray output_;
     RowBuffer PendingRow_;
     qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
     QString working_;          // the current line, lower-cased

@@ -28,6 +28,8 @@ TEST(InputText, Utf8IsAcceptedOnlyWhenValid) {
         {"mark later kept", "a\xEF\xBB\xBF", u"a\uFEFF"},
         {"four bytes", "x\xF0\x9F\x98\x80y", u"x\U0001F600y"},
         {"long ascii run then accent", "abcdefghijklmnop\xC3\xA9", u"abcdefghijklmnopé"},
+        {"accents inside long runs", "abc\xC5\x91" "defghijklmnopqrstuvwxyz0123456789\xC5\xB1!",
+         u"abcődefghijklmnopqrstuvwxyz0123456789ű!"},
         {"lone 1250 byte", "l\xF5", nullptr},
         {"continuation first", "\x80", nullptr},
         {"overlong", "\xC0\xAF", nullptr},
@@ -76,6 +78,9 @@ TEST(InputText, LinesEndAtCrLfLfOrLoneCr) {
         {"cr cr lf", u"a\r\r\nb", {"a", "", "b"}},
         {"lf cr", u"a\n\rb", {"a", "", "b"}},
         {"blanks kept", u"  \n x ", {"  ", " x "}},
+        {"ends past long runs",
+         u"0123456789abcdefghij\r\nklmnopqrstuvwxyzőű\rz",
+         {"0123456789abcdefghij", "klmnopqrstuvwxyzőű", "z"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
