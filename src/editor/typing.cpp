@@ -4,6 +4,8 @@
 #include "editor/key_text_box.h"
 #include "editor/write_pads.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isMovementKey(PadKey key) {
@@ -236,6 +238,9 @@ void TypingController::character(int charCode) {
         }
     }
     const qsizetype start = text1_.selStart();
+    // Replacing (a selection, or in type-over the next character) can reflow more
+    // than a plain insertion.
+    typedOnSelection_ = text1_.selLength() > 0;
     keyLine_ = s.CaretLine = text1_.lineFromChar(start);
     keyColumn_ = start - text1_.lineIndex(keyLine_);
     keyFirstLine_ = text1_.firstVisibleLine();
@@ -374,7 +379,7 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         pads_.scrollUpOneRow();
         pads_.showCaret();
     }
-    if (enter && !atTextEnd_ && scrolled) {
+    if (enter && !atTextEnd_ && scrolled && !typedOnSelection_) {
         // A line split on the bottom row: its head stays one row up, its tail below.
         pads_.scrollUpOneRow();
         const int tail = int(keyColumn_);
@@ -387,14 +392,19 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         prevFirstVisibleLine_ = first;
         return;
     }
-    if (!enter && !atTextEnd_ && scrolled)
+    // (An Enter that replaced a selection is no plain split: it goes this way too.)
+    if ((!enter || typedOnSelection_) && !atTextEnd_ && scrolled)
         pads_.scrollUpOneRow();
 
     prevFirstVisibleLine_ = first;
     if (!atTextEnd_ || rowRedrawNeeded_) {
+        // From the row above the caret, and above the line the character went into
+        // when the caret ended further down (on a wrap boundary two lines below):
+        // rewrapping can pull a word back onto the line above the changed one.
+        const int top = int(std::min<qsizetype>(s.CaretRow, keyLine_ - first)) - 1;
         pads_.blankRow(s.CaretRow);
-        int row = s.CaretRow - 1;
-        pads_.PageScroll(row, first + s.CaretRow - 1, first + s.LastRow);
+        int row = top;
+        pads_.PageScroll(row, first + top, first + s.LastRow);
         pads_.showCaret();
     }
 }

@@ -114,6 +114,7 @@ private:
     qsizetype keyLine_ = 0;
     qsizetype keySelLength_ = 0;
     bool atTextEnd_ = false;
+    bool typedOnSelection_ = false; // the character replaced a selection
     bool rowRedrawNeeded_ = false;
     bool typeOver_ = false;
     qsizetype prevFirstVisibleLine_ = 0;

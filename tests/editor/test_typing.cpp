@@ -59,6 +59,20 @@ TEST(Typing, TheLastTwoCellsOfARowRedrawFromTheRowAbove) {
     EXPECT_TRUE(ed.matchesFreshPicture());
 }
 
+TEST(Typing, AWordPushedDownRedrawsTheLineItLeft) {
+    // Typed at a wrap boundary, "d" joins the word on the line above, which no longer
+    // fits there and moves down; the caret ends up two lines below that line.
+    Editor ed(7, 3, 8);
+    ed.load("SKe,dSGa cdO1eWb be1GG.1");
+    ed.box.select(16, 0);
+    ed.apply(ed.typing.follow(ed.commandsOn));
+    ASSERT_EQ(ed.box.getLine(1), QByteArray(" cdO1eWb"));
+    ed.type('d');
+    ASSERT_EQ(ed.box.getLine(1), QByteArray(" "));
+    ASSERT_EQ(appState().CaretRow, 3);
+    EXPECT_TRUE(ed.matchesFreshPicture());
+}
+
 TEST(Typing, EnterAtTheEndOnTheBottomRowScrollsOneRow) {
     Editor ed(7, 3, 8);
     ed.typeText("a\rb\rc\rd");

@@ -16,10 +16,13 @@ namespace {
 struct RandomKey {
     PadKey key;
     bool ctrl;
-    char character; // 0: none
+    char character;      // 0: none
+    bool select = false; // not a key: a selection made on the pad, then keys on it
 };
 
 QString describe(const RandomKey& k) {
+    if (k.select)
+        return QStringLiteral("select");
     if (k.character == '\r')
         return QStringLiteral("Enter");
     if (k.character)
@@ -58,17 +61,43 @@ RandomKey randomKey(std::mt19937& rng, bool withViewJumps) {
     }
     if (p < 95)
         return {rng() % 2 ? PadKey::PageUp : PadKey::PageDown, false, 0};
-    if (p < 97)
+    if (p < 96)
         return {PadKey::Insert, false, 0};
+    if (p < 97)
+        return {PadKey::Other, false, 0, true};
     if (!withViewJumps)
         return {PadKey::Other, false, 0}; // a key without a character, like Shift
     static const PadKey jumps[] = {PadKey::End, PadKey::Home};
     return {jumps[rng() % 2], rng() % 3 == 0, 0};
 }
 
-void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps) {
+// The display lines in view and the caret, to read a failure by.
+std::string viewText(const Editor& ed) {
+    std::string out;
+    const qsizetype first = ed.box.firstVisibleLine();
+    for (qsizetype l = first; l <= first + appState().LastRow; ++l)
+        out += "  [" + ed.box.getLine(l).toStdString() + "]\n";
+    return out + "  caret " + std::to_string(ed.box.caret()) + ", selection " +
+           std::to_string(ed.box.selStart()) + "+" + std::to_string(ed.box.selLength()) + "\n";
+}
+
+// Rows of the runic pad that differ from a fresh redraw.
+std::string differingRows(const Editor& ed) {
+    const auto fresh = ed.freshPicture().first;
+    const int cell = appState().CellPixels;
+    std::string rows;
+    for (int r = 0; r <= appState().LastRow; ++r) {
+        const QRect band(0, r * cell, fresh.width(), cell);
+        if (fresh.copy(band) != ed.pads.runicPad().copy(band))
+            rows += std::to_string(r) + " ";
+    }
+    return rows;
+}
+
+void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, int lastColumn = 7,
+                 int lastRow = 3) {
     testing_support::BeepCounter beeps; // keeps the refusals quiet
-    Editor ed(7, 3, 8);
+    Editor ed(lastColumn, lastRow, 8);
     appState().LeftToRight = leftToRight;
     ed.pads.RefreshWritePads();
     std::mt19937 rng(seed);
@@ -79,24 +108,31 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps) 
         if (history.size() > 12)
             history.removeFirst();
         const int catchUpsBefore = ed.typing.viewCatchUps();
-        const QByteArray before = ed.box.text().replace("\r\n", "|");
-        const qsizetype caretBefore = ed.box.caret();
-        if (k.character)
+        const std::string viewBefore = viewText(ed);
+        // A key on a selection may move the view anywhere (the caret jumps to one end
+        // of it, or the text reflows above the view): only the page redraw follows.
+        const bool onSelection = ed.box.selLength() > 0;
+        if (k.select) {
+            // As a mouse selection leaves it: the box's selection, the caret state
+            // read back and the page drawn.
+            const qsizetype length = ed.box.length();
+            const qsizetype start = length ? qsizetype(rng() % length) : 0;
+            ed.box.select(start, qsizetype(rng() % 12) % (length - start + 1));
+            ed.apply(ed.typing.follow(ed.commandsOn));
+        } else if (k.character) {
             ed.type(k.character);
-        else
+        } else {
             ed.press(k.key, k.ctrl);
+        }
         // Without End and Home the incremental drawing alone must keep up: no key may
         // need the page redraw that catches up with an unexpected view.
-        if (!withViewJumps) {
-            ASSERT_EQ(ed.typing.viewCatchUps(), catchUpsBefore)
-                << "seed " << seed << " key " << i << ": " << history.join(' ').toStdString()
-                << "\ntext before: " << before.toStdString() << " caret " << caretBefore;
-        }
+        const std::string context = "seed " + std::to_string(seed) + ", key " + std::to_string(i) +
+                                    ": " + history.join(' ').toStdString() + "\nbefore:\n" +
+                                    viewBefore + "after:\n" + viewText(ed);
+        if (!withViewJumps && !onSelection)
+            ASSERT_EQ(ed.typing.viewCatchUps(), catchUpsBefore) << context;
         ASSERT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
-        ASSERT_TRUE(ed.matchesFreshPicture())
-            << "key " << i << " of seed " << seed
-            << "; last keys: " << history.join(' ').toStdString()
-            << "\ntext: " << ed.box.text().replace("\r\n", "|").toStdString();
+        ASSERT_TRUE(ed.matchesFreshPicture()) << context << "rows differing: " << differingRows(ed);
         ASSERT_EQ(markCount(ed.pads.runicPad()),
                   appState().CaretRow >= 0 && appState().CaretRow <= appState().LastRow &&
                           appState().CaretColumn <= appState().LastColumn
@@ -121,4 +157,16 @@ TEST(TypingInvariant, HoldsWhenEndAndHomeScrollTheView) {
     for (unsigned seed : {21u, 22u})
         runSequence(true, seed, 1500, true);
     runSequence(false, 23u, 1500, true);
+}
+
+TEST(TypingInvariant, HoldsOnNarrowAndSingleRowPads) {
+    struct Grid {
+        int lastColumn;
+        int lastRow;
+    };
+    for (const Grid g : {Grid{2, 1}, Grid{3, 0}, Grid{12, 6}}) {
+        SCOPED_TRACE(std::to_string(g.lastColumn) + " x " + std::to_string(g.lastRow));
+        runSequence(true, 31u, 1500, false, g.lastColumn, g.lastRow);
+        runSequence(false, 32u, 1500, false, g.lastColumn, g.lastRow);
+    }
 }
