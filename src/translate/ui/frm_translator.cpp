@@ -330,6 +330,9 @@ bool frmTranslator::run() {
     GetFileFacts(path);
     const qint64 size = appState().InputFileSize;
     qint64 progressMaximum = size + 1;
+    // Only a file the user agreed to have cut is cut: a smaller one is read whole
+    // even when its line ends, shown as CR LF, take the text past the limit.
+    qint64 limit = -1;
     if (needsSizeQuestion(size)) {
         busy.reset();
         if (!askAboutSize()) {
@@ -339,6 +342,7 @@ bool frmTranslator::run() {
         busy.emplace();
         setTopmost(true);
         progressMaximum = InputLimit;
+        limit = InputLimit;
     }
     ProgressBar1->setMaximum(int(std::min<qint64>(progressMaximum, INT_MAX)));
 
@@ -352,7 +356,7 @@ bool frmTranslator::run() {
         hide();
         return false;
     }
-    const InputStatistics stats = gatherStatistics(input->lines(), InputLimit);
+    const InputStatistics stats = gatherStatistics(input->lines(), limit);
     const std::span<const QStringView> lines = std::span(input->lines()).first(size_t(stats.lines));
     QString shown;
     shown.reserve(qsizetype(stats.viewerLength));

@@ -172,9 +172,12 @@ TEST_F(TranslatorRun, FilesAbove32000BytesAskFirst) {
     const QString above = writeLines(dir, "above.txt", 3199, 11);   // 32001 bytes
     ASSERT_EQ(QFileInfo(exactly).size(), 32000);
 
+    // Read whole, though its 3200 lines shown with CR LF are 35201 characters.
     pressOK = false;
+    atWait = [](frmTranslator& w) { EXPECT_EQ(text(w, "Text4"), " 3200"); };
     EXPECT_FALSE(run(exactly));
     EXPECT_TRUE(messages.empty()) << "exactly 32000 bytes reads without the question";
+    atWait = nullptr;
 
     answer = QMessageBox::No;
     waited = false;
