@@ -1,6 +1,7 @@
 #include "translate/input_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 #include <cstring>
 
@@ -177,6 +178,13 @@ std::vector<QStringView> splitLines(QStringView text) {
 InputText::InputText(QString text) : text_(std::move(text)), lines_(splitLines(text_)) {}
 
 std::optional<InputText> readInputFile(const QString& path, QString* error) {
+    // A pipe or a device would be read until it ends, which may be never.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        if (error)
+            *error = QStringLiteral("Not a regular file");
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,7 +29,9 @@ TEST(InputText, Utf8IsAcceptedOnlyWhenValid) {
         {"mark later kept", "a\xEF\xBB\xBF", u"a\uFEFF"},
         {"four bytes", "x\xF0\x9F\x98\x80y", u"x\U0001F600y"},
         {"long ascii run then accent", "abcdefghijklmnop\xC3\xA9", u"abcdefghijklmnopé"},
-        {"accents inside long runs", "abc\xC5\x91" "defghijklmnopqrstuvwxyz0123456789\xC5\xB1!",
+        {"accents inside long runs",
+         "abc\xC5\x91"
+         "defghijklmnopqrstuvwxyz0123456789\xC5\xB1!",
          u"abcődefghijklmnopqrstuvwxyz0123456789ű!"},
         {"lone 1250 byte", "l\xF5", nullptr},
         {"continuation first", "\x80", nullptr},
@@ -111,6 +114,11 @@ TEST(InputText, ReadingKeepsLinesValidAndReportsFailure) {
     EXPECT_FALSE(error.isEmpty());
     error.clear();
     EXPECT_FALSE(readInputFile(dir.path(), &error)) << "a folder is not a text file";
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    EXPECT_FALSE(readInputFile(fifo, &error)) << "a pipe without a writer would never end";
     EXPECT_FALSE(error.isEmpty());
 }
 
