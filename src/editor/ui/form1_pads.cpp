@@ -52,8 +52,7 @@ void Form1::clearPads() {
     const AppState& s = appState();
     pads_->setSheets(sheets_);
     pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
-    if (pads_->runicPad().size() != picRuWritePad->clientSize())
-        pads_->resize(picRuWritePad->clientSize());
+    pads_->resize(picRuWritePad->clientSize()); // new sheets may bring a new cell size
     pads_->clear();
     pads_->showCaret();
     showPadChanges();
