@@ -89,6 +89,9 @@ public:
     void sendUpKey();
     // Key events meant for the key-text box.
     bool handleKeyEvent(QKeyEvent* event);
+    // A keystroke other parts send to the box and wait for ("{DOWN}", "{PGDN}" while
+    // printing), as a direct call: Qt::Key_Down, Qt::Key_PageDown, ...
+    void sendKey(int qtKey);
     // The pad drawing routines other parts call; each repaints what it changed.
     class WritePads& writePads();
     void CaretDrawer();

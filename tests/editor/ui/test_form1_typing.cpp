@@ -98,4 +98,20 @@ TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
     EXPECT_EQ(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF);
 }
 
+TEST_F(Form1Typing, KeysSentByOtherPartsRunTheSameHandling) {
+    QByteArray text;
+    for (int i = 0; i < appState().LastRow * 3; ++i)
+        text += i % 2 ? "a\r\n" : "b\r\n";
+    form.text1().setText(text);
+    form.sendUpKey();
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(appState().LastRow * 3 + 1));
+
+    form.sendKey(Qt::Key_PageDown);
+    const qsizetype first = form.text1().firstVisibleLine();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(form.scrollBar()->value(), first);
+    EXPECT_EQ(runicCell(0, 0), qRgb(40, (first % 2 ? 0 : 1) * 5, 100) & 0xFFFFFF);
+}
+
 } // namespace
