@@ -62,6 +62,11 @@ struct KeyOutcome {
 // the box's text, view and caret. Where the box's view has moved in a way the
 // incremental drawing did not follow (End or Ctrl+Home scrolling, a caret out of
 // view after the scroll bar moved), the key's release redraws the page.
+//
+// Typed characters are Enter and printable ASCII; Backspace and Delete are keys
+// only. A control character (Tab, Escape, Ctrl+letter) or a letter with an accent
+// is refused with a beep and does not reach the key text. Backspace is refused only
+// when there is nothing to delete: at the start of the text without a selection.
 class TypingController {
 public:
     TypingController(KeyTextBox& text1, WritePads& pads);
