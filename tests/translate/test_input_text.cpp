@@ -88,7 +88,8 @@ TEST(InputText, LinesEndAtCrLfLfOrLoneCr) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<QString> got;
-        for (QStringView line : splitLines(QString::fromUtf16(c.text)))
+        const QString text = QString::fromUtf16(c.text); // the lines are views into it
+        for (QStringView line : splitLines(text))
             got.push_back(line.toString());
         EXPECT_EQ(got, c.lines);
     }
