@@ -155,6 +155,8 @@ public:
     void fileOpen();
     void fileSave();
     void fileExit();
+    // Translate: the translator's run fills the key text, then the editor takes over.
+    void fileTranslate();
     // Asks for a file name and writes the key text; true when it was written.
     bool SaveDocument();
     // Asks for a file name and appends the file's lines to the key text; true when

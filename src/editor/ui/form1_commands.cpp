@@ -71,8 +71,9 @@ void Form1::createToolBar() {
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(24, 24));
     // Separators between the groups of buttons.
-    static const QStringList groupEnds = {"Save", "Print", "Translate", "RightToLeft", "Replace",
-                                          "Delete", "Refresh", "Concordance", "Moonrise"};
+    static const QStringList groupEnds = {"Save",        "Print",       "Translate",
+                                          "RightToLeft", "Replace",     "Delete",
+                                          "Refresh",     "Concordance", "Moonrise"};
     for (const ToolButton& button : toolButtonTable()) {
         Toolbar1->addAction(toolActions_.value(button.key));
         if (groupEnds.contains(button.key))
@@ -80,9 +81,13 @@ void Form1::createToolBar() {
     }
 }
 
-QAction* Form1::menuAction(const QString& caption) const { return menuActions_.value(caption); }
+QAction* Form1::menuAction(const QString& caption) const {
+    return menuActions_.value(caption);
+}
 
-QAction* Form1::toolButtonAction(const QString& key) const { return toolActions_.value(key); }
+QAction* Form1::toolButtonAction(const QString& key) const {
+    return toolActions_.value(key);
+}
 
 void Form1::applyGroup(const CommandGroup& group, bool menus, bool buttons, bool enabled) {
     if (menus) {
@@ -107,9 +112,13 @@ void Form1::TurnOff() {
     CommandsOn = false;
 }
 
-void Form1::EditEnables() { applyGroup(editCommands(), true, true, true); }
+void Form1::EditEnables() {
+    applyGroup(editCommands(), true, true, true);
+}
 
-void Form1::EditDisables() { applyGroup(editCommands(), true, true, false); }
+void Form1::EditDisables() {
+    applyGroup(editCommands(), true, true, false);
+}
 
 void Form1::setSearchFollowUpsEnabled(bool enabled) {
     for (const QString& caption : searchFollowUpCaptions())
@@ -132,38 +141,86 @@ void Form1::openFind(const QString& mode) {
 void Form1::runCommand(Command command) {
     using C = Command;
     switch (command) {
-    case C::New: fileNew(); return;
-    case C::Open: fileOpen(); return;
-    case C::Save: fileSave(); return;
-    case C::Exit: fileExit(); return;
-    case C::JustifyLeft: justify(true); return;
-    case C::JustifyRight: justify(false); return;
-    case C::Refresh: RefreshWritePads(); return;
-    case C::Undo: editUndo(); return;
-    case C::Copy: editCopy(); return;
-    case C::Cut: editCut(); return;
-    case C::Paste: editPaste(); return;
-    case C::Delete: editDelete(); return;
-    case C::SelectScreen: editSelectScreen(); return;
-    case C::SelectAll: editSelectAll(); return;
-    case C::Unselect: editUnselect(); return;
-    case C::Capture: editCapture(); return;
-    case C::HelpContents: ShowHelp(HelpCommand::Context, 0); return;
-    case C::HelpSearch: ShowHelp(HelpCommand::PartialKey, 0); return;
-    case C::HelpOnHelp: ShowHelpOnHelp(); return;
+    case C::New:
+        fileNew();
+        return;
+    case C::Open:
+        fileOpen();
+        return;
+    case C::Save:
+        fileSave();
+        return;
+    case C::Exit:
+        fileExit();
+        return;
+    case C::Translate:
+        fileTranslate();
+        return;
+    case C::JustifyLeft:
+        justify(true);
+        return;
+    case C::JustifyRight:
+        justify(false);
+        return;
+    case C::Refresh:
+        RefreshWritePads();
+        return;
+    case C::Undo:
+        editUndo();
+        return;
+    case C::Copy:
+        editCopy();
+        return;
+    case C::Cut:
+        editCut();
+        return;
+    case C::Paste:
+        editPaste();
+        return;
+    case C::Delete:
+        editDelete();
+        return;
+    case C::SelectScreen:
+        editSelectScreen();
+        return;
+    case C::SelectAll:
+        editSelectAll();
+        return;
+    case C::Unselect:
+        editUnselect();
+        return;
+    case C::Capture:
+        editCapture();
+        return;
+    case C::HelpContents:
+        ShowHelp(HelpCommand::Context, 0);
+        return;
+    case C::HelpSearch:
+        ShowHelp(HelpCommand::PartialKey, 0);
+        return;
+    case C::HelpOnHelp:
+        ShowHelpOnHelp();
+        return;
     case C::Find:
     case C::FindNext:
-    case C::FindPrevious: openFind(QStringLiteral("Find")); break;
-    case C::Count: openFind(QStringLiteral("Count")); break;
+    case C::FindPrevious:
+        openFind(QStringLiteral("Find"));
+        break;
+    case C::Count:
+        openFind(QStringLiteral("Count"));
+        break;
     case C::Replace:
-    case C::ReplaceNext: openFind(QStringLiteral("Replace")); break;
+    case C::ReplaceNext:
+        openFind(QStringLiteral("Replace"));
+        break;
     case C::Fonts:
         // The font makers lead back to a freshly laid-out, empty editor.
         hide();
         Text1->setText(QByteArray());
         loaded_ = false;
         break;
-    default: break;
+    default:
+        break;
     }
     // The other windows are opened by whoever set openWindow.
     if (openWindow)

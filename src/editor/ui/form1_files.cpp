@@ -5,6 +5,7 @@
 #include "editor/document_file.h"
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
+#include "translate/ui/frm_translator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -184,4 +185,17 @@ void Form1::fileExit() {
         endProgram();
     else
         QCoreApplication::exit(0);
+}
+
+void Form1::fileTranslate() {
+    // A cancelled or failed run leaves the document as it was.
+    if (!runTranslator(this, *Text1, statusBar()))
+        return;
+    if (Text1->length() > 0)
+        TurnOn();
+    AppState& s = appState();
+    s.CaretColumn = 0;
+    s.CaretRow = 0;
+    sendUpKey();
+    RefreshWritePads();
 }
