@@ -1,4 +1,6 @@
 // `talverin-cli sun` and `moon`, run as a user runs them.
+#include "cli/cli_runner.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,28 +9,12 @@
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-CliRun run(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(TALVERIN_CLI), args);
-    CliRun r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 const QStringList montreal = {"--lat", "45.51", "--lon", "-73.45", "--zone", "5"};
 
 QJsonObject runJson(const QString& command, const QStringList& place, const QString& date) {
-    const CliRun r = run(QStringList{command} + place + QStringList{"--date", date, "--json"});
-    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    const CliResult r =
+        runCli(QStringList{command} + place + QStringList{"--date", date, "--json"});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(r.out, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out.constData();
@@ -68,15 +54,16 @@ TEST(SunCommand, PolarDays) {
     EXPECT_EQ(winter["status"].toString(), "down all day");
     EXPECT_EQ(winter["sunlight"].toString(), "0 Hrs. 0 Minutes");
 
-    const CliRun plain = run(QStringList{"sun"} + arctic + QStringList{"--date", "2000-06-21"});
-    EXPECT_EQ(plain.exitCode, 0);
+    const CliResult plain =
+        runCli(QStringList{"sun"} + arctic + QStringList{"--date", "2000-06-21"});
+    EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(QString::fromUtf8(plain.out),
               "Rise:\nAzimuth:\nSet: Sun up all day\nAzimuth:\nSunlight: 24 Hrs.\n");
 }
 
 TEST(SunCommand, PlainOutputHasTheTabsRows) {
-    const CliRun r = run(QStringList{"sun"} + montreal + QStringList{"--date", "2000-06-21"});
-    EXPECT_EQ(r.exitCode, 0);
+    const CliResult r = runCli(QStringList{"sun"} + montreal + QStringList{"--date", "2000-06-21"});
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(QString::fromUtf8(r.out), QString::fromUtf8("Rise: 04:05\n"
                                                           "Azimuth: 54.38\xC2\xB0\n"
                                                           "Set: 19:46\n"
@@ -97,8 +84,9 @@ TEST(MoonCommand, JsonAndPlainForNewYear2000) {
     EXPECT_EQ(o["ecliptic_longitude"].toString(), QString::fromUtf8("  222.83\xC2\xB0"));
     EXPECT_EQ(o["phase"].toString(), "  Waning Crescent");
 
-    const CliRun r = run(QStringList{"moon"} + montreal + QStringList{"--date", "2000-01-01"});
-    EXPECT_EQ(r.exitCode, 0);
+    const CliResult r =
+        runCli(QStringList{"moon"} + montreal + QStringList{"--date", "2000-01-01"});
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(QString::fromUtf8(r.out), QString::fromUtf8("Rise: 02:37\n"
                                                           "Azimuth: 104.75\xC2\xB0\n"
                                                           "Set: 13:23\n"
@@ -139,15 +127,16 @@ TEST(SunMoonCommands, BadArgumentsExitTwoWithOneLine) {
     for (const char* command : {"sun", "moon"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(command) + ": " + c.name);
-            const CliRun r = run(QStringList{command} + c.args);
-            EXPECT_EQ(r.exitCode, 2);
+            const CliResult r = runCli(QStringList{command} + c.args);
+            EXPECT_EQ(r.status, 2);
             EXPECT_TRUE(r.out.isEmpty());
             EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
             EXPECT_TRUE(r.err.startsWith(QByteArray("talverin-cli ") + command + ": "));
         }
     }
     // The limits themselves are accepted.
-    EXPECT_EQ(run({"sun", "--lat", "-90", "--lon", "180", "--zone", "-12", "--date", "2400-02-29"})
-                  .exitCode,
-              0);
+    EXPECT_EQ(
+        runCli({"sun", "--lat", "-90", "--lon", "180", "--zone", "-12", "--date", "2400-02-29"})
+            .status,
+        0);
 }

@@ -1,3 +1,4 @@
+#include "cli/cli_runner.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -7,17 +8,8 @@
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    QByteArray out, err;
-};
-
 CliResult cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(TALVERIN_CLI), QStringList{"translate"} + args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCli(QStringList{"translate"} + args);
 }
 
 QString fixture(const QString& name) {

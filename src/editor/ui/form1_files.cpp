@@ -1,5 +1,6 @@
 // The File menu's document commands: New, Open, Save and Exit, with their questions.
 #include "app/app_state.h"
+#include "app/ui/busy_cursor.h"
 #include "app/ui/help.h"
 #include "app/ui/message_box.h"
 #include "editor/document_file.h"
@@ -15,15 +16,6 @@
 #include <climits>
 
 namespace {
-
-// The hourglass for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // Shows a read's progress on the bar, whose range is an int: large maxima are
 // scaled down.

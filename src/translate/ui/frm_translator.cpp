@@ -1,6 +1,7 @@
 #include "translate/ui/frm_translator.h"
 
 #include "app/app_state.h"
+#include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
 #include "translate/input_text.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr int px(int twips) {
     return twips / 15;
 }
-
-// The hourglass while it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QString chooseTextFile(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), "Text files (*.txt)");
