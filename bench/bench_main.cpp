@@ -1,7 +1,6 @@
 // Benchmark main: a widget application on the offscreen platform unless a display
 // is asked for, so pads, sheets and fonts can be measured anywhere.
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {

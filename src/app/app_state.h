@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <functional>
 
 // The editor's shared settings and state: every window reads and changes these
@@ -16,13 +15,13 @@
 // from the window that writes it to every window that reads it.
 struct AppState {
     // Glyph cells and runic strokes (set by Main, changed by the runic font maker).
-    int FontSize = 274;  // glyph cell edge in twips
-    int FontWeight = 1;  // runic stroke width in pixels, 1..10
+    int FontSize = 274; // glyph cell edge in twips
+    int FontWeight = 1; // runic stroke width in pixels, 1..10
     QColor RuForeColor = Qt::black;
     QColor RuBackColor = Qt::white;
 
     // Hungarian letters (set by Main, changed by the Hungarian font maker).
-    int HuFontIndex = 0;  // position in the sorted list of screen font families
+    int HuFontIndex = 0; // position in the sorted list of screen font families
     QColor HuForeColor = QColor(0, 0, 128);
     QColor HuBackColor = Qt::white;
 

@@ -13,9 +13,13 @@ QString helpUrlForContext(long long context) {
     return helpContentsUrl();
 }
 
-QString helpContentsUrl() { return QStringLiteral("qrc:/help/index.html"); }
+QString helpContentsUrl() {
+    return QStringLiteral("qrc:/help/index.html");
+}
 
-QString helpUsingHelpUrl() { return QStringLiteral("qrc:/help/using_help.html"); }
+QString helpUsingHelpUrl() {
+    return QStringLiteral("qrc:/help/using_help.html");
+}
 
 const QList<HelpKeyword>& helpKeywords() {
     static const QList<HelpKeyword> keywords = [] {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace {
@@ -50,7 +49,6 @@ int main(int argc, char** argv) {
         return runSun(args);
     if (command == "moon")
         return runMoon(args);
-    std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n",
-                 qPrintable(command));
+    std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
     return 2;
 }

@@ -5,8 +5,8 @@
 
 std::optional<bool> readCapsLockLed() {
     const QDir leds(QStringLiteral("/sys/class/leds"));
-    const QStringList names =
-        leds.entryList({QStringLiteral("*capslock*")}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = leds.entryList({QStringLiteral("*capslock*")},
+                                             QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
     std::optional<bool> on;
     for (const QString& name : names) {
         QFile f(leds.filePath(name + QStringLiteral("/brightness")));

@@ -22,7 +22,9 @@ const QList<Menu>& menuTable() {
           {"Find &Next", "", C::FindNext},
           {"Find &Previous", "", C::FindPrevious}}},
         {"&Count", C::Count, {}},
-        {"&Replace", C::None, {{"&Replace...", "", C::Replace}, {"Replace &Next", "", C::ReplaceNext}}},
+        {"&Replace",
+         C::None,
+         {{"&Replace...", "", C::Replace}, {"Replace &Next", "", C::ReplaceNext}}},
         {"&Edit",
          C::None,
          {{"&Undo", "Ctrl+Z", C::Undo, true},
@@ -95,7 +97,6 @@ const CommandGroup& editCommands() {
 }
 
 const QStringList& searchFollowUpCaptions() {
-    static const QStringList captions = {"Find &Next", "Find &Previous", "Replace &Next",
-                                         "&Count"};
+    static const QStringList captions = {"Find &Next", "Find &Previous", "Replace &Next", "&Count"};
     return captions;
 }

@@ -4,7 +4,9 @@
 
 namespace {
 
-GlyphMapping letter(int code, const QString& text) { return {code, true, text, true}; }
+GlyphMapping letter(int code, const QString& text) {
+    return {code, true, text, true};
+}
 
 GlyphMapping nonLetter(int code, int charCode) {
     return {code, false, QString(QChar(charCode)), true};

@@ -11,9 +11,9 @@ constexpr int BlankGlyph = 39; // the empty letter cell
 
 struct GlyphMapping {
     int code = BlankGlyph;
-    bool isLetter = true;  // drawn from a letter sheet
-    QString letterText;    // Hungarian spelling, or the character itself
-    bool mapped = true;    // false: not in the alphabet (drawn blank, beeps)
+    bool isLetter = true; // drawn from a letter sheet
+    QString letterText;   // Hungarian spelling, or the character itself
+    bool mapped = true;   // false: not in the alphabet (drawn blank, beeps)
 };
 
 // Pure mapping of one character code (0..255; other values are unmapped).

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-
 #include <memory>
 
 // The key-text box: the editor's document and its view, as a multi-line edit box
@@ -18,8 +17,19 @@
 class KeyTextBox {
 public:
     enum class Key {
-        Left, Right, Up, Down, Home, End, PageUp, PageDown, CtrlHome, CtrlEnd,
-        Backspace, Delete, Enter,
+        Left,
+        Right,
+        Up,
+        Down,
+        Home,
+        End,
+        PageUp,
+        PageDown,
+        CtrlHome,
+        CtrlEnd,
+        Backspace,
+        Delete,
+        Enter,
     };
 
     KeyTextBox();
@@ -42,14 +52,14 @@ public:
 
     // Display lines.
     qsizetype lineCount() const;
-    qsizetype lineIndex(qsizetype line) const;      // first character of the line
-    qsizetype lineLength(qsizetype line) const;     // without its line break
-    qsizetype lineFromChar(qsizetype index) const;  // a wrap boundary belongs to the later line
-    QByteArray getLine(qsizetype line) const;       // "" beyond the last line
+    qsizetype lineIndex(qsizetype line) const;     // first character of the line
+    qsizetype lineLength(qsizetype line) const;    // without its line break
+    qsizetype lineFromChar(qsizetype index) const; // a wrap boundary belongs to the later line
+    QByteArray getLine(qsizetype line) const;      // "" beyond the last line
 
     // The view.
     qsizetype firstVisibleLine() const;
-    void lineScroll(qsizetype lines);  // clamped to 0 .. lineCount() - 1
+    void lineScroll(qsizetype lines); // clamped to 0 .. lineCount() - 1
     void setFirstVisibleLine(qsizetype line);
 
     // Selection and caret. The caret is the end that moves; the anchor the end
@@ -57,14 +67,14 @@ public:
     qsizetype selStart() const;
     qsizetype selLength() const;
     qsizetype caret() const;
-    void select(qsizetype start, qsizetype length);  // caret at start + length
+    void select(qsizetype start, qsizetype length); // caret at start + length
     QByteArray selectedText() const;
 
     // Editing, as typing does it: replaces the selection (or inserts at the caret),
     // leaves the caret after the new text and scrolls the least that shows it.
     void replaceSelection(QByteArrayView text);
-    void typeChar(char ch);  // a run of typed characters undoes as one step
-    void pressKey(Key key);  // caret keys and Backspace, Delete, Enter
+    void typeChar(char ch); // a run of typed characters undoes as one step
+    void pressKey(Key key); // caret keys and Backspace, Delete, Enter
 
     bool canUndo() const;
     void undo();

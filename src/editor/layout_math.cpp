@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-double twipsPerPixel(double logicalDpi) { return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0; }
+double twipsPerPixel(double logicalDpi) {
+    return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0;
+}
 
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 PadGrid computePadGrid(int padWidth, int padHeight, int fontSize, double tpp) {
     PadGrid g;
     // Single precision, as the cell size has always been computed.
-    g.CellPixels = std::max(1, roundHalfEven(static_cast<float>(fontSize) / static_cast<float>(tpp)));
+    g.CellPixels =
+        std::max(1, roundHalfEven(static_cast<float>(fontSize) / static_cast<float>(tpp)));
     g.LastColumn = std::max(0, padWidth / g.CellPixels - 1);
     g.LastRow = std::max(0, padHeight / g.CellPixels - 1);
     g.HalfCell = roundHalfEven(fontSize / 2.0);
@@ -18,7 +23,9 @@ PadGrid computePadGrid(int padWidth, int padHeight, int fontSize, double tpp) {
 }
 
 QString writePadSizeText(const PadGrid& grid) {
-    return QStringLiteral(" Write-pad Size: %1 X %2 ").arg(grid.LastColumn + 1).arg(grid.LastRow + 1);
+    return QStringLiteral(" Write-pad Size: %1 X %2 ")
+        .arg(grid.LastColumn + 1)
+        .arg(grid.LastRow + 1);
 }
 
 QString fontSizeText(const PadGrid& grid) {

@@ -1,7 +1,6 @@
 #include "app/help_topics.h"
 
 #include <QUrl>
-
 #include <gtest/gtest.h>
 
 // Every context a window asks for has its own anchor on a page that exists.

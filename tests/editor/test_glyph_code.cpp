@@ -16,8 +16,8 @@ struct Expected {
 Expected expectedFor(int c) {
     static const char keys[] = "abcdefghijklmnoprstuvzqEOwQWUAKCGILNSTZ ";
     static const char16_t* texts[] = {
-        u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J", u"K", u"L", u"M", u"N",
-        u"O", u"P", u"R", u"S", u"T", u"U", u"V", u"Z", u"Ö", u"É", u"Ó", u"Ü", u"Ő", u"Ű",
+        u"A", u"B", u"C",  u"D",  u"E",  u"F", u"G",  u"H",  u"I",  u"J",  u"K",  u"L", u"M", u"N",
+        u"O", u"P", u"R",  u"S",  u"T",  u"U", u"V",  u"Z",  u"Ö",  u"É",  u"Ó",  u"Ü", u"Ő", u"Ű",
         u"Ú", u"Á", u"AK", u"CS", u"GY", u"Í", u"LY", u"NY", u"SZ", u"TY", u"ZS", u" "};
     for (int code = 0; code < 40; ++code) {
         if (keys[code] == c)

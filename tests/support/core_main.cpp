@@ -1,7 +1,6 @@
 // Test main for widget-free code: a GUI application on the offscreen platform,
 // so images, painters and fonts work without a display.
 #include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

@@ -1,6 +1,5 @@
 // Test main for windows: a widget application on the offscreen platform.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCursor>
-
 #include <QPointer>
 
 HelpViewer& helpViewer() {
@@ -41,4 +40,6 @@ void ShowHelpOnHelp() {
     QApplication::processEvents();
 }
 
-void QuitHelp() { helpViewer().call(HelpCommand::Quit, 0); }
+void QuitHelp() {
+    helpViewer().call(HelpCommand::Quit, 0);
+}

@@ -81,9 +81,13 @@ bool HelpViewer::call(int command, long long data) {
     }
 }
 
-QString HelpViewer::currentUrl() const { return browser_->source().toString(); }
+QString HelpViewer::currentUrl() const {
+    return browser_->source().toString();
+}
 
-bool HelpViewer::indexShown() const { return indexPane_->isVisibleTo(this); }
+bool HelpViewer::indexShown() const {
+    return indexPane_->isVisibleTo(this);
+}
 
 void HelpViewer::showUrl(const QString& url) {
     browser_->setSource(QUrl(url));

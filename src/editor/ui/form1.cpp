@@ -151,9 +151,13 @@ void Form1::setHungarianSheets(const QImage& letters, const QImage& notAlphaRu,
     sheets_.picHuNotAlphaHu = notAlphaHu;
 }
 
-void Form1::setRunicBackground(const QColor& color) { picRuWritePad->setBackground(color); }
+void Form1::setRunicBackground(const QColor& color) {
+    picRuWritePad->setBackground(color);
+}
 
-void Form1::setHungarianBackground(const QColor& color) { picHuWritePad->setBackground(color); }
+void Form1::setHungarianBackground(const QColor& color) {
+    picHuWritePad->setBackground(color);
+}
 
 void Form1::showEditor() {
     ensureLoaded();

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
-
 #include <functional>
 #include <memory>
 

@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
 #include <cmath>
-
 #include <functional>
 #include <map>
 
@@ -52,7 +50,10 @@ void letters(QPainter& p, const QString& text, int pixelSize, QRectF r = QRectF(
 
 const std::map<QString, Painter>& painters() {
     static const std::map<QString, Painter> table = {
-        {"New", [](QPainter& p) { page(p, {7, 3, 18, 26}); }},
+        {"New",
+         [](QPainter& p) {
+             page(p, {7, 3, 18, 26});
+         }},
         {"Open",
          [](QPainter& p) {
              p.setBrush(QColor(230, 190, 80));

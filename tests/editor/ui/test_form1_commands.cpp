@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QToolBar>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,9 +24,9 @@ protected:
     Form1 form;
 };
 
-const QStringList documentMenus = {"&Edit", "F&ind", "&Replace", "&Print", "&Save", "&Count",
-                                   "Concord&ance"};
-const QStringList documentButtons = {"Save", "Print",  "Find",    "Count",   "Replace",    "Copy",
+const QStringList documentMenus = {"&Edit", "F&ind",  "&Replace",    "&Print",
+                                   "&Save", "&Count", "Concord&ance"};
+const QStringList documentButtons = {"Save", "Print", "Find",   "Count",   "Replace",    "Copy",
                                      "Cut",  "Paste", "Delete", "Refresh", "Concordance"};
 const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
 const QStringList editButtons = {"Copy", "Cut", "Paste", "Delete"};
@@ -88,11 +87,19 @@ TEST_F(Form1Commands, ShortcutsAreBoundToTheirCommands) {
     const struct {
         const char* caption;
         const char* keys;
-    } bindings[] = {{"&New", "Ctrl+W"},   {"&Open", "Ctrl+O"},         {"&Save", "Ctrl+V"},
-                    {"&Translate", "Ctrl+T"}, {"E&xit", "Ctrl+X"},     {"&Undo", "Ctrl+Z"},
-                    {"&Copy", "Ctrl+C"},  {"C&ut", "Ctrl+U"},          {"&Paste", "Ctrl+P"},
-                    {"Select Sc&reen", "Ctrl+S"}, {"Select &All", "Ctrl+A"},
-                    {"Unselec&t", "Ctrl+N"}, {"Refresh &Write Pads", "Ctrl+R"},
+    } bindings[] = {{"&New", "Ctrl+W"},
+                    {"&Open", "Ctrl+O"},
+                    {"&Save", "Ctrl+V"},
+                    {"&Translate", "Ctrl+T"},
+                    {"E&xit", "Ctrl+X"},
+                    {"&Undo", "Ctrl+Z"},
+                    {"&Copy", "Ctrl+C"},
+                    {"C&ut", "Ctrl+U"},
+                    {"&Paste", "Ctrl+P"},
+                    {"Select Sc&reen", "Ctrl+S"},
+                    {"Select &All", "Ctrl+A"},
+                    {"Unselec&t", "Ctrl+N"},
+                    {"Refresh &Write Pads", "Ctrl+R"},
                     {"Help Inde&x", "F1"}};
     for (const auto& b : bindings) {
         SCOPED_TRACE(b.caption);
