@@ -6,6 +6,33 @@
 #include "fonts/ui/frm_ru_fonts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+// Closing a font maker from its title bar is taken as its OK, so the chain always
+// leads back to the editor and the program never runs on without a window.
+template <typename Maker> class CloseIsOk : public QObject {
+public:
+    explicit CloseIsOk(Maker* maker) : QObject(maker), maker_(maker) {
+        maker->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == maker_ && event->type() == QEvent::Close && event->spontaneous()) {
+            event->ignore();
+            maker_->DoIt();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Maker* maker_;
+};
+
+} // namespace
 
 FontChain& FontChain::instance() {
     static FontChain chain;
@@ -55,6 +82,7 @@ void FontChain::openRunicMaker() {
     if (runic_)
         runic_->deleteLater();
     runic_ = new frmRuFonts(editor_);
+    new CloseIsOk<frmRuFonts>(runic_);
     QObject::connect(runic_, &frmRuFonts::accepted, runic_, [this] {
         runic_->deleteLater();
         openHungarianMaker();
@@ -66,6 +94,7 @@ void FontChain::openHungarianMaker() {
     if (hungarian_)
         hungarian_->deleteLater();
     hungarian_ = new frmHuFontMaker(editor_);
+    new CloseIsOk<frmHuFontMaker>(hungarian_);
     QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
                      [this] { hungarian_->deleteLater(); });
     hungarian_->show();
