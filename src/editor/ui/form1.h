@@ -191,6 +191,7 @@ private:
     void justify(bool leftToRight);
     void openFind(const QString& mode);
     void applyGroup(const CommandGroup& group, bool menus, bool buttons, bool enabled);
+    void keepUndoReachable();
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;

@@ -110,6 +110,17 @@ void Form1::TurnOff() {
     EditDisables();
     menuActions_.value(QStringLiteral("Replace &Next"))->setEnabled(false);
     CommandsOn = false;
+    keepUndoReachable();
+}
+
+// Deleting or cutting the whole text switches the document commands off; the Edit
+// menu stays open for Undo while there is something to undo, so that text is
+// never beyond recall.
+void Form1::keepUndoReachable() {
+    const bool canUndo = Text1->canUndo();
+    menuActions_.value(QStringLiteral("&Undo"))->setEnabled(canUndo);
+    if (canUndo)
+        menuActions_.value(QStringLiteral("&Edit"))->setEnabled(true);
 }
 
 void Form1::EditEnables() {

@@ -237,8 +237,14 @@ TEST_F(Form1Edit, DeletingTheWholeTextEmptiesTheEditor) {
     EXPECT_EQ(appState().CaretColumn, 0);
     EXPECT_FALSE(form.commandsOn());
 
-    form.editUndo();
+    // The document commands are off, but Undo stays within reach and brings it back.
+    ASSERT_TRUE(form.menuAction("&Edit")->isEnabled());
+    ASSERT_TRUE(form.menuAction("&Undo")->isEnabled());
+    for (const QString& c : editMenus)
+        EXPECT_FALSE(form.menuAction(c)->isEnabled()) << c.toStdString();
+    form.menuAction("&Undo")->trigger();
     EXPECT_EQ(form.text1().text(), "abc\r\ndef");
+    EXPECT_TRUE(form.commandsOn());
 }
 
 TEST_F(Form1Edit, CutAndPasteGoThroughTheSystemClipboard) {
