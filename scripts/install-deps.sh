@@ -9,10 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
-# Running tests also wants a virtual display for the screenshot tools.
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth)
-fi
+# Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
+# docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)
 
 missing=()
 for p in "${packages[@]}"; do
