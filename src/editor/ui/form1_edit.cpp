@@ -158,7 +158,14 @@ void Form1::editDelete() {
 }
 
 void Form1::editPaste() {
-    Text1->replaceSelection(selection::keyTextFromClipboard(QGuiApplication::clipboard()->text()));
+    // A clipboard without text (as Capture leaves it, holding only the picture) pastes
+    // nothing: replacing the selection by it would delete the selected text.
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (pasted.isEmpty()) {
+        editArea_->setFocus();
+        return;
+    }
+    Text1->replaceSelection(selection::keyTextFromClipboard(pasted));
     QCoreApplication::processEvents();
     followCaret();
     editArea_->setFocus();

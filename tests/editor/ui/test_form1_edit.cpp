@@ -267,6 +267,13 @@ TEST_F(Form1Edit, CutAndPasteGoThroughTheSystemClipboard) {
     form.editCopy();
     EXPECT_EQ(clipboard(), QStringLiteral("ae"));
     EXPECT_EQ(form.text1().text(), "aefX\r\nY");
+
+    // After Capture the clipboard holds only the picture: pasting it keeps the
+    // selected text.
+    form.editCapture();
+    form.text1().select(0, 3);
+    form.editPaste();
+    EXPECT_EQ(form.text1().text(), "aefX\r\nY");
 }
 
 TEST_F(Form1Edit, CapturePutsTheRunicPadOnTheClipboard) {
