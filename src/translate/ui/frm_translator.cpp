@@ -27,7 +27,7 @@ constexpr int px(int twips) {
 }
 
 QString chooseTextFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), "Text files (*.txt)");
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), "Text files(*.txt)");
 }
 
 QLineEdit* addFactBox(QWidget* frame, const char* name, int x, int y, int width, bool right) {
