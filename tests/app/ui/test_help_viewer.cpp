@@ -1,0 +1,39 @@
+#include "app/help_topics.h"
+#include "app/ui/help.h"
+#include "app/ui/help_viewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every page the viewer can be sent to is carried by the program, and its
+// fragment names an anchor on that page.
+TEST(HelpViewer, EveryReachablePageIsInTheProgram) {
+    QStringList urls = {helpContentsUrl(), helpUsingHelpUrl()};
+    for (long long context : {0, 150, 160, 170, 180, 190, 200, 280})
+        urls << helpUrlForContext(context);
+    for (const HelpKeyword& k : helpKeywords())
+        urls << k.url;
+    for (const QString& text : urls) {
+        SCOPED_TRACE(text.toStdString());
+        const QUrl url(text);
+        QFile page(QLatin1Char(':') + url.path());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        if (url.hasFragment())
+            EXPECT_TRUE(html.contains("name=\"" + url.fragment().toUtf8() + '"'));
+    }
+}
+
+TEST(HelpViewer, ContentsShowTheirText) {
+    ShowHelp(HelpCommand::Context, 0);
+    const auto* browser = helpViewer().findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Contents")));
+    QuitHelp();
+}
+
+} // namespace
