@@ -369,6 +369,8 @@ bool frmTranslator::run() {
             editorStatus_->showMessage(foldingNotice());
     } else {
         Label3->hide();
+        if (editorStatus_)
+            editorStatus_->clearMessage(); // an earlier file's notice no longer holds
     }
 
     if (!waitForOK()) {

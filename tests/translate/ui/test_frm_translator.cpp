@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
     void TearDown() override { appState().MessageAnswerer = nullptr; }
 
     bool run(const QString& path) {
-        frmTranslator translator(box);
+        frmTranslator translator(box, nullptr, editorStatus);
         translator.setFileChooser([path](QWidget*) { return path; });
         QTimer::singleShot(0, &translator, [&] {
             waited = true;
@@ -77,6 +78,7 @@ protected:
     }
 
     KeyTextBox box;
+    QStatusBar* editorStatus = nullptr;
     std::vector<Message> messages;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     bool pressOK = true;
@@ -115,6 +117,17 @@ TEST_F(TranslatorRun, ShowsFactsWaitsAndTranslatesInTheChosenLayout) {
     EXPECT_EQ(box.text(), readFile(fixture("sample.packed.double.key")));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(appState().InputFileSize, 220);
+}
+
+TEST_F(TranslatorRun, TheEditorShowsTheFoldingNoticeOnlyForAFileThatFolds) {
+    QStatusBar status;
+    editorStatus = &status;
+    EXPECT_TRUE(run(fixture("sample.txt"))); // its longest line is wider than 21 columns
+    EXPECT_EQ(status.currentMessage(), frmTranslator::foldingNotice());
+
+    appState().LastColumn = 80;
+    EXPECT_TRUE(run(fixture("sample.txt")));
+    EXPECT_EQ(status.currentMessage(), QString());
 }
 
 TEST_F(TranslatorRun, FormatorStartsFromItsFirstChoicesEveryTime) {
