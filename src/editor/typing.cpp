@@ -295,6 +295,9 @@ KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
 KeyOutcome TypingController::follow(bool commandsOn) {
     qsizetype line = 0;
     KeyOutcome out = readCaretState(commandsOn, line);
+    // The box may have changed under a scroll bar left elsewhere (a fresh layout
+    // empties the text): it takes the view's place whether or not the view moved.
+    out.scrollValue = appState().FirstVisibleLine;
     prevFirstVisibleLine_ = appState().FirstVisibleLine;
     refresh();
     out.repaint = pads_.takeRepaintRegion();

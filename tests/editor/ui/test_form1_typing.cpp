@@ -98,6 +98,23 @@ TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
     EXPECT_EQ(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF);
 }
 
+// Fonts brings back an empty, freshly laid-out editor: its scroll bar must stand at
+// the top with the view, or the next arrow click scrolls from a place not shown.
+TEST_F(Form1Typing, AFreshLayoutPutsTheScrollBarBackAtTheTop) {
+    const int lastRow = appState().LastRow;
+    for (int i = 0; i <= lastRow + 2; ++i)
+        typeText(QStringLiteral("a\r"));
+    ASSERT_GT(form.scrollBar()->value(), 0);
+
+    form.runCommand(Command::Fonts);
+    form.showEditor();
+    EXPECT_EQ(form.scrollBar()->value(), 0);
+
+    for (int i = 0; i <= lastRow + 2; ++i)
+        typeText(QStringLiteral("a\r"));
+    EXPECT_EQ(form.scrollBar()->value(), form.text1().firstVisibleLine());
+}
+
 TEST_F(Form1Typing, KeysSentByOtherPartsRunTheSameHandling) {
     QByteArray text;
     for (int i = 0; i < appState().LastRow * 3; ++i)
