@@ -152,3 +152,69 @@ TEST(RunicStrokes, ArcSweepRunsCounterClockwise) {
     EXPECT_NEAR(arcSweep(1.57, 4.71), 3.14, 1e-12);
     EXPECT_NEAR(arcSweep(-1.5684, 1.5716), 3.14, 1e-12);
 }
+
+// A sample of the table's rows worked out by hand on a 275-twip pad, where the
+// rounded halves and tenths (W2 = 138, u = 28) differ from the exact ones (137.5,
+// 27.5), so a symbol mixed up in the table shows.
+TEST(RunicStrokes, SampleOfTheTableOnAPadWithRoundedHalves) {
+    const GridValues grid = GridValues::forPad(275, 275);
+    ASSERT_EQ(grid.W2, 138);
+    ASSERT_EQ(grid.u, 28);
+    struct Case {
+        int code;
+        std::size_t stroke;
+        QList<QPointF> points;
+    } cases[] = {
+        {3, 1, {{69, 138}, {207, 138}}},                                    // D: W2/2 .. 1.5 W2
+        {4, 1, {{219, 28}, {121, 98}}},                                     // E: W - 2u .. W - 5.5u
+        {4, 2, {{219, 247}, {121, 177}}},                                   // E: H - 3.5v
+        {6, 1, {{138, 247}, {192.25, 137.5}}},                              // G: exact W/2, H/2
+        {8, 1, {{210, 70}, {42, 159.6}}},                                   // I
+        {10, 0, {{26, 140}, {138, 28}, {250, 140}, {138, 252}, {28, 138}}}, // K: ends at (v, H2)
+        {11, 1, {{175, 98}, {98, 252}}},                                    // L
+        {12, 0, {{196, 247}, {196, 28}, {56, 84}, {196, 140}, {56, 196}, {196, 252}}}, // M
+        {15, 2, {{56, 224}, {168, 140}}},                                              // P
+        {18, 1, {{47.6, 28}, {168, 126}}},                                             // T
+        {23, 1, {{82, 22.4}, {82, 98}}},                                               // É
+        {23, 2, {{82, 257.6}, {82, 182}}},                                             // É
+        {25, 5, {{126.8, 126.8}, {149.2, 149.2}}},    // Ü: the small cross
+        {30, 2, {{138, 247}, {252, 140}}},            // AK
+        {32, 2, {{98, 84}, {182, 84}}},               // GY
+        {33, 0, {{138, 247}, {138, 60.2}}},           // Í
+        {33, 1, {{210, 28}, {42, 117.6}}},            // Í
+        {37, 3, {{196, 196}, {140, 247}}},            // TY
+        {38, 1, {{28, 28}, {140, 156.8}, {252, 28}}}, // ZS
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " stroke " << c.stroke);
+        const auto strokes = strokesOfCode(c.code, Direction::RightToLeft, grid);
+        ASSERT_LT(c.stroke, strokes.size());
+        const QList<QPointF>& points = strokes[c.stroke].points;
+        ASSERT_EQ(points.size(), c.points.size());
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            EXPECT_NEAR(points[i].x(), c.points[i].x(), 1e-4) << "point " << i;
+            EXPECT_NEAR(points[i].y(), c.points[i].y(), 1e-4) << "point " << i;
+        }
+    }
+
+    struct ArcCase {
+        int code;
+        std::size_t stroke;
+        QPointF centre;
+        double radius, from, to; // angles in quarter turns
+    } arcs[] = {
+        {14, 0, {107.2, 177.2}, 61.6, 1, 3.4}, // O, lower arc
+        {14, 1, {98.8, 140}, 100.8, 3.2, 1.1}, // O, upper arc
+        {23, 0, {82, 138}, 104.4, 3, 1},       // É: W2 - 1.2u
+    };
+    for (const ArcCase& a : arcs) {
+        SCOPED_TRACE(testing::Message() << "arc of code " << a.code);
+        const Stroke arc = strokesOfCode(a.code, Direction::RightToLeft, grid)[a.stroke];
+        ASSERT_EQ(arc.kind, Stroke::Kind::Arc);
+        EXPECT_NEAR(arc.centre.x(), a.centre.x(), 1e-4);
+        EXPECT_NEAR(arc.centre.y(), a.centre.y(), 1e-4);
+        EXPECT_NEAR(arc.radius, a.radius, 1e-4);
+        EXPECT_DOUBLE_EQ(arc.startAngle, a.from * QuarterTurn);
+        EXPECT_DOUBLE_EQ(arc.endAngle, a.to * QuarterTurn);
+    }
+}
