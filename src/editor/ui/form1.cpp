@@ -86,8 +86,9 @@ void Form1::placePads() {
     const int areaWidth = editArea_->width();
     const int areaHeight = editArea_->height();
     const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A margin of a hundredth at the left; the scroll bar closes the row at the right.
     const int left = areaWidth / 100;
-    const int padWidth = std::max(8, areaWidth - areaWidth / 100 - scrollWidth - left);
+    const int padWidth = std::max(8, areaWidth - left - scrollWidth);
     const int padHeight = std::max(8, areaHeight / 2);
 
     picRuWritePad->setGeometry(left, 0, padWidth, padHeight);
@@ -119,6 +120,7 @@ void Form1::loadLayout() {
 
     AppState& s = appState();
     Text1->setText(QByteArray());
+    Dragging = false;
     s.ScrollSync = true;
     s.CaretRow = 0;
     s.CaretColumn = 0;

@@ -4,9 +4,11 @@
 #include "app/ui/help_viewer.h"
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
+#include "editor/ui/pad_widget.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,28 @@ TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_GT(appState().LastRow, 0);
     EXPECT_EQ(form.text1().wrapWidth(), appState().LastColumn + 1);
     EXPECT_EQ(form.text1().visibleLines(), appState().LastRow + 1);
+    // A hundredth of the width is left free at the left; the scroll bar stands
+    // beside the Hungarian pad and ends at the right edge.
+    const int areaWidth = form.centralWidget()->width();
+    const QRect ru = form.runicPad()->geometry();
+    const QRect hu = form.hungarianPad()->geometry();
+    const QRect bar = form.scrollBar()->geometry();
+    EXPECT_EQ(ru.left(), areaWidth / 100);
+    EXPECT_EQ(hu.size(), ru.size());
+    EXPECT_EQ(hu.left(), ru.left());
+    EXPECT_EQ(hu.top(), ru.bottom() + 1);
+    EXPECT_EQ(bar.left(), hu.right() + 1);
+    EXPECT_EQ(bar.top(), hu.top());
+    EXPECT_EQ(bar.height(), hu.height());
+    EXPECT_EQ(bar.right() + 1, areaWidth);
+}
+
+TEST_F(Form1Commands, LayoutEndsADrag) {
+    form.text1().setText("abc");
+    form.padMousePress(QPoint(2, 2));
+    ASSERT_TRUE(form.isDragging());
+    form.loadLayout();
+    EXPECT_FALSE(form.isDragging());
 }
 
 TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
