@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -187,7 +188,10 @@ TEST_F(TranslatorRun, FilesAbove32000BytesAskFirst) {
 
     // Read whole, though its 3200 lines shown with CR LF are 35201 characters.
     pressOK = false;
-    atWait = [](frmTranslator& w) { EXPECT_EQ(text(w, "Text4"), " 3200"); };
+    atWait = [](frmTranslator& w) {
+        EXPECT_EQ(text(w, "Text4"), " 3200");
+        EXPECT_EQ(w.findChild<QProgressBar*>("ProgressBar1")->maximum(), 32001);
+    };
     EXPECT_FALSE(run(exactly));
     EXPECT_TRUE(messages.empty()) << "exactly 32000 bytes reads without the question";
     atWait = nullptr;
@@ -207,7 +211,10 @@ TEST_F(TranslatorRun, FilesAbove32000BytesAskFirst) {
     // Yes reads until the shown text passes 32000 characters: 2910 lines of 11.
     answer = QMessageBox::Yes;
     pressOK = true;
-    atWait = [](frmTranslator& w) { EXPECT_EQ(text(w, "Text4"), " 2910"); };
+    atWait = [](frmTranslator& w) {
+        EXPECT_EQ(text(w, "Text4"), " 2910");
+        EXPECT_EQ(w.findChild<QProgressBar*>("ProgressBar1")->maximum(), 32000);
+    };
     atFormator = [](frmFormator& f) { f.findChild<QRadioButton*>("optLineBreakOnly")->click(); };
     EXPECT_TRUE(run(above));
     EXPECT_EQ(box.text().count("hatTu ab\r\n"), 2910);
