@@ -145,16 +145,64 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         tops << a->text();
     EXPECT_EQ(tops, (QStringList{"&File", "F&onts", "&Justify", "F&ind", "&Count", "&Replace",
                                  "&Edit", "&Key Board", "Concord&ance", "&Help"}));
-    QStringList fileItems;
-    for (QAction* a : form.menuAction("&File")->menu()->actions())
-        fileItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(fileItems, (QStringList{"&New", "&Open", "&Save", "-", "&Print", "-", "&Translate",
-                                      "-", "E&xit"}));
-    int buttons = 0;
-    for (QAction* a : form.findChild<QToolBar*>("Toolbar1")->actions())
-        buttons += a->isSeparator() ? 0 : 1;
-    EXPECT_EQ(buttons, 23);
-    EXPECT_EQ(form.toolButtonAction("Count")->toolTip(), QStringLiteral("Count Text Occurances"));
+    // Each drop-down menu's items, "-" for a separator.
+    const struct {
+        const char* menu;
+        QStringList items;
+    } dropDowns[] = {
+        {"&File", {"&New", "&Open", "&Save", "-", "&Print", "-", "&Translate", "-", "E&xit"}},
+        {"&Justify", {"&Left to Right Justify", "&Right to Left Justify"}},
+        {"F&ind", {"&Find...", "Find &Next", "Find &Previous"}},
+        {"&Replace", {"&Replace...", "Replace &Next"}},
+        {"&Edit",
+         {"&Undo", "-", "&Copy", "C&ut", "&Paste", "&Delete", "-", "Select Sc&reen", "Select &All",
+          "-", "Unselec&t", "-", "Refresh &Write Pads", "-", "Capture &Runic Write Pad"}},
+        {"&Help",
+         {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
+          "Mo&onrise", "-", "&About"}},
+    };
+    for (const auto& d : dropDowns) {
+        SCOPED_TRACE(d.menu);
+        QStringList items;
+        for (QAction* a : form.menuAction(d.menu)->menu()->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, d.items);
+    }
+    for (const char* single : {"F&onts", "&Count", "&Key Board", "Concord&ance"})
+        EXPECT_EQ(form.menuAction(single)->menu(), nullptr) << single;
+
+    // The toolbar's buttons left to right, as key and tooltip, each with a picture.
+    const QStringList wanted = {"New|New",
+                                "Open|Open File",
+                                "Save|Save File",
+                                "Print|Print ",
+                                "Font|WYSWYG Font Select",
+                                "Translate|Translate",
+                                "LeftToRight|Text Justify Left-To-Right",
+                                "RightToLeft|Right-To-Left JustifyText",
+                                "Find|Find Text",
+                                "Count|Count Text Occurances",
+                                "Replace|Replace Text",
+                                "Copy|Copy Selected Text",
+                                "Cut|Cut Selected Text",
+                                "Paste|Paste From Clipboard",
+                                "Delete|Delete Selected Text",
+                                "Refresh|Refresh Write Pads",
+                                "KeyBoard|Show Keyboard Layout",
+                                "Concordance|Concordance and Statisistics",
+                                "System|System Resources",
+                                "Sunrise|Sunrise/Set Times",
+                                "Moonrise|Moonrise/Set Times",
+                                "Capture|Capture Runic Write-pad",
+                                "Help|Help"};
+    QStringList buttons;
+    for (QAction* a : form.findChild<QToolBar*>("Toolbar1")->actions()) {
+        if (a->isSeparator())
+            continue;
+        buttons << a->objectName() + '|' + a->toolTip();
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(buttons, wanted);
 }
 
 TEST_F(Form1Commands, JustifyButtonsFormAGroup) {
@@ -184,6 +232,25 @@ TEST_F(Form1Commands, FindSetsSearchStartAndMode) {
     EXPECT_EQ(appState().FindMode, QStringLiteral("Replace"));
     form.runCommand(Command::Find);
     EXPECT_EQ(appState().FindMode, QStringLiteral("Find"));
+
+    // The follow-up commands open the find window the same way; until a find window
+    // answers them they leave the text and the selection alone.
+    const struct {
+        Command command;
+        const char* mode;
+    } followUps[] = {{Command::FindNext, "Find"},
+                     {Command::FindPrevious, "Find"},
+                     {Command::ReplaceNext, "Replace"}};
+    for (const auto& f : followUps) {
+        SCOPED_TRACE(f.mode);
+        form.text1().select(3, 2);
+        form.runCommand(f.command);
+        EXPECT_EQ(appState().SearchStart, 3);
+        EXPECT_EQ(appState().FindMode, QString::fromLatin1(f.mode));
+        EXPECT_EQ(form.text1().text(), QByteArray("abcdefgh"));
+        EXPECT_EQ(form.text1().selStart(), 3);
+        EXPECT_EQ(form.text1().selLength(), 2);
+    }
 }
 
 TEST_F(Form1Commands, HelpCallsReachTheViewer) {
