@@ -192,6 +192,7 @@ private:
     void openFind(const QString& mode);
     void applyGroup(const CommandGroup& group, bool menus, bool buttons, bool enabled);
     void keepUndoReachable();
+    void takeFocusBack();
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;

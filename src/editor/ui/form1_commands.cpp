@@ -149,23 +149,37 @@ void Form1::openFind(const QString& mode) {
     appState().FindMode = mode;
 }
 
+// After a file dialog or a message box the editor is the active window again, with
+// the keyboard in the key-text box, also where no window manager hands it back.
+void Form1::takeFocusBack() {
+    if (!isVisible())
+        return;
+    activateWindow();
+    editArea_->setFocus();
+}
+
 void Form1::runCommand(Command command) {
     using C = Command;
     switch (command) {
     case C::New:
         fileNew();
+        takeFocusBack();
         return;
     case C::Open:
         fileOpen();
+        takeFocusBack();
         return;
     case C::Save:
         fileSave();
+        takeFocusBack();
         return;
     case C::Exit:
         fileExit();
+        takeFocusBack();
         return;
     case C::Translate:
         fileTranslate();
+        takeFocusBack();
         return;
     case C::JustifyLeft:
         justify(true);
