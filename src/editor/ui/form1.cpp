@@ -173,6 +173,12 @@ void Form1::showEditor() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editArea_) {
         switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A shortcut is about to be matched: Undo's shortcut must find the menu
+            // item enabled exactly when there is something to undo, as opening the
+            // Edit menu would leave it.
+            keepUndoReachable();
+            break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             updateCapsLockFromKey(static_cast<QKeyEvent*>(event));

@@ -7,6 +7,8 @@
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
@@ -203,6 +205,24 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     }
     EXPECT_EQ(buttons, wanted);
+}
+
+// Before a shortcut is matched, Undo is enabled exactly when the box can undo, as
+// opening the Edit menu leaves it: Ctrl+Z right after typing undoes the typing.
+TEST_F(Form1Commands, UndoShortcutFollowsTheBox) {
+    auto shortcutAboutToMatch = [this] {
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::sendEvent(form.centralWidget(), &override);
+    };
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    form.handleKeyEvent(&typed);
+    ASSERT_TRUE(form.text1().canUndo());
+    shortcutAboutToMatch();
+    EXPECT_TRUE(menuEnabled("&Undo"));
+    form.menuAction("&Undo")->trigger();
+    EXPECT_EQ(form.text1().length(), 0);
+    shortcutAboutToMatch();
+    EXPECT_FALSE(menuEnabled("&Undo"));
 }
 
 TEST_F(Form1Commands, JustifyButtonsFormAGroup) {
