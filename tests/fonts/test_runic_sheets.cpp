@@ -1,6 +1,7 @@
 // The runic letter sheets and the pad drawing behind them.
 #include "fonts/font_draw.h"
 #include "fonts/runic_sheets.h"
+#include "support/test_support.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -11,13 +12,7 @@ QImage cellOf(const QImage& sheet, int code, int edge) {
     return sheet.copy(code % 10 * edge, code / 10 * edge, edge, edge);
 }
 
-QSet<QRgb> colorsOf(const QImage& image) {
-    QSet<QRgb> colors;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colors.insert(image.pixel(x, y));
-    return colors;
-}
+using testing_support::colorsOf;
 
 // Columns of row y in the foreground colour.
 QList<int> inkColumns(const QImage& image, int y, QRgb fore) {

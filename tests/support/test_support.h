@@ -2,7 +2,11 @@
 
 #include "app/app_state.h"
 
+#include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QString>
+#include <gtest/gtest.h>
 
 // Shared helpers for the tests.
 namespace testing_support {
@@ -32,5 +36,27 @@ public:
 private:
     int count_ = 0;
 };
+
+// Writes a file whole (a test fixture made on the fly).
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A file's bytes, or "<missing>" when it cannot be read.
+inline QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The distinct colours of an image.
+inline QSet<QRgb> colorsOf(const QImage& image) {
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colors.insert(image.pixel(x, y));
+    return colors;
+}
 
 } // namespace testing_support

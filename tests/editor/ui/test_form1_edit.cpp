@@ -3,6 +3,7 @@
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"
+#include "support/message_recorder.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -17,28 +18,15 @@
 
 namespace {
 
-struct Asked {
-    QString text;
-    QString title;
-    int buttons;
-    int icon;
-};
-
 const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
 
 class Form1Edit : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        appState().MessageAnswerer = [this](const QString& text, const QString& title, int buttons,
-                                            int icon) {
-            asked.push_back({text, title, buttons, icon});
-            return int(QMessageBox::Ok);
-        };
         form.loadLayout();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
-    void TearDown() override { appState().MessageAnswerer = nullptr; }
 
     void setText(const char* text) {
         form.text1().setText(text);
@@ -79,8 +67,9 @@ protected:
     }
     QImage hungarianPad() { return form.writePads().hungarianPad().copy(); }
 
+    testing_support::MessageRecorder recorder;
+    std::vector<testing_support::AskedMessage>& asked = recorder.asked;
     Form1 form;
-    std::vector<Asked> asked;
 };
 
 TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {

@@ -2,6 +2,8 @@
 #include "editor/document_file.h"
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
+#include "support/message_recorder.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,28 +18,10 @@
 
 namespace {
 
-struct Asked {
-    QString text;
-    QString title;
-    int buttons;
-    int icon;
-};
-
 class Form1Files : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        appState().MessageAnswerer = [this](const QString& text, const QString& title, int buttons,
-                                            int icon) {
-            asked.push_back({text, title, buttons, icon});
-            if (answers.empty()) {
-                ADD_FAILURE() << "unexpected message: " << text.toStdString();
-                return int(QMessageBox::Ok);
-            }
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
         form.loadLayout();
         form.fileDialog = [this](Form1::FileDialogKind kind) {
             dialogs.push_back(kind);
@@ -49,19 +33,13 @@ protected:
         };
         form.endProgram = [this] { ++ended; };
     }
-    void TearDown() override { appState().MessageAnswerer = nullptr; }
 
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("in.trd")) {
         const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        testing_support::writeFile(path, bytes);
         return path;
     }
-    QByteArray contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    static QByteArray contents(const QString& path) { return testing_support::readFile(path); }
     void open(const QString& path) {
         paths.push_back(path);
         form.fileOpen();
@@ -70,8 +48,10 @@ protected:
 
     QTemporaryDir dir;
     Form1 form;
-    std::vector<Asked> asked;
-    std::deque<int> answers;
+    // Every box must be answered from the queue.
+    testing_support::MessageRecorder recorder{std::nullopt};
+    std::vector<testing_support::AskedMessage>& asked = recorder.asked;
+    std::deque<int>& answers = recorder.answers;
     std::deque<QString> paths;
     std::vector<Form1::FileDialogKind> dialogs;
     int ended = 0;

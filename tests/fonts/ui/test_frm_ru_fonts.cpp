@@ -7,6 +7,7 @@
 #include "fonts/ui/color_chooser.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "fonts/ui/frm_ru_fonts_parts.h"
+#include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,13 +42,7 @@ protected:
     Form1 editor;
 };
 
-QSet<QRgb> colorsOf(const QImage& image) {
-    QSet<QRgb> colors;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colors.insert(image.pixel(x, y));
-    return colors;
-}
+using testing_support::colorsOf;
 
 } // namespace
 

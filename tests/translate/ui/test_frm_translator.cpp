@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "support/message_recorder.h"
 #include "support/test_support.h"
 #include "translate/ui/frm_formator.h"
 #include "translate/ui/frm_translator.h"
@@ -24,15 +25,7 @@ QString fixture(const QString& name) {
     return testing_support::testDataPath("translate/fixtures/" + name);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct Message {
-    QString text, title;
-    int buttons, icon;
-};
+using testing_support::readFile;
 
 // Runs the translator with a chosen file; the message boxes are answered by
 // answer and recorded, the wait for OK is handed to atWait and the formator to
@@ -42,14 +35,8 @@ protected:
     void SetUp() override {
         resetAppState();
         appState().LastColumn = 20;
-        appState().MessageAnswerer = [this](const QString& text, const QString& title, int buttons,
-                                            int icon) {
-            messages.push_back({text, title, buttons, icon});
-            return int(answer);
-        };
         box.setText("old document");
     }
-    void TearDown() override { appState().MessageAnswerer = nullptr; }
 
     bool run(const QString& path) {
         frmTranslator translator(box, nullptr, editorStatus);
@@ -80,8 +67,9 @@ protected:
 
     KeyTextBox box;
     QStatusBar* editorStatus = nullptr;
-    std::vector<Message> messages;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    testing_support::MessageRecorder recorder{int(QMessageBox::Yes)};
+    std::vector<testing_support::AskedMessage>& messages = recorder.asked;
+    std::optional<int>& answer = recorder.defaultAnswer;
     bool pressOK = true;
     bool waited = false;
     std::function<void(frmTranslator&)> atWait;
