@@ -5,6 +5,7 @@
 #include "editor/write_pads.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,39 +116,29 @@ KeyOutcome TypingController::sendUp(bool commandsOn) {
 
 void TypingController::boxAction(const Keystroke& k) {
     using Key = KeyTextBox::Key;
-    switch (k.key) {
-    case PadKey::Left:
-        text1_.pressKey(Key::Left);
-        break;
-    case PadKey::Right:
-        text1_.pressKey(Key::Right);
-        break;
-    case PadKey::Up:
-        text1_.pressKey(Key::Up);
-        break;
-    case PadKey::Down:
-        text1_.pressKey(Key::Down);
-        break;
-    case PadKey::Home:
+    static const std::pair<PadKey, Key> plain[] = {
+        {PadKey::Left, Key::Left},
+        {PadKey::Right, Key::Right},
+        {PadKey::Up, Key::Up},
+        {PadKey::Down, Key::Down},
+        {PadKey::PageUp, Key::PageUp},
+        {PadKey::PageDown, Key::PageDown},
+        {PadKey::Backspace, Key::Backspace},
+        {PadKey::Delete, Key::Delete},
+    };
+    if (k.key == PadKey::Home) {
         text1_.pressKey(k.ctrl ? Key::CtrlHome : Key::Home);
-        break;
-    case PadKey::End:
+        return;
+    }
+    if (k.key == PadKey::End) {
         text1_.pressKey(k.ctrl ? Key::CtrlEnd : Key::End);
-        break;
-    case PadKey::PageUp:
-        text1_.pressKey(Key::PageUp);
-        break;
-    case PadKey::PageDown:
-        text1_.pressKey(Key::PageDown);
-        break;
-    case PadKey::Backspace:
-        text1_.pressKey(Key::Backspace);
-        break;
-    case PadKey::Delete:
-        text1_.pressKey(Key::Delete);
-        break;
-    default:
-        break;
+        return;
+    }
+    for (const auto& [padKey, boxKey] : plain) {
+        if (padKey == k.key) {
+            text1_.pressKey(boxKey);
+            return;
+        }
     }
 }
 
