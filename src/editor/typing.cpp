@@ -332,17 +332,13 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
     case PadKey::CapsLock:
     case PadKey::Insert:
         break;
-    case PadKey::End:
-    case PadKey::Home:
-    case PadKey::Left:
-    case PadKey::Up:
-    case PadKey::Right:
-    case PadKey::Down:
-        pads_.showCaret();
-        prevFirstVisibleLine_ = s.FirstVisibleLine;
-        break;
     default:
-        redrawSteps(k.key == PadKey::Enter, line);
+        if (isMovementKey(k.key)) {
+            pads_.showCaret();
+            prevFirstVisibleLine_ = s.FirstVisibleLine;
+        } else {
+            redrawSteps(k.key == PadKey::Enter, line);
+        }
         break;
     }
     // The box's view went where the drawing above did not follow.

@@ -9,4 +9,10 @@ struct EquatorialPosition {
     double distance = 0;       // astronomical units (sun) or Earth radii (moon)
 };
 
+// The place from the series terms the sun and the moon share: L the mean
+// longitude (radians), U, V, W the series sums, distanceScale the body's unit
+// (1.00021 astronomical units for the sun, 60.40974 Earth radii for the moon).
+EquatorialPosition equatorialFromSeries(double L, double U, double V, double W,
+                                        double distanceScale);
+
 } // namespace astro

@@ -65,13 +65,7 @@ EquatorialPosition MoonPosition(double T) {
     W -= 0.00094 * sin(M - 2 * D + G);
     W -= 0.00092 * sin(2 * M - 2 * D);
 
-    EquatorialPosition p;
-    double S = W / std::sqrt(U - V * V);
-    p.rightAscension = L + std::atan(S / std::sqrt(1 - S * S));
-    S = V / std::sqrt(U);
-    p.declination = std::atan(S / std::sqrt(1 - S * S));
-    p.distance = 60.40974 * std::sqrt(U);
-    return p;
+    return equatorialFromSeries(L, U, V, W, 60.40974);
 }
 
 MoonData ShowMoonData(int year, int month, int day) {

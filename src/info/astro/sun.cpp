@@ -21,13 +21,7 @@ EquatorialPosition SunPosition(double T, double TT) {
                      0.00104 * std::sin(2 * L - G) - 0.00035 * std::sin(2 * L + G) -
                      0.00008 * TT * std::sin(G);
 
-    EquatorialPosition p;
-    double S = W / std::sqrt(U - V * V);
-    p.rightAscension = L + std::atan(S / std::sqrt(1 - S * S));
-    S = V / std::sqrt(U);
-    p.declination = std::atan(S / std::sqrt(1 - S * S));
-    p.distance = 1.00021 * std::sqrt(U);
-    return p;
+    return equatorialFromSeries(L, U, V, W, 1.00021);
 }
 
 } // namespace astro
