@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/commands.h"
+#include "editor/editor_interface.h"
 #include "editor/glyph_sheets.h"
 #include "editor/layout_math.h"
 
@@ -25,7 +26,7 @@ class QToolBar;
 // The class is split by role: form1.cpp builds the window and runs the layout,
 // form1_commands.cpp the menus, toolbar and command switches, form1_status.cpp the
 // status bar; the pads, editing and file commands have files of their own.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public EditorInterface {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -54,7 +55,7 @@ public:
     PadWidget* hungarianPad() const { return picHuWritePad; }
     QScrollBar* scrollBar() const { return vsbHu; }
     QProgressBar* busyBar() const { return prbBusy; }
-    const PadGrid& grid() const { return grid_; }
+    const PadGrid& grid() const override { return grid_; }
 
     // Commands and switches.
     void runCommand(Command command);
@@ -68,8 +69,17 @@ public:
     void setSearchFollowUpsEnabled(bool enabled);
 
     // Status panels 1..9.
-    void setPanelText(int panel, const QString& text);
-    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text) override;
+    QString panelText(int panel) const override;
+
+    // The rest of the editor interface (form1_interface.cpp).
+    KeyTextBox& keyTextBox() override { return *Text1; }
+    bool leftToRight() const override;
+    void showSelectionOnPads() override;
+    void setCommandEnabled(Command command, bool enabled) override;
+    bool isCommandEnabled(Command command) const override;
+    QImage runicPadImage() override;
+    QImage hungarianPadImage() override;
 
     // Runs when a window of a later part asks for a command that is not built yet.
     // Set by the start routine to open the other windows (find, concordance, ...).
@@ -82,15 +92,15 @@ public:
     // the box has been told the new width and number of lines).
     void padsLaidOut();
     // Both pads cleared, the caret mark drawn.
-    void clearPads();
-    void RefreshWritePads();
+    void clearPads() override;
+    void RefreshWritePads() override;
     // The "{UP}" keystroke the layout, open and translate send.
     void sendUpKey();
     // Key events meant for the key-text box.
     bool handleKeyEvent(QKeyEvent* event);
     // A keystroke other parts send to the box and wait for ("{DOWN}", "{PGDN}" while
     // printing), as a direct call: Qt::Key_Down, Qt::Key_PageDown, ...
-    void sendKey(int qtKey);
+    void sendKey(int qtKey) override;
     // The pad drawing routines other parts call; each repaints what it changed.
     class WritePads& writePads();
     void CaretDrawer();
@@ -102,7 +112,7 @@ public:
     void showPadChanges(const QRect& alsoChanged = QRect());
     // Reads the caret state, status panels 2 to 4 and the scroll bar from the box and
     // redraws the page: for whoever moved the caret or the view without a key.
-    void followCaret();
+    void followCaret() override;
 
 private:
     void ensurePads();
@@ -139,7 +149,6 @@ private:
     void hideCaretMark();
     void showCaretMarkAt(int row, int padColumn);
     void repaintPads();
-    QImage runicPadImage();
     bool Dragging = false;
     int DragRow = 0;
     int DragColumn = 0;

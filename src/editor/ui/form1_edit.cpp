@@ -227,10 +227,6 @@ void Form1::repaintPads() {
     showPadChanges();
 }
 
-QImage Form1::runicPadImage() {
-    return writePads().runicPad().copy();
-}
-
 void Form1::invertCell(int row, int padColumn) {
     writePads().invertCell(row, padColumn);
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "editor/commands.h"
+#include "editor/layout_math.h"
+
+#include <QImage>
+#include <QString>
+
+class KeyTextBox;
+
+// What the other windows (find, concordance, printing, keyboard, information) and
+// the print loop may ask of the editor. The editor window implements it; a window
+// is handed an EditorInterface& and never includes the editor window's header, so
+// a test can give it a small fake instead.
+//
+// Only QtCore and QtGui types appear here, so widget-free code may take it too.
+class EditorInterface {
+public:
+    virtual ~EditorInterface() = default;
+
+    // The document: the key-text box `Text1`, its text, selection, caret and view.
+    virtual KeyTextBox& keyTextBox() = 0;
+
+    // The pad grid of the current layout (CellPixels, LastColumn, LastRow).
+    virtual const PadGrid& grid() const = 0;
+
+    // The writing direction of the pads.
+    virtual bool leftToRight() const = 0;
+
+    // Clears both pads and draws the screen page and the caret mark from the box.
+    virtual void RefreshWritePads() = 0;
+
+    // Reads the caret and view from the box after someone else changed them:
+    // status panels 2 to 4, the scroll bar and the pads follow.
+    virtual void followCaret() = 0;
+
+    // A navigation keystroke for the box, handled exactly as the key typed on the
+    // pads would be (Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home, ...).
+    virtual void sendKey(int qtKey) = 0;
+
+    // Status panels 1..9 of the editor's status bar.
+    virtual void setPanelText(int panel, const QString& text) = 0;
+    virtual QString panelText(int panel) const = 0;
+
+    // Both pads to their background with the caret mark drawn.
+    virtual void clearPads() = 0;
+
+    // Redraws the page and inverts the cells of the box's selection that are in
+    // view, as a mouse drag leaves them.
+    virtual void showSelectionOnPads() = 0;
+
+    // Menu items and toolbar buttons of a command (Find Next, Find Previous,
+    // Replace Next, ...).
+    virtual void setCommandEnabled(Command command, bool enabled) = 0;
+    virtual bool isCommandEnabled(Command command) const = 0;
+
+    // The pictures the pads show now, without the caret mark (for printing and
+    // export). Each is exactly the pad's back buffer.
+    virtual QImage runicPadImage() = 0;
+    virtual QImage hungarianPadImage() = 0;
+};

@@ -1,0 +1,91 @@
+// The parts of the editor interface that are not the editor's own commands: the
+// direction, a selection shown on the pads, commands enabled by their enum, and the
+// pads' pictures without the caret mark.
+#include "app/app_state.h"
+#include "editor/key_text_box.h"
+#include "editor/ui/form1.h"
+#include "editor/write_pads.h"
+
+#include <QAction>
+
+bool Form1::leftToRight() const {
+    return appState().LeftToRight;
+}
+
+void Form1::showSelectionOnPads() {
+    RefreshWritePads();
+    WritePads& pads = writePads();
+    const KeyTextBox& box = *Text1;
+    const qsizetype start = box.selStart();
+    const qsizetype end = start + box.selLength();
+    if (box.selLength() > 0) {
+        pads.hideCaret();
+        const qsizetype first = box.firstVisibleLine();
+        for (int row = 0; row <= grid_.LastRow; ++row) {
+            const qsizetype line = first + row;
+            if (line >= box.lineCount())
+                break;
+            const qsizetype lineStart = box.lineIndex(line);
+            const qsizetype lineEnd = lineStart + box.lineLength(line);
+            for (qsizetype i = qMax(start, lineStart); i < qMin(end, lineEnd); ++i) {
+                const int column = int(i - lineStart);
+                if (column > grid_.LastColumn)
+                    break;
+                pads.invertCell(row, leftToRight() ? column : grid_.LastColumn - column);
+            }
+        }
+    }
+    showPadChanges();
+}
+
+void Form1::setCommandEnabled(Command command, bool enabled) {
+    for (const Menu& menu : menuTable()) {
+        if (menu.command == command)
+            if (QAction* action = menuActions_.value(menu.caption))
+                action->setEnabled(enabled);
+        for (const MenuItem& item : menu.items)
+            if (item.command == command)
+                if (QAction* action = menuActions_.value(item.caption))
+                    action->setEnabled(enabled);
+    }
+    for (const ToolButton& button : toolButtonTable())
+        if (button.command == command)
+            if (QAction* action = toolActions_.value(button.key))
+                action->setEnabled(enabled);
+}
+
+bool Form1::isCommandEnabled(Command command) const {
+    for (const Menu& menu : menuTable())
+        for (const MenuItem& item : menu.items)
+            if (item.command == command)
+                if (QAction* action = menuActions_.value(item.caption))
+                    return action->isEnabled();
+    for (const ToolButton& button : toolButtonTable())
+        if (button.command == command)
+            if (QAction* action = toolActions_.value(button.key))
+                return action->isEnabled();
+    return false;
+}
+
+namespace {
+
+// A copy of one pad without the caret mark; the mark is put back as it was.
+QImage withoutCaret(WritePads& pads, const QImage& pad) {
+    const bool shown = pads.caretShown();
+    if (shown)
+        pads.hideCaret();
+    QImage copy = pad.copy();
+    if (shown)
+        pads.showCaret();
+    return copy;
+}
+
+} // namespace
+
+QImage Form1::runicPadImage() {
+    return withoutCaret(writePads(), writePads().runicPad());
+}
+
+QImage Form1::hungarianPadImage() {
+    return withoutCaret(writePads(), writePads().hungarianPad());
+}
