@@ -1,8 +1,8 @@
+#include "app/save_file.h"
 #include "cli/commands.h"
 #include "translate/input_text.h"
 #include "translate/translation_run.h"
 
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -85,13 +85,8 @@ bool writeOutput(const QString& path, const QByteArray& keyText, QString& error)
         }
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(keyText) != keyText.size() ||
-        !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    error = saveFile(path, keyText);
+    return error.isEmpty();
 }
 
 } // namespace

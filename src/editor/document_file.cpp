@@ -1,11 +1,11 @@
 #include "editor/document_file.h"
 
+#include "app/save_file.h"
 #include "editor/key_text_box.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
@@ -239,17 +239,7 @@ void appendToKeyText(KeyTextBox& box, QByteArrayView text) {
 }
 
 QString saveDocument(const QString& path, QByteArrayView text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text.data(), text.size()) != text.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveFile(path, text);
 }
 
 } // namespace document_file
