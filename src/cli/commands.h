@@ -8,3 +8,4 @@ int runTranslate(const QStringList& args);
 int runSpell(const QStringList& args);
 int runSun(const QStringList& args);
 int runMoon(const QStringList& args);
+int runConcordance(const QStringList& args);

@@ -17,6 +17,9 @@ Commands:
                      sunrise, sunset and daylight for a place and date
   moon --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
                      moonrise, moonset, phase, age and position
+  concordance FILE.trd [--columns N] [--json]
+                     the words of a document by first letter, with their counts,
+                     the word-width histogram and the statistics
 
 Options:
   --help             show this text
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
         return runSun(args);
     if (command == "moon")
         return runMoon(args);
+    if (command == "concordance")
+        return runConcordance(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
     return 2;
 }
