@@ -49,6 +49,9 @@ public:
 
     // A menu item or toolbar button's command, as a click on it runs it.
     void runCommand(Command command);
+    // The Open command for a named document: the same questions and messages, no
+    // file dialog.
+    void openPath(const QString& path);
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
     // A mouse drag on the Hungarian pad is under way.
