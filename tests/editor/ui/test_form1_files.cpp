@@ -226,10 +226,10 @@ TEST_F(Form1Files, ExitOntoAFullDiskKeepsTheOldFileAndTheEditor) {
     const QString path = disk.filePath(QStringLiteral("work.trd"));
     testing_support::writeFile(path, "old\r\n");
     ASSERT_TRUE(disk.fill());
-    form.text1().setText("typed text\r\n");
+    form.keyTextBox().setText("typed text\r\n");
     answers = {QMessageBox::Yes, QMessageBox::Ok};
     paths.push_back(path);
-    form.fileExit();
+    form.runCommand(Command::Exit);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].text, QStringLiteral("Description of problem: No space left on device"));
     EXPECT_EQ(asked[1].title, QStringLiteral("File/Drive Problem"));
