@@ -4,6 +4,7 @@
 #include "editor/ui/form1.h"
 #include "support/editor_window.h"
 #include "support/message_recorder.h"
+#include "support/small_tmpfs.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -214,6 +215,27 @@ TEST_F(Form1Files, AFailedSaveShowsTheProblem) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, QStringLiteral("File/Drive Problem"));
     EXPECT_EQ(asked[0].icon, int(QMessageBox::Critical));
+}
+
+// Exit's backup onto a full disk: the system's reason is shown, the old file keeps
+// its bytes and the editor stays with the text.
+TEST_F(Form1Files, ExitOntoAFullDiskKeepsTheOldFileAndTheEditor) {
+    const testing_support::SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = disk.filePath(QStringLiteral("work.trd"));
+    testing_support::writeFile(path, "old\r\n");
+    ASSERT_TRUE(disk.fill());
+    form.keyTextBox().setText("typed text\r\n");
+    answers = {QMessageBox::Yes, QMessageBox::Ok};
+    paths.push_back(path);
+    form.runCommand(Command::Exit);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].text, QStringLiteral("Description of problem: No space left on device"));
+    EXPECT_EQ(asked[1].title, QStringLiteral("File/Drive Problem"));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(contents(path), "old\r\n");
+    EXPECT_EQ(text(), "typed text\r\n");
 }
 
 TEST_F(Form1Files, NewAsksOnlyAboutMoreThanOneCharacter) {
