@@ -80,6 +80,8 @@ public:
     bool isCommandEnabled(Command command) const override;
     QImage runicPadImage() override;
     QImage hungarianPadImage() override;
+    void showBusyProgress(qint64 value, qint64 maximum) override;
+    void hideBusyProgress() override;
 
     // Runs when a window of a later part asks for a command that is not built yet.
     // Set by the start routine to open the other windows (find, concordance, ...).
