@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    poppler-utils # pdftoppm: the print tests render their PDF pages back to pictures
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)

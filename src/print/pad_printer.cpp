@@ -78,6 +78,8 @@ PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
         result.outcome = Result::Outcome::NotStarted;
         return result;
     }
+    // The glyphs keep their sharp edges: no lossy compression of the pictures.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const KeepEditorView keep(editor_);
     print_plan::PaperLayout layout;

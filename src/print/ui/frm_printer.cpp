@@ -65,7 +65,14 @@ QRadioButton* frmPrinter::addOption(QWidget* frame, const char* name, const QStr
     auto* option = new QRadioButton(text, frame);
     option->setObjectName(name);
     option->move(px(x), px(y));
-    option->resize(frame->width() - px(x) - 4, option->sizeHint().height());
+    // The caption stays whole inside its frame, also in a wide system font.
+    const int room = frame->width() - px(x) - 4;
+    QFont font = option->font();
+    while (option->sizeHint().width() > room && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        option->setFont(font);
+    }
+    option->resize(room, option->sizeHint().height());
     return option;
 }
 
