@@ -9,6 +9,7 @@
 #include "print/print_plan.h"
 #include "print/ui/frm_printer.h"
 #include "print/ui/print_command.h"
+#include "support/editor_window.h"
 #include "support/message_recorder.h"
 #include "support/test_support.h"
 
@@ -61,15 +62,14 @@ class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        form.loadLayout();
+        form.ensureLoaded();
         form.setRunicSheets(sheet(4, 200), sheet(4, 250));
         form.setHungarianSheets(sheet(4, 150), sheet(5, 120), sheet(5, 90));
         form.showEditor();
-        form.padsLaidOut();
         pdfPath = dir.filePath(QStringLiteral("pads.pdf"));
     }
 
-    KeyTextBox& box() { return form.text1(); }
+    KeyTextBox& box() { return form.keyTextBox(); }
     int pageLines() const { return form.grid().LastRow + 1; }
 
     // Runs the Print command: the window answered with the named options, then O K
@@ -167,7 +167,7 @@ TEST_F(PrintCommandTest, EveryDisplayLineIsPrintedExactlyOnce) {
     EXPECT_EQ(box().selStart(), selStart);
     EXPECT_EQ(box().selLength(), 3);
     EXPECT_EQ(box().firstVisibleLine(), firstVisible);
-    EXPECT_FALSE(form.busyBar()->isVisible());
+    EXPECT_FALSE(testing_support::busyBar(form)->isVisible());
 
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
@@ -229,7 +229,7 @@ TEST_F(PrintCommandTest, AnUnwritablePdfGivesThePrinterProblemAndKeepsTheEditor)
     EXPECT_EQ(message.icon, int(QMessageBox::Critical));
     EXPECT_EQ(box().caret(), 7);
     EXPECT_EQ(box().text(), numberedLines(30));
-    EXPECT_FALSE(form.busyBar()->isVisible());
+    EXPECT_FALSE(testing_support::busyBar(form)->isVisible());
 }
 
 } // namespace
