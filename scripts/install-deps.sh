@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
-    # PDF pictures are checked against PNG ones by rasterizing them.
+    # pdftoppm: the print tests and the picture export render PDF pages back to pictures
     poppler-utils
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
