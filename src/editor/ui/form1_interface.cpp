@@ -7,6 +7,8 @@
 #include "editor/write_pads.h"
 
 #include <QAction>
+#include <QProgressBar>
+#include <climits>
 
 bool Form1::leftToRight() const {
     return appState().LeftToRight;
@@ -39,31 +41,16 @@ void Form1::showSelectionOnPads() {
 }
 
 void Form1::setCommandEnabled(Command command, bool enabled) {
-    for (const Menu& menu : menuTable()) {
-        if (menu.command == command)
-            if (QAction* action = menuActions_.value(menu.caption))
-                action->setEnabled(enabled);
-        for (const MenuItem& item : menu.items)
-            if (item.command == command)
-                if (QAction* action = menuActions_.value(item.caption))
-                    action->setEnabled(enabled);
-    }
-    for (const ToolButton& button : toolButtonTable())
-        if (button.command == command)
-            if (QAction* action = toolActions_.value(button.key))
-                action->setEnabled(enabled);
+    setMenuEnabled(command, enabled);
+    setButtonEnabled(command, enabled);
 }
 
+// A command's menu item when it has one, else its toolbar button.
 bool Form1::isCommandEnabled(Command command) const {
-    for (const Menu& menu : menuTable())
-        for (const MenuItem& item : menu.items)
-            if (item.command == command)
-                if (QAction* action = menuActions_.value(item.caption))
-                    return action->isEnabled();
-    for (const ToolButton& button : toolButtonTable())
-        if (button.command == command)
-            if (QAction* action = toolActions_.value(button.key))
-                return action->isEnabled();
+    if (const QAction* action = menuActions_.value(command))
+        return action->isEnabled();
+    if (const QAction* action = toolActions_.value(command))
+        return action->isEnabled();
     return false;
 }
 
@@ -82,10 +69,29 @@ QImage withoutCaret(WritePads& pads, const QImage& pad) {
 
 } // namespace
 
+bool Form1::caretMarkShown() const {
+    return pads_ && pads_->caretShown();
+}
+
 QImage Form1::runicPadImage() {
     return withoutCaret(writePads(), writePads().runicPad());
 }
 
 QImage Form1::hungarianPadImage() {
     return withoutCaret(writePads(), writePads().hungarianPad());
+}
+
+void Form1::showBusyProgress(qint64 value, qint64 maximum) {
+    if (!prbBusy->isVisible()) {
+        prbBusy->show();
+        prbBusy->raise();
+    }
+    // The bar's range is an int: large maxima are scaled down.
+    const qint64 scale = maximum / INT_MAX + 1;
+    prbBusy->setRange(0, int(maximum / scale));
+    prbBusy->setValue(int(value / scale));
+}
+
+void Form1::hideBusyProgress() {
+    prbBusy->hide();
 }

@@ -1,9 +1,10 @@
-#include "app/ui/font_chain.h"
+#include "app/start/font_chain.h"
 
 #include "app/app_state.h"
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "print/ui/print_command.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,4 +107,6 @@ void FontChain::openHungarianMaker() {
 void FontChain::openWindow(Command command) {
     if (command == Command::Fonts)
         rerunFonts();
+    if (command == Command::Print)
+        PrintCommand(*editor_, editor_).run();
 }
