@@ -11,6 +11,7 @@ packages=(
     fonts-noto-core # families without Latin letters, as many desktops have
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
+    poppler-utils # pdftoppm: the print tests render their PDF pages back to pictures
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)
