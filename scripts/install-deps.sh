@@ -11,7 +11,8 @@ packages=(
     fonts-noto-core # families without Latin letters, as many desktops have
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
-    poppler-utils # pdftoppm: the print tests render their PDF pages back to pictures
+    # pdftoppm: the print tests and the picture export render PDF pages back to pictures
+    poppler-utils
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)
