@@ -88,8 +88,7 @@ frmConc::~frmConc() {
         TreeView1->setModel(nullptr);
 }
 
-frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor,
-                       QWidget* editorWindow) {
+frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor, QWidget* editorWindow) {
     if (!window)
         window = new frmConc(editor, editorWindow);
     window->show();

@@ -33,8 +33,7 @@ public:
 
     // The editor's Concordance command: shows `window`, made first when none is
     // open, and brings it to the front.
-    static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor,
-                         QWidget* editorWindow);
+    static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor, QWidget* editorWindow);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -75,14 +75,13 @@ bool frmConc::DoHistogram() {
         const BusyCursor busy;
         prbS->show();
         prbS->raise();
-        histogram = computeHistogram(*concordance_,
-                                     [this](int value, int maximum) { showProgress(value, maximum); });
+        histogram = computeHistogram(
+            *concordance_, [this](int value, int maximum) { showProgress(value, maximum); });
     }
     if (histogram.insufficient()) {
         hideStatus();
         showMessage(this, QStringLiteral("Not enough words in Write-Pads"),
-                    QStringLiteral("Insufficient data"), QMessageBox::Ok,
-                    QMessageBox::Information);
+                    QStringLiteral("Insufficient data"), QMessageBox::Ok, QMessageBox::Information);
         close();
         return false;
     }
