@@ -4,6 +4,7 @@
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "info/ui/frm_tabs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,4 +107,5 @@ void FontChain::openHungarianMaker() {
 void FontChain::openWindow(Command command) {
     if (command == Command::Fonts)
         rerunFonts();
+    openInfoWindow(command, editor_);
 }
