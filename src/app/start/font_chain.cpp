@@ -5,6 +5,7 @@
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "info/ui/frm_tabs.h"
+#include "print/ui/print_command.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -107,5 +108,7 @@ void FontChain::openHungarianMaker() {
 void FontChain::openWindow(Command command) {
     if (command == Command::Fonts)
         rerunFonts();
+    if (command == Command::Print)
+        PrintCommand(*editor_, editor_).run();
     openInfoWindow(command, editor_);
 }
