@@ -153,11 +153,11 @@ void MoonTab::ShowMoonData() {
     setValue(lblMoonDistance, text(data.distanceText));
     setValue(lblMoonLatitude, text(data.latitudeText));
     setValue(lblMoonLongitude, text(data.longitudeText));
-    appState().MoonAge = data.age;
+    MoonAge = data.age;
 }
 
 void MoonTab::DrawMoonPhase() {
-    const astro::MoonPhase phase = ::DrawMoonPhase(appearance_, float(appState().MoonAge));
+    const astro::MoonPhase phase = ::DrawMoonPhase(appearance_, float(MoonAge));
     setValue(lblMoonPhase, text(astro::moonPhaseText(phase)));
     picPd->setImage(appearance_.image);
 }

@@ -41,4 +41,5 @@ private:
 
     ObserverInput* input_ = nullptr;
     MoonPicture appearance_;
+    double MoonAge = 0; // days since the new moon, from the last ShowMoonData
 };

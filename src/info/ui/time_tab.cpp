@@ -1,6 +1,5 @@
 #include "info/ui/time_tab.h"
 
-#include "app/app_state.h"
 #include "info/info_format.h"
 #include "info/info_maps.h"
 #include "info/sky_charts.h"
@@ -95,7 +94,7 @@ void TimeTab::setUp() {
     txtSavingsName->setText(zone.daylightName);
 
     const ZoneMarker marker = zoneMarker(zone.biasMinutes, picMap->width() * 15);
-    appState().ZoneMarkerX = marker.x;
+    ZoneMarkerX = marker.x;
     txtLatitude->setText(marker.longitudeText);
     drawZoneBand(picMap->image(), marker.x, paletteColor(7));
     picMap->update();
@@ -109,6 +108,6 @@ void TimeTab::tick() {
     txtLocalTime->setText(locale.toString(now.time(), clockTimeFormat()));
     txtUTCTime->setText(locale.toString(now.toUTC().time(), clockTimeFormat()));
     txtOnTime->setText(uptimeText(uptimeSeconds()));
-    drawZoneBand(picMap->image(), appState().ZoneMarkerX, paletteColor(1));
+    drawZoneBand(picMap->image(), ZoneMarkerX, paletteColor(1));
     picMap->update();
 }

@@ -30,4 +30,7 @@ public:
     QLineEdit* txtOnTime = nullptr;
     PictureBox* picMap = nullptr;
     QTimer* tmrClock = nullptr;
+
+private:
+    int ZoneMarkerX = 0; // twips from the map's left edge
 };
