@@ -1,6 +1,7 @@
 #include "app/start/font_chain.h"
 
 #include "app/app_state.h"
+#include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
@@ -110,5 +111,7 @@ void FontChain::openWindow(Command command) {
         rerunFonts();
     if (command == Command::Print)
         PrintCommand(*editor_, editor_).run();
+    if (command == Command::Concordance)
+        frmConc::open(concordance_, *editor_, editor_);
     openInfoWindow(command, editor_);
 }
