@@ -5,6 +5,7 @@
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "info/ui/frm_tabs.h"
 #include "print/ui/print_command.h"
 
 #include <QApplication>
@@ -112,4 +113,5 @@ void FontChain::openWindow(Command command) {
         PrintCommand(*editor_, editor_).run();
     if (command == Command::Concordance)
         frmConc::open(concordance_, *editor_, editor_);
+    openInfoWindow(command, editor_);
 }
