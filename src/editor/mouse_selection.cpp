@@ -44,8 +44,7 @@ MouseSelection::Release MouseSelection::release(const selection::Grid& grid, QPo
         return out;
     dragging_ = false;
     out.ended = true;
-    const PadCell landed =
-        selection::landingCell(text1_, selection::cellAt(text1_, grid, pixel));
+    const PadCell landed = selection::landingCell(text1_, selection::cellAt(text1_, grid, pixel));
     const qsizetype end = selection::indexOf(text1_, landed);
     const selection::Range range = selection::dragRange(text1_, anchor_, end);
     if (range.length == 0)
