@@ -8,3 +8,6 @@ int runTranslate(const QStringList& args);
 int runSpell(const QStringList& args);
 int runSun(const QStringList& args);
 int runMoon(const QStringList& args);
+int runFind(const QStringList& args);
+int runCount(const QStringList& args);
+int runReplace(const QStringList& args);
