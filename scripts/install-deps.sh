@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
+    poppler-utils # pdftoppm: the print tests render their PDF pages back to pictures
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)
