@@ -11,3 +11,6 @@ int runMoon(const QStringList& args);
 int runFind(const QStringList& args);
 int runCount(const QStringList& args);
 int runReplace(const QStringList& args);
+int runUnicode(const QStringList& args);
+int runFromUnicode(const QStringList& args);
+int runRender(const QStringList& args);
