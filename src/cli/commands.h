@@ -14,3 +14,4 @@ int runReplace(const QStringList& args);
 int runUnicode(const QStringList& args);
 int runFromUnicode(const QStringList& args);
 int runRender(const QStringList& args);
+int runConcordance(const QStringList& args);
