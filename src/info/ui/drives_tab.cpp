@@ -42,7 +42,7 @@ DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
         y += 480;
     }
 
-    picPieChart = new PictureBox(this);
+    picPieChart = new InfoPicture(this);
     picPieChart->setGeometry(twipsRect(720, 3720 - PageTopTwips, 1600, 1000));
     picPieChart->hide();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 class AsyncGate;
-class PictureBox;
+class InfoPicture;
 class QComboBox;
 class QLineEdit;
 
@@ -42,7 +42,7 @@ public:
     QLineEdit* txtTotFreeB = nullptr;
     QLineEdit* txtDiscCap = nullptr;
     QLineEdit* txtPercentFree = nullptr;
-    PictureBox* picPieChart = nullptr;
+    InfoPicture* picPieChart = nullptr;
 
 signals:
     // A drive's figures (or its failure) have been shown.

@@ -82,28 +82,28 @@ QLineEdit* makeValueBox(QWidget* parent, int x, int y, int width, int height,
     return box;
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+InfoPicture::InfoPicture(QWidget* parent) : QWidget(parent) {}
 
-void PictureBox::setImage(const QImage& image) {
+void InfoPicture::setImage(const QImage& image) {
     image_ = image;
     update();
 }
 
-void PictureBox::fitToImage() {
+void InfoPicture::fitToImage() {
     resize(image_.size());
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void InfoPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
+void InfoPicture::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit pressed();
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+void InfoPicture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     emit released();

@@ -39,10 +39,10 @@ QLineEdit* makeValueBox(QWidget* parent, int x, int y, int width, int height,
                         Qt::Alignment alignment = Qt::AlignLeft);
 
 // A picture box keeping its drawing in an image; it shows the image as it is.
-class PictureBox : public QWidget {
+class InfoPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit InfoPicture(QWidget* parent = nullptr);
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }

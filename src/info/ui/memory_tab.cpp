@@ -30,7 +30,7 @@ void MemoryTab::buildFrame(Frame& f, const QString& caption, int y, const QStrin
                   Qt::AlignRight | Qt::AlignVCenter);
         *boxes[i] = makeValueBox(frame, 2025, boxY, 1460, 285, Qt::black);
     }
-    f.picture = new PictureBox(frame);
+    f.picture = new InfoPicture(frame);
     f.picture->setGeometry(twipsRect(4080, pieY, 1600, 1000));
     f.canvas = PieCanvas::make(1600, 1000, frame->palette().color(QPalette::Window));
     f.picture->setImage(f.canvas.image);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class PictureBox;
+class InfoPicture;
 class QLineEdit;
 
 // The "  Memory" tab: physical memory and the program's address space, each with
@@ -24,7 +24,7 @@ public:
         QLineEdit* available = nullptr;
         QLineEdit* availablePercent = nullptr;
         QLineEdit* usedPercent = nullptr;
-        PictureBox* picture = nullptr;
+        InfoPicture* picture = nullptr;
         PieCanvas canvas;
     };
     Frame physical;      // txtPh..., picPieChart(0)

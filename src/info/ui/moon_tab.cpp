@@ -105,14 +105,14 @@ void MoonTab::buildOutput() {
                                ValueBack, true);
     }
 
-    picPd = new PictureBox(frame);
+    picPd = new InfoPicture(frame);
     // A little right of its designed 2760 twips, clear of the distance's value.
     picPd->setGeometry(twipsRect(2850, 840, 1575, 1575));
     appearance_ = MoonPicture::make(picPd->width());
     picPd->setImage(appearance_.image);
     makeLabel(picPd, QStringLiteral(" Appearance "), 0, 0, 0, 0, Qt::white, Navy, false);
 
-    picMoonAz = new PictureBox(frame);
+    picMoonAz = new InfoPicture(frame);
     picMoonAz->setGeometry(twipsRect(4440, 120, 3495, 2295));
     QImage chart(picMoonAz->size(), QImage::Format_RGB32);
     chart.fill(QColor(192, 192, 255));

@@ -4,7 +4,7 @@
 #include "info/ui/info_tab.h"
 
 class ObserverInput;
-class PictureBox;
+class InfoPicture;
 class QLabel;
 
 // The "  Moon" tab: place, date and offset in; moonrise and moonset with their
@@ -30,8 +30,8 @@ public:
     QLabel* lblMoonLongitude = nullptr;
     QLabel* lblMoonLatitude = nullptr;
     QLabel* lblMoonAge = nullptr;
-    PictureBox* picPd = nullptr;
-    PictureBox* picMoonAz = nullptr;
+    InfoPicture* picPd = nullptr;
+    InfoPicture* picMoonAz = nullptr;
 
 private:
     void buildOutput();

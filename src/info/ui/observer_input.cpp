@@ -36,14 +36,14 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, const QRect& r
     return bar;
 }
 
-PictureBox* makeSpin(QWidget* parent, QPoint at, bool increase) {
-    auto* spin = new PictureBox(parent);
+InfoPicture* makeSpin(QWidget* parent, QPoint at, bool increase) {
+    auto* spin = new InfoPicture(parent);
     spin->setImage(spinArrow(increase, false));
     spin->move(px(at.x()), px(at.y()));
     spin->fitToImage();
-    QObject::connect(spin, &PictureBox::pressed, spin,
+    QObject::connect(spin, &InfoPicture::pressed, spin,
                      [spin, increase] { spin->setImage(spinArrow(increase, true)); });
-    QObject::connect(spin, &PictureBox::released, spin,
+    QObject::connect(spin, &InfoPicture::released, spin,
                      [spin, increase] { spin->setImage(spinArrow(increase, false)); });
     return spin;
 }
@@ -79,8 +79,8 @@ ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(pag
                 look.timeCaptionColor);
     spinDown_ = makeSpin(p, look.spinDown, false);
     spinUp_ = makeSpin(p, look.spinUp, true);
-    connect(spinDown_, &PictureBox::clicked, this, [this] { spin(false); });
-    connect(spinUp_, &PictureBox::clicked, this, [this] { spin(true); });
+    connect(spinDown_, &InfoPicture::clicked, this, [this] { spin(false); });
+    connect(spinUp_, &InfoPicture::clicked, this, [this] { spin(true); });
 
     makeCaption(p, QStringLiteral("- Date +"), look.dateBarCaption.x(), look.dateBarCaption.y(),
                 look.timeCaptionColor == Qt::black ? QColor(0, 0, 255) : look.timeCaptionColor);
@@ -97,13 +97,13 @@ ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(pag
     latitudeBar_->setInvertedControls(true);
     connect(latitudeBar_, &QScrollBar::valueChanged, this, &ObserverInput::latitudeChanged);
 
-    latitudeStrip_ = new PictureBox(p);
+    latitudeStrip_ = new InfoPicture(p);
     latitudeStrip_->setGeometry(twipsRect(0, 0, 255, 1440));
     QImage strip(latitudeStrip_->size(), QImage::Format_RGB32);
     strip.fill(StripColor);
     latitudeStrip_->setImage(strip);
 
-    map_ = new PictureBox(p);
+    map_ = new InfoPicture(p);
     map_->move(px(look.map.x()), px(look.map.y()));
     map_->setImage(locationMapBase());
     map_->fitToImage();

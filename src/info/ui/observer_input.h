@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-class PictureBox;
+class InfoPicture;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -51,9 +51,9 @@ public:
     QScrollBar* latitudeBar() const { return latitudeBar_; }
     QScrollBar* longitudeBar() const { return longitudeBar_; }
     QScrollBar* dateBar() const { return dateBar_; }
-    PictureBox* spinUp() const { return spinUp_; }
-    PictureBox* spinDown() const { return spinDown_; }
-    PictureBox* map() const { return map_; }
+    InfoPicture* spinUp() const { return spinUp_; }
+    InfoPicture* spinDown() const { return spinDown_; }
+    InfoPicture* map() const { return map_; }
     QLabel* latitudeLabel() const { return latitudeValue_; }
     QLabel* longitudeLabel() const { return longitudeValue_; }
     QLabel* offsetLabel() const { return offsetValue_; }
@@ -78,11 +78,11 @@ private:
     QLabel* offsetValue_ = nullptr;
     QLabel* dateValue_ = nullptr;
     QPushButton* accept_ = nullptr;
-    PictureBox* spinUp_ = nullptr;
-    PictureBox* spinDown_ = nullptr;
+    InfoPicture* spinUp_ = nullptr;
+    InfoPicture* spinDown_ = nullptr;
     QScrollBar* dateBar_ = nullptr;
     QScrollBar* longitudeBar_ = nullptr;
     QScrollBar* latitudeBar_ = nullptr;
-    PictureBox* latitudeStrip_ = nullptr;
-    PictureBox* map_ = nullptr;
+    InfoPicture* latitudeStrip_ = nullptr;
+    InfoPicture* map_ = nullptr;
 };

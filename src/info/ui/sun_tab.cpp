@@ -89,7 +89,7 @@ void SunTab::buildOutput() {
                                    2175, 975, 255);
     connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpCommand::Context, 200); });
 
-    pic2 = new PictureBox(frame);
+    pic2 = new InfoPicture(frame);
     pic2->setGeometry(twipsRect(3840, 120, 3855, 2295));
     QImage chart(pic2->size(), QImage::Format_RGB32);
     chart.fill(QColor(192, 192, 0));

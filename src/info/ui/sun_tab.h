@@ -3,7 +3,7 @@
 #include "info/ui/info_tab.h"
 
 class ObserverInput;
-class PictureBox;
+class InfoPicture;
 class QLabel;
 
 // The "  Sun" tab: place, date and offset in, the day's sunrise and sunset with
@@ -24,7 +24,7 @@ public:
     QLabel* lblSunSet = nullptr;
     QLabel* lblSunSetAz = nullptr;
     QLabel* lblSunLight = nullptr;
-    PictureBox* pic2 = nullptr;
+    InfoPicture* pic2 = nullptr;
 
 private:
     void buildOutput();

@@ -71,7 +71,7 @@ TimeTab::TimeTab(QWidget* parent) : InfoTab(parent) {
 
     makeLabel(this, QStringLiteral("You are about here:"), 1005, 3720 - PageTopTwips, 2295, 255,
               QColor(0, 255, 255), QColor(128, 64, 64), false, Qt::AlignCenter);
-    picMap = new PictureBox(this);
+    picMap = new InfoPicture(this);
     picMap->move(px(240), px(3960 - PageTopTwips));
     picMap->setImage(zoneMapBase());
     picMap->fitToImage();

@@ -2,7 +2,7 @@
 
 #include "info/ui/info_tab.h"
 
-class PictureBox;
+class InfoPicture;
 class QLineEdit;
 class QTimer;
 
@@ -28,7 +28,7 @@ public:
     QLineEdit* txtLatitude = nullptr;
     QLineEdit* txtLocalDate = nullptr;
     QLineEdit* txtOnTime = nullptr;
-    PictureBox* picMap = nullptr;
+    InfoPicture* picMap = nullptr;
     QTimer* tmrClock = nullptr;
 
 private:
