@@ -207,7 +207,7 @@ TEST(Selection, PastedTextBecomesKeyTextWithCrLfBreaks) {
          QString::fromUtf8("a\0b\x1b"
                            "c\x7f"
                            "d\x01",
-                           9),
+                           8),
          "abcd"},
         {"tab as a blank", QStringLiteral("a\tb"), "a b"},
     };
