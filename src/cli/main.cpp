@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,16 +27,50 @@ Options:
   --version          show the version
 )";
 
-} // namespace
+// Every command writes through the standard streams, whose error state stays set
+// once a write failed: output that did not arrive (a full disk, a closed stdout)
+// turns success into failure.
+int checkedOutput(int status, bool stdoutClosed) {
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (status != 0 || (flushed && !std::ferror(stdout)))
+        return status;
+    if (stdoutClosed)
+        std::fputs("talverin-cli: cannot write the output: standard output is closed\n", stderr);
+    else if (flushed) // an earlier write failed, its reason no longer known
+        std::fputs("talverin-cli: cannot write the output\n", stderr);
+    else
+        std::fprintf(stderr, "talverin-cli: cannot write the output: %s\n", std::strerror(error));
+    return 1;
+}
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+// A standard stream the caller closed would be taken by the next file opened, and
+// output meant for the terminal would land in it. Each closed one gets a stand-in:
+// standard output one that refuses every write, so that writing to it still fails.
+// True when standard output was closed.
+bool fillClosedStandardStreams() {
+    bool stdoutClosed = false;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        stdoutClosed = stdoutClosed || fd == 1;
+        const int standIn =
+            ::open(fd == 1 ? "/dev/full" : "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (standIn >= 0 && standIn != fd) {
+            ::dup2(standIn, fd);
+            ::close(standIn);
+        }
+    }
+    return stdoutClosed;
+}
+
+int runCommand(QStringList args, QByteArrayList rawArgs) {
     if (args.isEmpty()) {
         std::fputs(usage, stderr);
         return 2;
     }
     const QString command = args.takeFirst();
+    rawArgs.removeFirst();
     if (command == "--help" || command == "-h") {
         std::fputs(usage, stdout);
         return 0;
@@ -42,7 +80,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "translate")
-        return runTranslate(args);
+        return runTranslate(rawArgs);
     if (command == "spell")
         return runSpell(args);
     if (command == "sun")
@@ -51,4 +89,17 @@ int main(int argc, char** argv) {
         return runMoon(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // File names are kept as the system's bytes: decoded as text, a name in an old
+    // 8-bit encoding would no longer name its file.
+    const bool stdoutClosed = fillClosedStandardStreams();
+    QByteArrayList rawArgs;
+    for (int i = 1; i < argc; ++i)
+        rawArgs << QByteArray(argv[i]);
+    QCoreApplication app(argc, argv);
+    return checkedOutput(runCommand(app.arguments().mid(1), rawArgs), stdoutClosed);
 }
