@@ -9,3 +9,6 @@ int runTranslate(const QByteArrayList& args); // file names stay the system's by
 int runSpell(const QStringList& args);
 int runSun(const QStringList& args);
 int runMoon(const QStringList& args);
+int runUnicode(const QStringList& args);
+int runFromUnicode(const QStringList& args);
+int runRender(const QStringList& args);

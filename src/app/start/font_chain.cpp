@@ -4,6 +4,7 @@
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "print/ui/print_command.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,4 +107,6 @@ void FontChain::openHungarianMaker() {
 void FontChain::openWindow(Command command) {
     if (command == Command::Fonts)
         rerunFonts();
+    if (command == Command::Print)
+        PrintCommand(*editor_, editor_).run();
 }
