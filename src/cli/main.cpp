@@ -55,7 +55,8 @@ int checkedOutput(int status, bool stdoutClosed) {
 
 // A standard stream the caller closed would be taken by the next file opened, and
 // output meant for the terminal would land in it. Each closed one gets a stand-in:
-// standard output one that refuses every write, so that writing to it still fails.
+// standard output one open for reading only, so that every write to it still
+// fails ("Bad file descriptor").
 // True when standard output was closed.
 bool fillClosedStandardStreams() {
     bool stdoutClosed = false;
@@ -63,8 +64,7 @@ bool fillClosedStandardStreams() {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
         stdoutClosed = stdoutClosed || fd == 1;
-        const int standIn =
-            ::open(fd == 1 ? "/dev/full" : "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        const int standIn = ::open("/dev/null", fd == 2 ? O_WRONLY : O_RDONLY);
         if (standIn >= 0 && standIn != fd) {
             ::dup2(standIn, fd);
             ::close(standIn);

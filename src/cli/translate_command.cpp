@@ -4,8 +4,11 @@
 #include "translate/input_statistics.h"
 #include "translate/translation_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,7 +113,7 @@ bool writeOutput(const QByteArray& path, const QByteArray& keyText, QString& err
         if (std::fwrite(keyText.constData(), 1, size_t(keyText.size()), stdout) !=
                 size_t(keyText.size()) ||
             std::fflush(stdout) != 0) {
-            error = QStringLiteral("cannot write to standard output");
+            error = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
         return true;
@@ -125,6 +128,9 @@ bool writeOutput(const QByteArray& path, const QByteArray& keyText, QString& err
 QString translateFile(const TranslateOptions& options, QByteArray& keyText,
                       InputReadReport& report) {
     TranslationStream stream(options.settings);
+    if (struct stat st{}; ::stat(options.file.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        stream.reserve(options.limit < 0 ? st.st_size
+                                         : std::min<qint64>(st.st_size, options.limit));
     qint64 shown = 0; // characters as the window would show them, CR LF counting two
     const auto take = [&](QStringView piece, bool lineEnds) {
         stream.add(piece, lineEnds);

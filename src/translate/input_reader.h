@@ -14,7 +14,8 @@
 
 // Bytes read from the file at a time.
 inline constexpr qsizetype InputBufferBytes = 64 * 1024;
-// A line longer than this is handed on in pieces of this many characters.
+// A line longer than this is handed on in pieces of about this many characters
+// (never more than this and one buffer).
 inline constexpr qsizetype InputPieceCharacters = 64 * 1024;
 
 struct InputReadReport {

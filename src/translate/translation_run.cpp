@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,12 @@ private:
     }
 
 public:
+    void reserve(qint64 characters) {
+        const qint64 room = characters + characters / 8 + 16;
+        if (room < std::numeric_limits<qsizetype>::max() / 2)
+            output_.reserve(qsizetype(room));
+    }
+
     // The run fed as the file is read: a line's pieces one after the other, the
     // last with lineEnds. The characters not yet scanned wait in working_; a
     // piece's last three wait for the next piece, so that no scan step (at most
@@ -397,6 +404,10 @@ using translation_detail::TranslationRun;
 TranslationStream::TranslationStream(const FormatSettings& settings)
     : run_(std::make_unique<TranslationRun>(settings, nullptr)) {}
 TranslationStream::~TranslationStream() = default;
+
+void TranslationStream::reserve(qint64 characters) {
+    run_->reserve(characters);
+}
 
 void TranslationStream::add(QStringView piece, bool lineEnds) {
     run_->addPiece(piece, lineEnds);

@@ -72,6 +72,9 @@ public:
     TranslationStream(const TranslationStream&) = delete;
     TranslationStream& operator=(const TranslationStream&) = delete;
 
+    // Room for the key text of about this many characters, taken at once: grown
+    // step by step, a large text would for a moment be held twice.
+    void reserve(qint64 characters);
     void add(QStringView piece, bool lineEnds);
     // The key text; the stream is used up.
     QByteArray finish();

@@ -249,13 +249,15 @@ TEST(TranslationRun, GoldenFilesForEveryModeAndSpacing) {
 // Fed as a file is read, a line at a time or cut into pieces anywhere (inside
 // "ssz", before a blank), the run gives the same key text as over whole lines.
 TEST(TranslationRun, StreamedPiecesGiveTheSameKeyText) {
-    const InputText sample(decodeInputText(
-        readFile(testing_support::testDataPath("translate/fixtures/sample.txt"))));
+    const InputText sample(
+        decodeInputText(readFile(testing_support::testDataPath("translate/fixtures/sample.txt"))));
     QStringList lines;
     for (QStringView line : sample.lines())
         lines << line.toString();
-    lines << "" << "   " << "asszony nnyolc ssz" << "egy ketto  harom negy ot hat het nyolc"
-          << QString(70, u'a') << "vege";
+    lines << ""
+          << "   "
+          << "asszony nnyolc ssz"
+          << "egy ketto  harom negy ot hat het nyolc" << QString(70, u'a') << "vege";
 
     const BreakMode modes[] = {BreakMode::Packed, BreakMode::WordBreakOnly,
                                BreakMode::LineBreakOnly, BreakMode::WordAndLineBreak};
