@@ -8,10 +8,10 @@
 namespace {
 
 TEST(CliOutput, EveryCommandFailsWhenItsOutputCannotBeWritten) {
-    const QByteArray sample = QFile::encodeName(
-        testing_support::testDataPath("translate/fixtures/sample.txt"));
-    const QByteArrayList place = {"--lat", "47.5", "--lon", "19", "--zone", "-1",
-                                  "--date", "2000-06-21"};
+    const QByteArray sample =
+        QFile::encodeName(testing_support::testDataPath("translate/fixtures/sample.txt"));
+    const QByteArrayList place = {"--lat",  "47.5", "--lon",  "19",
+                                  "--zone", "-1",   "--date", "2000-06-21"};
     const QByteArrayList commands[] = {
         {"--help"},
         {"--version"},
