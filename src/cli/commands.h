@@ -9,6 +9,9 @@ int runTranslate(const QByteArrayList& args); // file names stay the system's by
 int runSpell(const QStringList& args);
 int runSun(const QStringList& args);
 int runMoon(const QStringList& args);
+int runFind(const QStringList& args);
+int runCount(const QStringList& args);
+int runReplace(const QStringList& args);
 int runUnicode(const QStringList& args);
 int runFromUnicode(const QStringList& args);
 int runRender(const QStringList& args);
