@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
+#include "find/ui/find_command.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "info/ui/frm_tabs.h"
@@ -36,6 +37,8 @@ private:
 };
 
 } // namespace
+
+FontChain::~FontChain() = default;
 
 FontChain& FontChain::instance() {
     static FontChain chain;
@@ -111,6 +114,11 @@ void FontChain::openWindow(Command command) {
         rerunFonts();
     if (command == Command::Print)
         PrintCommand(*editor_, editor_).run();
+    if (isFindCommand(command)) {
+        if (!find_)
+            find_ = std::make_unique<FindCommand>(*editor_, editor_);
+        find_->run(command);
+    }
     if (command == Command::Concordance)
         frmConc::open(concordance_, *editor_, editor_);
     openInfoWindow(command, editor_);

@@ -3,7 +3,9 @@
 #include "editor/commands.h"
 
 #include <QPointer>
+#include <memory>
 
+class FindCommand;
 class Form1;
 class frmConc;
 class frmHuFontMaker;
@@ -16,6 +18,7 @@ class frmRuFonts;
 class FontChain {
 public:
     static FontChain& instance();
+    ~FontChain();
 
     // Start-up: shared defaults, both font makers run through, the editor shown.
     void startUp();
@@ -35,5 +38,6 @@ private:
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };
