@@ -241,7 +241,8 @@ void TypingController::character(int charCode) {
         rowRedrawNeeded_ = false;
         pads_.hideCaret();
         if (s.CaretRow < pads_.grid().LastRow && !outOfStep_)
-            pads_.showCaretAtCell(s.CaretRow + 1, pads_.leftToRight() ? 0 : pads_.grid().LastColumn);
+            pads_.showCaretAtCell(s.CaretRow + 1,
+                                  pads_.leftToRight() ? 0 : pads_.grid().LastColumn);
         return;
     }
     // Away from the end, or in the last two cells of a row, the release redraws: the

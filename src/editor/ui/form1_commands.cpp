@@ -4,8 +4,8 @@
 #include "app/ui/help.h"
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
-#include "editor/write_pads.h"
 #include "editor/ui/toolbar_icons.h"
+#include "editor/write_pads.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
