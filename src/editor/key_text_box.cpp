@@ -31,6 +31,7 @@ struct KeyTextBox::Impl {
     qsizetype caret = 0;
     std::deque<UndoStep> undo;
     bool typing = false; // the last call was typeChar, so the next one joins its step
+    quint64 revision = 0;
 
     qsizetype selStart() const { return std::min(anchor, caret); }
     qsizetype selEnd() const { return std::max(anchor, caret); }
@@ -97,6 +98,7 @@ struct KeyTextBox::Impl {
                 undo.pop_front();
         }
         doc.replace(start, end - start, text);
+        ++revision;
         anchor = caret = start + text.size();
         typing = typed;
         scrollCaretIntoView();
@@ -142,6 +144,7 @@ int KeyTextBox::visibleLines() const {
 
 void KeyTextBox::setText(QByteArrayView text) {
     d->doc.setText(text);
+    ++d->revision;
     d->undo.clear();
     d->typing = false;
     d->anchor = d->caret = 0;
@@ -150,6 +153,9 @@ void KeyTextBox::setText(QByteArrayView text) {
 
 QByteArray KeyTextBox::text() const {
     return d->doc.text();
+}
+quint64 KeyTextBox::revision() const {
+    return d->revision;
 }
 qsizetype KeyTextBox::length() const {
     return d->doc.length();
@@ -282,6 +288,7 @@ void KeyTextBox::undo() {
     UndoStep step = std::move(d->undo.back());
     d->undo.pop_back();
     d->doc.replace(step.pos, step.inserted.size(), step.removed);
+    ++d->revision;
     d->anchor = step.anchor;
     d->caret = step.caret;
     d->scrollCaretIntoView();
