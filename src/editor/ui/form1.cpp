@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/recovery_copy.h"
 #include "editor/ui/pad_widget.h"
 
@@ -17,6 +18,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
@@ -113,8 +117,10 @@ void Form1::loadLayout() {
     placePads();
 
     AppState& s = appState();
-    Text1->setText(QByteArray());
-    Dragging = false;
+    const QByteArray kept = std::exchange(textAcrossLayout_, QByteArray());
+    Text1->setText(kept);
+    if (mouse_)
+        mouse_->reset();
     s.ScrollSync = true;
     s.CaretRow = 0;
     s.CaretColumn = 0;
@@ -126,6 +132,14 @@ void Form1::loadLayout() {
     TurnOff();
     EditDisables();
     setSearchFollowUpsEnabled(false);
+    if (!kept.isEmpty()) {
+        // The view at the start, the scroll bar with it.
+        s.ScrollSync = false;
+        vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
+        vsbHu->setValue(0);
+        s.ScrollSync = true;
+        TurnOn();
+    }
     sendUpKey();
 
     if (const QScreen* screen = this->screen()) {
@@ -160,6 +174,8 @@ void Form1::showEditor() {
     maximize(this);
     show();
     clearPads();
+    if (Text1->length() > 0)
+        RefreshWritePads(); // the text kept across a new layout, in the new sheets
     activateWindow();
     editArea_->setFocus();
 }

@@ -61,7 +61,7 @@ public:
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
     // A mouse drag on the Hungarian pad is under way.
-    bool isDragging() const { return Dragging; }
+    bool isDragging() const;
     // The caret mark stands on the pads (it is hidden during a drag).
     bool caretMarkShown() const;
 
@@ -187,6 +187,9 @@ private:
     void fileTranslate();
     // Asks for a file name and writes the key text; true when it was written.
     bool SaveDocument();
+    // Before the text is replaced: asks whether to save it (when it holds more than
+    // one character) and saves on Yes. False when that save was cancelled or failed.
+    bool offerToSave();
     // Asks for a file name and appends the file's lines to the key text; true when
     // text was appended.
     bool OpenDocument();
@@ -205,6 +208,7 @@ private:
     GlyphSheets sheets_;
     PadGrid grid_;
     bool loaded_ = false;
+    QByteArray textAcrossLayout_; // the key text the next layout puts back (Fonts)
     bool CommandsOn = false;
     bool reading_ = false; // an Open is letting events through
 
@@ -212,12 +216,7 @@ private:
     std::shared_ptr<WritePads> pads_;
     std::shared_ptr<class TypingController> typing_;
 
-    bool Dragging = false;
-    int DragRow = 0;
-    int DragColumn = 0;
-    qsizetype DragLine = 0;
-    qsizetype AnchorIndex = 0;
-    qsizetype EndIndex = 0;
+    std::shared_ptr<class MouseSelection> mouse_;
 
     QWidget* editArea_ = nullptr; // holds the pads; takes the keyboard focus
     PadWidget* picRuWritePad = nullptr;
