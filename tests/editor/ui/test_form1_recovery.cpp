@@ -6,11 +6,11 @@
 #include "support/message_recorder.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ TEST_F(Form1Recovery, TypedTextIsKeptAfterAPauseAndDroppedWhenSaved) {
 
     form.keyTextBox().replaceSelection("elso sor");
     form.followCaret();
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); },
-                                int(RecoveryCopy::kQuietMs) + 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
 
     const QString saved = docs.filePath(QStringLiteral("a.trd"));
