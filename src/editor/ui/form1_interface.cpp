@@ -16,26 +16,9 @@ bool Form1::leftToRight() const {
 
 void Form1::showSelectionOnPads() {
     RefreshWritePads();
-    WritePads& pads = writePads();
-    const KeyTextBox& box = *Text1;
-    const qsizetype start = box.selStart();
-    const qsizetype end = start + box.selLength();
-    if (box.selLength() > 0) {
-        pads.hideCaret();
-        const qsizetype first = box.firstVisibleLine();
-        for (int row = 0; row <= grid_.LastRow; ++row) {
-            const qsizetype line = first + row;
-            if (line >= box.lineCount())
-                break;
-            const qsizetype lineStart = box.lineIndex(line);
-            const qsizetype lineEnd = lineStart + box.lineLength(line);
-            for (qsizetype i = qMax(start, lineStart); i < qMin(end, lineEnd); ++i) {
-                const int column = int(i - lineStart);
-                if (column > grid_.LastColumn)
-                    break;
-                pads.invertCell(row, leftToRight() ? column : grid_.LastColumn - column);
-            }
-        }
+    if (Text1->selLength() > 0) {
+        writePads().hideCaret();
+        writePads().showSelection();
     }
     showPadChanges();
 }
