@@ -306,8 +306,9 @@ void TypingController::character(int charCode) {
     pads_.showCaretAtCell(s.CaretRow, WritePads::padColumn(column + 1));
 }
 
-// Key release steps 1 to 4: command switches, caret column, status panels, scroll
-// bar and caret row, from the box as it stands. Gives the caret's display line.
+// What every key release reads first: command switches, caret column, status
+// panels, scroll bar and caret row, from the box as it stands. Gives the caret's
+// display line.
 KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
     AppState& s = appState();
     KeyOutcome out;

@@ -374,6 +374,9 @@ bool frmTranslator::run() {
     }
 
     if (!waitForOK()) {
+        // The notice spoke of a translation that is not going to happen.
+        if (folds && editorStatus_)
+            editorStatus_->clearMessage();
         setTopmost(false);
         hide();
         return false;
