@@ -1,9 +1,11 @@
 #include "app/start/font_chain.h"
 
 #include "app/app_state.h"
+#include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "info/ui/frm_tabs.h"
 #include "print/ui/print_command.h"
 
 #include <QApplication>
@@ -109,4 +111,7 @@ void FontChain::openWindow(Command command) {
         rerunFonts();
     if (command == Command::Print)
         PrintCommand(*editor_, editor_).run();
+    if (command == Command::Concordance)
+        frmConc::open(concordance_, *editor_, editor_);
+    openInfoWindow(command, editor_);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class Form1;
+class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
 
@@ -33,5 +34,6 @@ private:
     Form1* editor_ = nullptr;
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
+    QPointer<frmConc> concordance_;
     bool startingUp_ = false;
 };
