@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 
 #include <algorithm>
@@ -408,7 +409,9 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
     }
     if (jumped && text1_.selLength() > 0) {
         pads_.hideCaret();
-        pads_.showSelection();
+        for (const selection::PadCell& cell : MouseSelection::selectedCells(
+                 text1_, {s.LastColumn, s.LastRow, s.CellPixels}, s.LeftToRight))
+            pads_.invertCell(cell.row, cell.column);
         out.selectionMade = true;
     }
     out.repaint = pads_.takeRepaintRegion();

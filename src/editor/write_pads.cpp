@@ -4,7 +4,6 @@
 #include "editor/glyph_code.h"
 #include "editor/key_text_box.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -228,21 +227,6 @@ void WritePads::invertCell(int row, int padColumn) {
     }
     if (!inside.isEmpty())
         dirty_ |= inside;
-}
-
-void WritePads::showSelection() {
-    const AppState& s = appState();
-    const qsizetype start = text1_.selStart();
-    const qsizetype end = start + text1_.selLength();
-    const qsizetype first = text1_.firstVisibleLine();
-    for (int row = 0; row <= s.LastRow && first + row < text1_.lineCount(); ++row) {
-        const qsizetype lineStart = text1_.lineIndex(first + row);
-        const qsizetype lineEnd = lineStart + text1_.lineLength(first + row);
-        const qsizetype from = std::max(start, lineStart);
-        const qsizetype to = std::min({end, lineEnd, lineStart + s.LastColumn + 1});
-        for (qsizetype i = from; i < to; ++i)
-            invertCell(row, padColumn(int(i - lineStart)));
-    }
 }
 
 void WritePads::hideCaret() {

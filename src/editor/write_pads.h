@@ -84,9 +84,6 @@ public:
     // Inverts the colours of one cell on both pads (the selection highlight); a
     // second inversion restores it, and the caret mark stays removable under it.
     void invertCell(int row, int padColumn);
-    // Inverts the cells of the box's selection that are in view (its characters, not
-    // its line breaks), as a mouse drag leaves them.
-    void showSelection();
 
     // Pad column of character index i of a display line (the writing direction).
     static int padColumn(int index);

@@ -3,6 +3,7 @@
 // pads' pictures without the caret mark.
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"
 
@@ -16,9 +17,13 @@ bool Form1::leftToRight() const {
 
 void Form1::showSelectionOnPads() {
     RefreshWritePads();
+    const std::vector<selection::PadCell> cells = MouseSelection::selectedCells(
+        *Text1, {grid_.LastColumn, grid_.LastRow, grid_.CellPixels}, leftToRight());
     if (Text1->selLength() > 0) {
-        writePads().hideCaret();
-        writePads().showSelection();
+        WritePads& pads = writePads();
+        pads.hideCaret();
+        for (const selection::PadCell& cell : cells)
+            pads.invertCell(cell.row, cell.column);
     }
     showPadChanges();
 }

@@ -8,7 +8,8 @@ TEST(ToolbarIcons, DisabledFormIsPaleGreyAndHalfTransparent) {
     for (const char* key : {"New", "Open", "Save", "Print", "Help"}) {
         SCOPED_TRACE(key);
         const QIcon icon = toolbarIcon(QString::fromLatin1(key));
-        const QImage normal = icon.pixmap(32, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage normal =
+            icon.pixmap(32, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage disabled =
             icon.pixmap(32, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(normal.size(), disabled.size());
@@ -22,7 +23,8 @@ TEST(ToolbarIcons, DisabledFormIsPaleGreyAndHalfTransparent) {
                 ++drawn;
                 EXPECT_EQ(qRed(d), qGreen(d));
                 EXPECT_EQ(qGreen(d), qBlue(d));
-                EXPECT_GE(qGray(d), 160); // black goes to 170, less a rounding of the half transparency
+                EXPECT_GE(qGray(d),
+                          160); // black goes to 170, less a rounding of the half transparency
                 EXPECT_LE(qAlpha(d), qAlpha(n) / 2 + 1);
             }
         }
