@@ -85,8 +85,13 @@ public:
     // Words are separated by blanks and line breaks.
     void pressKey(Key key, bool extend = false);
 
+    // The undo history keeps at most this many bytes of replaced text beyond the
+    // document's own length, forgetting the oldest steps first (the newest stays).
+    static constexpr qsizetype UndoByteBudget = qsizetype(64) * 1024 * 1024;
+
     bool canUndo() const;
     void undo();
+    qsizetype undoSteps() const;
     void clearUndo();
 
     // Scrolls the least that keeps the caret's display line in view.
