@@ -4,6 +4,7 @@
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "keyboard/ui/frm_kboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,6 +105,16 @@ void FontChain::openHungarianMaker() {
 }
 
 void FontChain::openWindow(Command command) {
-    if (command == Command::Fonts)
+    switch (command) {
+    case Command::Fonts:
         rerunFonts();
+        break;
+    case Command::KeyBoard: {
+        frmKBoard keyboard(editor_);
+        keyboard.exec();
+        break;
+    }
+    default:
+        break;
+    }
 }
