@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
+    desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)

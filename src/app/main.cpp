@@ -1,13 +1,69 @@
+#include "app/program_args.h"
+#include "app/ui/open_at_start.h"
 #include "app/ui/start_routine.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool firstLongOptionIsUnknown(const QStringList& args) {
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--"))
+            return false;
+        if (arg.startsWith(QLatin1String("--")))
+            return true;
+    }
+    return false;
+}
+
+// --help and --version answer before the application object exists, so they work
+// on a terminal without a display. Returns the exit status, or -1 to go on.
+int answerOnTerminal(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const ProgramArgs parsed = parseProgramArgs(args);
+    if (parsed.action == ProgramArgs::Action::Help) {
+        const QByteArray text = programUsage().toUtf8();
+        const bool written =
+            std::fwrite(text.data(), 1, size_t(text.size()), stdout) == size_t(text.size()) &&
+            std::fflush(stdout) == 0;
+        return written ? 0 : 1;
+    }
+    if (parsed.action == ProgramArgs::Action::Version)
+        return std::printf("talverin %s\n", TALVERIN_VERSION) > 0 && std::fflush(stdout) == 0 ? 0
+                                                                                              : 1;
+    // A long option of ours that is misspelt is told without a display too; the
+    // one-dash options belong to the application object, which reads them later.
+    if (parsed.action == ProgramArgs::Action::UsageError && firstLongOptionIsUnknown(args)) {
+        std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));
+        return 2;
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = answerOnTerminal(argc, argv); status >= 0)
+        return status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talverin"));
+    QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.talverin.Talverin"));
+    const ProgramArgs parsed = parseProgramArgs(app.arguments().mid(1));
+    if (parsed.action == ProgramArgs::Action::UsageError) {
+        std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));
+        return 2;
+    }
     // The font makers close themselves while the editor is hidden; the program
     // ends only through the Exit command (or closing the editor, which asks it).
     QApplication::setQuitOnLastWindowClosed(false);
     Main();
+    if (!parsed.file.isEmpty())
+        openWhenEditorIsUp(parsed.file);
     return QApplication::exec();
 }

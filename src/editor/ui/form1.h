@@ -170,6 +170,9 @@ public:
     // Asks for a file name and appends the file's lines to the key text; true when
     // text was appended.
     bool OpenDocument();
+    // The Open command for a named document: the same questions and messages, no
+    // file dialog.
+    void openPath(const QString& path);
     // Asks for a document's name (empty when cancelled). Tests give a path here.
     enum class FileDialogKind { Open, Save };
     std::function<QString(FileDialogKind)> fileDialog;

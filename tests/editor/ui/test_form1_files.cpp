@@ -157,6 +157,28 @@ TEST_F(Form1Files, BadFilesLeaveThePresentTextAlone) {
     }
 }
 
+// A document named on the command line: the Open command's questions and
+// messages, with no file dialog shown.
+TEST_F(Form1Files, ANamedDocumentOpensAsFileOpenWould) {
+    const QString good = write("ab\r\n");
+    form.openPath(good);
+    EXPECT_EQ(text(), "ab\r\n");
+    EXPECT_TRUE(dialogs.empty());
+
+    answers = {QMessageBox::No};
+    form.openPath(write("cd\r\n", QStringLiteral("notes.txt")));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("WARNING!  You are trying open a wrong kind of file"));
+    EXPECT_EQ(text(), "ab\r\n");
+
+    answers = {QMessageBox::Ok};
+    form.openPath(dir.filePath(QStringLiteral("gone.trd")));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].title, QStringLiteral("File/Drive Problem"));
+    EXPECT_EQ(text(), "ab\r\n");
+    EXPECT_TRUE(dialogs.empty());
+}
+
 TEST_F(Form1Files, AHundredMegabyteFileOpensWhole) {
     const QByteArray row = QByteArray(appState().LastColumn, 'k') + "\r\n";
     QByteArray big;

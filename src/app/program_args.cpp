@@ -1,0 +1,41 @@
+#include "app/program_args.h"
+
+ProgramArgs parseProgramArgs(const QStringList& args) {
+    ProgramArgs result;
+    bool optionsEnded = false;
+    for (const QString& arg : args) {
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded &&
+                   (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+            result.action = ProgramArgs::Action::Help;
+            return result;
+        } else if (!optionsEnded && arg == QLatin1String("--version")) {
+            result.action = ProgramArgs::Action::Version;
+            return result;
+        } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            result.action = ProgramArgs::Action::UsageError;
+            result.error = QStringLiteral("unknown option '%1'").arg(arg);
+            return result;
+        } else if (result.file.isEmpty()) {
+            result.file = arg;
+        } else {
+            result.action = ProgramArgs::Action::UsageError;
+            result.error = QStringLiteral("only one document can be opened at a time");
+            return result;
+        }
+    }
+    return result;
+}
+
+QString programUsage() {
+    return QStringLiteral(
+        "Usage: talverin [FILE.trd]\n"
+        "\n"
+        "Talverin, an editor for writing Hungarian in the Old Hungarian runic script.\n"
+        "With FILE, the document is opened once the editor is up, as File > Open does.\n"
+        "\n"
+        "Options:\n"
+        "  --help     show this text\n"
+        "  --version  show the version\n");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The editor's command line: `talverin [FILE.trd]`, `--help`, `--version`.
+// `args` are the arguments after the program's name, less the options the
+// application object takes for itself (-platform, -style...). main() looks for
+// --help and --version before that object exists, so they answer on a terminal
+// without a display.
+struct ProgramArgs {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::Run;
+    QString file;  // the document to open once the editor is up; empty for none
+    QString error; // for UsageError
+};
+
+ProgramArgs parseProgramArgs(const QStringList& args);
+
+// The text --help prints.
+QString programUsage();

@@ -1,0 +1,45 @@
+#include "app/program_args.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = ProgramArgs::Action;
+
+struct ArgsCase {
+    QStringList args;
+    Action action;
+    QString file;
+};
+
+TEST(ProgramArgs, ReadsTheDocumentAndTheTerminalOptions) {
+    const ArgsCase cases[] = {
+        {{}, Action::Run, {}},
+        {{"doc.trd"}, Action::Run, "doc.trd"},
+        {{"--help"}, Action::Help, {}},
+        {{"-h", "doc.trd"}, Action::Help, {}},
+        {{"doc.trd", "--version"}, Action::Version, {}},
+        // After "--" a name that looks like an option is still a document.
+        {{"--", "--help"}, Action::Run, "--help"},
+        {{"--", "-"}, Action::Run, "-"},
+        {{"--frobnicate"}, Action::UsageError, {}},
+        {{"a.trd", "b.trd"}, Action::UsageError, {}},
+    };
+    for (const ArgsCase& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ProgramArgs parsed = parseProgramArgs(c.args);
+        EXPECT_EQ(parsed.action, c.action);
+        if (c.action == Action::Run) {
+            EXPECT_EQ(parsed.file, c.file);
+        }
+        EXPECT_EQ(parsed.error.isEmpty(), c.action != Action::UsageError);
+    }
+}
+
+TEST(ProgramArgs, UsageNamesEveryOption) {
+    const QString usage = programUsage();
+    for (const char* option : {"--help", "--version", "FILE"})
+        EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
+}
+
+} // namespace
