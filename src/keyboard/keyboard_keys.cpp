@@ -123,8 +123,8 @@ KeyLabel keyLabel(const KeyCap& key, KeyboardPicture picture) {
         return {editingName(key.role), 0};
     if (key.role != KeyRole::Character)
         return {};
-    const bool shifted = picture == P::picHdouble || picture == P::Picture2 ||
-                         picture == P::picRdouble;
+    const bool shifted =
+        picture == P::picHdouble || picture == P::Picture2 || picture == P::picRdouble;
     const bool runic = picture != P::picHsingle && picture != P::picHdouble;
     const GlyphMapping m = mapGlyph(static_cast<unsigned char>(shifted ? key.shifted : key.plain));
     if (!m.mapped)

@@ -68,7 +68,8 @@ void drawArrow(QPainter& p, const QRectF& cap, KeyRole role) {
     p.drawLine(QPointF(-len / 2, 0), QPointF(len / 2 - head / 2, 0));
     p.setBrush(Qt::black);
     const QPointF tip(len / 2, 0);
-    p.drawPolygon(QPolygonF{tip, tip + QPointF(-head, -head * 0.6), tip + QPointF(-head, head * 0.6)});
+    p.drawPolygon(
+        QPolygonF{tip, tip + QPointF(-head, -head * 0.6), tip + QPointF(-head, head * 0.6)});
     p.restore();
 }
 
@@ -85,9 +86,10 @@ void drawRunic(QPainter& p, const QRectF& cap, int glyphNumber, Direction direct
     p.restore();
 }
 
-void drawText(QPainter& p, const QRectF& cap, const QString& text) {
-    // Letters large, double letters a little smaller, key names smaller still.
-    const double size = text.size() == 1 ? 0.5 : text.size() == 2 ? 0.4 : 0.3;
+void drawText(QPainter& p, const QRectF& cap, const QString& text, bool keyName) {
+    // Letters large, double letters a little smaller, key names smaller still and
+    // all of one size.
+    const double size = keyName ? 0.3 : text.size() == 1 ? 0.5 : 0.4;
     p.setFont(fittingFont(text, size * cap.height(), 0.84 * cap.width()));
     p.setPen(Qt::black);
     p.drawText(cap, Qt::AlignCenter, text);
@@ -146,7 +148,7 @@ QImage drawKeyboardPicture(KeyboardPicture picture, int unitPixels, qreal device
         else if (isArrow(key.role) && !label.text.isEmpty())
             drawArrow(p, cap, key.role);
         else if (!label.text.isEmpty())
-            drawText(p, cap, label.text);
+            drawText(p, cap, label.text, picture == KeyboardPicture::picEditNavigate);
     }
     return image;
 }

@@ -67,7 +67,7 @@ QString rowText(double y, P picture) {
         if (key.role != KeyRole::Character || key.rect.y() != y)
             continue;
         const KeyLabel label = keyLabel(key, picture);
-        text += label.glyphNumber ? QStringLiteral("*")
+        text += label.glyphNumber      ? QStringLiteral("*")
                 : label.text.isEmpty() ? QStringLiteral(" ")
                                        : label.text;
     }
@@ -102,19 +102,28 @@ TEST(KeyboardKeys, TheEditingPictureNamesOnlyTheEditingKeys) {
         else
             named[key.role] = label.text;
         // The other pictures leave every key without a character blank.
-        if (key.role != KeyRole::Character)
+        if (key.role != KeyRole::Character) {
             for (P picture : {P::picHsingle, P::picHdouble, P::Picture2, P::picRsingle})
                 EXPECT_TRUE(keyLabel(key, picture).isBlank());
+        }
     }
     const std::map<KeyRole, QString> expected = {
-        {KeyRole::Backspace, "Bk"},      {KeyRole::Enter, "Enter"},
-        {KeyRole::CapsLock, "Caps"},     {KeyRole::LeftShift, "Shift"},
-        {KeyRole::RightShift, "Shift"},  {KeyRole::Space, "Space-Bar"},
-        {KeyRole::Insert, "Ins"},        {KeyRole::Home, "Hm"},
-        {KeyRole::PageUp, "Pup"},        {KeyRole::Delete, "Del"},
-        {KeyRole::End, "End"},           {KeyRole::PageDown, "Pdn"},
-        {KeyRole::Up, QString(u"↑")},    {KeyRole::Left, QString(u"←")},
-        {KeyRole::Down, QString(u"↓")},  {KeyRole::Right, QString(u"→")},
+        {KeyRole::Backspace, "Bk"},
+        {KeyRole::Enter, "Enter"},
+        {KeyRole::CapsLock, "Caps"},
+        {KeyRole::LeftShift, "Shift"},
+        {KeyRole::RightShift, "Shift"},
+        {KeyRole::Space, "Space-Bar"},
+        {KeyRole::Insert, "Ins"},
+        {KeyRole::Home, "Hm"},
+        {KeyRole::PageUp, "Pup"},
+        {KeyRole::Delete, "Del"},
+        {KeyRole::End, "End"},
+        {KeyRole::PageDown, "Pdn"},
+        {KeyRole::Up, QString::fromUtf16(u"↑")},
+        {KeyRole::Left, QString::fromUtf16(u"←")},
+        {KeyRole::Down, QString::fromUtf16(u"↓")},
+        {KeyRole::Right, QString::fromUtf16(u"→")},
     };
     EXPECT_EQ(named, expected);
 }
@@ -135,9 +144,9 @@ TEST(KeyboardKeys, CapsLieInsideTheDrawingWithoutOverlapping) {
     }
     // The five rows of the main block end at the same edge.
     std::map<double, double> rowEnd;
-    for (const KeyCap& key : keys)
-        if (key.rect.right() < 16)
-            rowEnd[key.rect.y()] = std::max(rowEnd[key.rect.y()], key.rect.right());
+    for (const QRectF& part : parts)
+        if (part.right() < 16)
+            rowEnd[part.y()] = std::max(rowEnd[part.y()], part.right());
     ASSERT_EQ(rowEnd.size(), 5u);
     for (const auto& [y, end] : rowEnd)
         EXPECT_DOUBLE_EQ(end, rowEnd.begin()->second) << "row " << y;

@@ -26,8 +26,8 @@ TEST(KeyboardPicture, EveryLabelIsDrawnInsideItsCapAndBlankCapsStayEmpty) {
         for (const KeyCap& key : keyboardKeys()) {
             // The middle of the cap, well inside its outline.
             const QRectF cap = keyCapRect(key, unit);
-            const QRect inside = cap.adjusted(0.2 * unit, 0.2 * unit, -0.2 * unit, -0.2 * unit)
-                                     .toAlignedRect();
+            const QRect inside =
+                cap.adjusted(0.2 * unit, 0.2 * unit, -0.2 * unit, -0.2 * unit).toAlignedRect();
             EXPECT_EQ(hasInk(image, inside), !keyLabel(key, picture).isBlank())
                 << "key at " << key.rect.x() << ", " << key.rect.y();
         }
@@ -38,16 +38,16 @@ TEST(KeyboardPicture, RunicPicturesShowTheGlyphsOfTheirDirection) {
     constexpr int unit = 40;
     const QImage ltr = drawKeyboardPicture(P::Picture1, unit);
     const QImage rtl = drawKeyboardPicture(P::picRsingle, unit);
-    // K's glyph is not symmetric; its two forms are mirror images of each other.
+    // A's glyph is not symmetric; its two forms are mirror images of each other.
     for (const KeyCap& key : keyboardKeys()) {
-        if (key.plain != 'k')
+        if (key.plain != 'a')
             continue;
         const QRect cap = keyCapRect(key, unit).adjusted(6, 6, -6, -6).toAlignedRect();
         const QImage a = ltr.copy(cap);
         const QImage b = rtl.copy(cap);
         EXPECT_NE(a, b);
         // Mirrored about the cap's centre, within a pixel of antialiasing.
-        const QImage mirrored = b.flipped(Qt::Horizontal);
+        const QImage mirrored = b.mirrored(true, false);
         int differing = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 1; x + 1 < a.width(); ++x) {

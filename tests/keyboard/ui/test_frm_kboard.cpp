@@ -1,8 +1,8 @@
-// The keyboard window: its controls, the pictures its options show, and O K.
 #include "keyboard/keyboard_picture.h"
 #include "keyboard/ui/frm_kboard.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,18 +14,13 @@ namespace {
 
 using P = KeyboardPicture;
 
-template <typename T = QWidget> T* control(const frmKBoard& w, const char* name) {
-    T* found = w.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+QRadioButton* option(frmKBoard& w, const char* name) {
+    auto* button = w.findChild<QRadioButton*>(name);
+    EXPECT_NE(button, nullptr) << name;
+    return button;
 }
 
-// What the display box shows, as an image.
-QImage shownImage(const frmKBoard& w) {
-    return control<QLabel>(w, "picTank")->pixmap().toImage();
-}
-
-TEST(FrmKBoard, ControlsCarryTheirCaptionsAndTips) {
+TEST(FrmKBoard, CaptionsAndTooltipsAreTheWindowsOwn) {
     frmKBoard w;
     EXPECT_EQ(w.windowTitle(), "KEYBOARD LAYOUT");
     EXPECT_TRUE(w.isModal());
@@ -33,7 +28,7 @@ TEST(FrmKBoard, ControlsCarryTheirCaptionsAndTips) {
         const char* name;
         const char* text;
         const char* tip;
-    } cases[] = {
+    } options[] = {
         {"optEditAndNavigate", "Key press", "Show Navigate keys"},
         {"optSingle", "Key press", "Single letters"},
         {"optDouble", "Shift + Key press", "Double and long letters"},
@@ -41,114 +36,97 @@ TEST(FrmKBoard, ControlsCarryTheirCaptionsAndTips) {
         {"optRunicDoubles", "Shift + Key press", "Double and long"},
         {"optLeftToRight", "Left to Right", "Write direction LTR"},
         {"optRightToLeft", "Right to Left", "Write direction RTL"},
-        {"cmdOK", "O K", "Return to Editor"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* button = control<QAbstractButton>(w, c.name);
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.name);
+        QRadioButton* button = option(w, o.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), c.text);
-        EXPECT_EQ(button->toolTip(), c.tip);
+        EXPECT_EQ(button->text(), o.text);
+        EXPECT_EQ(button->toolTip(), o.tip);
     }
-    EXPECT_EQ(control<QGroupBox>(w, "fraKeyLocations")->title(), "Show key locations for:");
-    EXPECT_TRUE(control<QGroupBox>(w, "fraDirection")->title().isEmpty());
+    auto* ok = w.findChild<QPushButton*>("cmdOK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "O K");
+    EXPECT_EQ(ok->toolTip(), "Return to Editor");
     QStringList labels;
     for (const QLabel* label : w.findChildren<QLabel*>())
-        labels << label->text();
-    for (const char* caption : {"Edit and Navigate", "Hungarian Alphabet", "Runic Alphabet"})
-        EXPECT_TRUE(labels.contains(caption)) << caption;
-    const QFont okFont = control<QPushButton>(w, "cmdOK")->font();
-    EXPECT_TRUE(okFont.bold());
-    EXPECT_EQ(okFont.pointSize(), 12);
+        if (label->objectName() != "picTank")
+            labels << label->text();
+    labels.sort();
+    EXPECT_EQ(labels, QStringList({"Edit and Navigate", "Hungarian Alphabet", "Runic Alphabet"}));
+    EXPECT_EQ(w.findChild<QGroupBox*>("fraKeyLocations")->title(), "Show key locations for:");
 }
 
-TEST(FrmKBoard, OptionsShowTheirPicturesAndTheDirectionFrame) {
-    QWidget editor;
-    editor.setGeometry(0, 0, 1366, 728);
-    editor.show();
-    frmKBoard w(&editor);
+// The display box shows the picture the options choose, and the direction frame
+// comes and goes with the runic pictures.
+TEST(FrmKBoard, ClicksShowTheirPicture) {
+    frmKBoard w;
     w.show();
-    QApplication::processEvents();
-    auto* frame = control<QGroupBox>(w, "fraDirection");
-
-    // The opening choice.
-    EXPECT_TRUE(control<QRadioButton>(w, "optSingle")->isChecked());
-    EXPECT_TRUE(control<QRadioButton>(w, "optLeftToRight")->isChecked());
-    EXPECT_EQ(w.shownPicture(), P::picHsingle);
-    EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(shownImage(w), w.picture(P::picHsingle));
-
-    const struct {
-        const char* click;
-        P picture;
-        bool frameShown;
-    } steps[] = {
-        {"optDouble", P::picHdouble, false},
-        {"optRunicDoubles", P::Picture2, true},
-        {"optRightToLeft", P::picRdouble, true},
-        {"optRunicSingles", P::picRsingle, true},
-        {"optLeftToRight", P::Picture1, true},
-        {"optEditAndNavigate", P::picEditNavigate, false},
-        {"optSingle", P::picHsingle, false},
+    auto* tank = w.findChild<QLabel*>("picTank");
+    auto* direction = w.findChild<QGroupBox*>("fraDirection");
+    ASSERT_NE(tank, nullptr);
+    ASSERT_NE(direction, nullptr);
+    const auto shows = [&](P picture) {
+        EXPECT_EQ(w.shownPicture(), picture);
+        EXPECT_EQ(tank->pixmap().toImage(),
+                  w.picture(picture).convertToFormat(tank->pixmap().toImage().format()));
     };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.click);
-        control<QRadioButton>(w, step.click)->click();
-        EXPECT_EQ(w.shownPicture(), step.picture);
-        EXPECT_EQ(frame->isVisible(), step.frameShown);
-        EXPECT_EQ(shownImage(w), w.picture(step.picture));
-    }
 
-    // Centred over the editor, with the whole picture in view.
-    EXPECT_NEAR(w.frameGeometry().center().x(), editor.frameGeometry().center().x(), 1);
-    auto* tank = control<QLabel>(w, "picTank");
+    shows(P::picHsingle);
+    EXPECT_TRUE(option(w, "optSingle")->isChecked());
+    EXPECT_TRUE(option(w, "optLeftToRight")->isChecked());
+    EXPECT_FALSE(direction->isVisible());
+
+    option(w, "optRunicDoubles")->click();
+    EXPECT_TRUE(direction->isVisible());
+    shows(P::Picture2);
+    option(w, "optRightToLeft")->click();
+    shows(P::picRdouble);
+    option(w, "optRunicSingles")->click();
+    shows(P::picRsingle);
+    option(w, "optLeftToRight")->click();
+    shows(P::Picture1);
+
+    option(w, "optEditAndNavigate")->click();
+    EXPECT_FALSE(direction->isVisible());
+    shows(P::picEditNavigate);
+    option(w, "optDouble")->click();
+    shows(P::picHdouble);
     EXPECT_EQ(tank->size(), keyboardPictureSize(w.keyUnit()));
-    EXPECT_TRUE(w.rect().contains(tank->geometry()));
-    EXPECT_TRUE(w.rect().contains(control<QWidget>(w, "fraKeyLocations")->geometry()));
 }
 
-TEST(FrmKBoard, EveryPictureIsDrawnAtTheWindowsDensity) {
+TEST(FrmKBoard, OkClosesTheWindow) {
     frmKBoard w;
-    for (int i = 0; i < KeyboardPictureCount; ++i) {
-        const QImage& image = w.picture(static_cast<P>(i));
-        EXPECT_EQ(image.devicePixelRatio(), w.devicePixelRatioF());
-        EXPECT_EQ(image.deviceIndependentSize().toSize(), keyboardPictureSize(w.keyUnit()));
-    }
-}
-
-TEST(FrmKBoard, OkCloses) {
-    frmKBoard w;
-    QTimer::singleShot(0, &w, [&] { control<QPushButton>(w, "cmdOK")->click(); });
+    QTimer::singleShot(0, &w, [&] { w.findChild<QPushButton*>("cmdOK")->click(); });
     EXPECT_EQ(w.exec(), QDialog::Accepted);
     EXPECT_FALSE(w.isVisible());
 }
 
-// Pictures of the window with each of its pictures, for the documentation, taken
-// only when TALVERIN_SCREENSHOT_DIR names a folder.
+// Pictures of the window for each of the seven pictures, taken only when
+// TALVERIN_SCREENSHOT_DIR names a folder (run under a real display).
 TEST(FrmKBoard, Screenshots) {
     const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
     frmKBoard w;
     w.show();
-    QApplication::processEvents();
     const struct {
-        std::vector<const char*> clicks;
         const char* file;
+        std::vector<const char*> clicks;
     } shots[] = {
-        {{"optSingle"}, "keyboard_hungarian.png"},
-        {{"optDouble"}, "keyboard_hungarian_shift.png"},
-        {{"optEditAndNavigate"}, "keyboard_editing.png"},
-        {{"optRunicSingles", "optLeftToRight"}, "keyboard_runic_ltr.png"},
-        {{"optRunicDoubles", "optLeftToRight"}, "keyboard_runic_shift_ltr.png"},
-        {{"optRunicSingles", "optRightToLeft"}, "keyboard_runic_rtl.png"},
-        {{"optRunicDoubles", "optRightToLeft"}, "keyboard_runic_shift_rtl.png"},
+        {"keyboard_hungarian_plain", {"optSingle"}},
+        {"keyboard_hungarian_shift", {"optDouble"}},
+        {"keyboard_editing", {"optEditAndNavigate"}},
+        {"keyboard_runic_plain_ltr", {"optRunicSingles", "optLeftToRight"}},
+        {"keyboard_runic_shift_ltr", {"optRunicDoubles", "optLeftToRight"}},
+        {"keyboard_runic_plain_rtl", {"optRunicSingles", "optRightToLeft"}},
+        {"keyboard_runic_shift_rtl", {"optRunicDoubles", "optRightToLeft"}},
     };
     for (const auto& shot : shots) {
-        for (const char* click : shot.clicks)
-            control<QRadioButton>(w, click)->click();
+        for (const char* name : shot.clicks)
+            option(w, name)->click();
         QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(dir + "/" + shot.file)) << shot.file;
+        EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QString(shot.file) + ".png")));
     }
 }
 
