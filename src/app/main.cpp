@@ -1,6 +1,6 @@
 #include "app/program_args.h"
-#include "app/ui/open_at_start.h"
-#include "app/ui/start_routine.h"
+#include "app/start/open_at_start.h"
+#include "app/start/start_routine.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -4,7 +4,7 @@ const QList<Menu>& menuTable() {
     using C = Command;
     static const QList<Menu> menus = {
         {"&File",
-         C::None,
+         C::FileMenu,
          {{"&New", "Ctrl+W", C::New},
           {"&Open", "Ctrl+O", C::Open},
           {"&Save", "Ctrl+V", C::Save, true},
@@ -13,20 +13,20 @@ const QList<Menu>& menuTable() {
           {"E&xit", "Ctrl+X", C::Exit}}},
         {"F&onts", C::Fonts, {}},
         {"&Justify",
-         C::None,
+         C::JustifyMenu,
          {{"&Left to Right Justify", "", C::JustifyLeft},
           {"&Right to Left Justify", "", C::JustifyRight}}},
         {"F&ind",
-         C::None,
+         C::FindMenu,
          {{"&Find...", "", C::Find},
           {"Find &Next", "", C::FindNext},
           {"Find &Previous", "", C::FindPrevious}}},
         {"&Count", C::Count, {}},
         {"&Replace",
-         C::None,
+         C::ReplaceMenu,
          {{"&Replace...", "", C::Replace}, {"Replace &Next", "", C::ReplaceNext}}},
         {"&Edit",
-         C::None,
+         C::EditMenu,
          {{"&Undo", "Ctrl+Z", C::Undo, true},
           {"&Copy", "Ctrl+C", C::Copy},
           {"C&ut", "Ctrl+U", C::Cut},
@@ -40,7 +40,7 @@ const QList<Menu>& menuTable() {
         {"&Key Board", C::KeyBoard, {}},
         {"Concord&ance", C::Concordance, {}},
         {"&Help",
-         C::None,
+         C::HelpMenu,
          {{"Help Inde&x", "F1", C::HelpContents},
           {"Search &Help", "", C::HelpSearch},
           {"&Using Help", "", C::HelpOnHelp, true},
@@ -57,25 +57,25 @@ const QList<ToolButton>& toolButtonTable() {
     static const QList<ToolButton> buttons = {
         {"New", "New", C::New},
         {"Open", "Open File", C::Open},
-        {"Save", "Save File", C::Save},
-        {"Print", "Print ", C::Print},
+        {"Save", "Save File", C::Save, true},
+        {"Print", "Print ", C::Print, true},
         {"Font", "WYSWYG Font Select", C::Fonts},
-        {"Translate", "Translate", C::Translate},
-        {"LeftToRight", "Text Justify Left-To-Right", C::JustifyLeft},
-        {"RightToLeft", "Right-To-Left JustifyText", C::JustifyRight},
+        {"Translate", "Translate", C::Translate, true},
+        {"LeftToRight", "Text Justify Left-To-Right", C::JustifyLeft, false, true},
+        {"RightToLeft", "Right-To-Left JustifyText", C::JustifyRight, true, true},
         {"Find", "Find Text", C::Find},
         {"Count", "Count Text Occurances", C::Count},
-        {"Replace", "Replace Text", C::Replace},
+        {"Replace", "Replace Text", C::Replace, true},
         {"Copy", "Copy Selected Text", C::Copy},
         {"Cut", "Cut Selected Text", C::Cut},
         {"Paste", "Paste From Clipboard", C::Paste},
-        {"Delete", "Delete Selected Text", C::Delete},
-        {"Refresh", "Refresh Write Pads", C::Refresh},
+        {"Delete", "Delete Selected Text", C::Delete, true},
+        {"Refresh", "Refresh Write Pads", C::Refresh, true},
         {"KeyBoard", "Show Keyboard Layout", C::KeyBoard},
-        {"Concordance", "Concordance and Statisistics", C::Concordance},
+        {"Concordance", "Concordance and Statisistics", C::Concordance, true},
         {"System", "System Resources", C::SystemTab},
         {"Sunrise", "Sunrise/Set Times", C::SunriseTab},
-        {"Moonrise", "Moonrise/Set Times", C::MoonriseTab},
+        {"Moonrise", "Moonrise/Set Times", C::MoonriseTab, true},
         {"Capture", "Capture Runic Write-pad", C::Capture},
         {"Help", "Help", C::HelpContents},
     };
@@ -83,20 +83,23 @@ const QList<ToolButton>& toolButtonTable() {
 }
 
 const CommandGroup& documentCommands() {
+    using C = Command;
     static const CommandGroup group = {
-        {"&Edit", "F&ind", "&Replace", "&Print", "&Save", "&Count", "Concord&ance"},
-        {"Save", "Print", "Find", "Count", "Replace", "Copy", "Cut", "Paste", "Delete", "Refresh",
-         "Concordance"}};
+        {C::EditMenu, C::FindMenu, C::ReplaceMenu, C::Print, C::Save, C::Count, C::Concordance},
+        {C::Save, C::Print, C::Find, C::Count, C::Replace, C::Copy, C::Cut, C::Paste, C::Delete,
+         C::Refresh, C::Concordance}};
     return group;
 }
 
 const CommandGroup& editCommands() {
-    static const CommandGroup group = {{"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"},
-                                       {"Copy", "Cut", "Paste", "Delete"}};
+    using C = Command;
+    static const CommandGroup group = {{C::Copy, C::Cut, C::Paste, C::Delete, C::Unselect},
+                                       {C::Copy, C::Cut, C::Paste, C::Delete}};
     return group;
 }
 
-const QStringList& searchFollowUpCaptions() {
-    static const QStringList captions = {"Find &Next", "Find &Previous", "Replace &Next", "&Count"};
-    return captions;
+const QList<Command>& searchFollowUps() {
+    using C = Command;
+    static const QList<Command> commands = {C::FindNext, C::FindPrevious, C::ReplaceNext, C::Count};
+    return commands;
 }

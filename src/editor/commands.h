@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // The editor's commands and how the menus and the toolbar reach them.
 enum class Command {
@@ -41,7 +41,19 @@ enum class Command {
     SunriseTab,
     MoonriseTab,
     AboutTab,
+    // The drop-down menus of the menu bar: they open their items and run nothing.
+    FileMenu,
+    JustifyMenu,
+    FindMenu,
+    ReplaceMenu,
+    EditMenu,
+    HelpMenu,
 };
+
+// Commands as keys of a QHash.
+inline size_t qHash(Command command, size_t seed = 0) noexcept {
+    return ::qHash(static_cast<int>(command), seed);
+}
 
 struct MenuItem {
     QString caption;  // "&" marks the access key
@@ -50,7 +62,8 @@ struct MenuItem {
     bool separatorAfter = false;
 };
 
-// A top menu: either a drop-down of items, or (no items) a command of its own.
+// A top menu: either a drop-down of items (its command one of the ...Menu ones), or
+// (no items) a command of its own.
 struct Menu {
     QString caption;
     Command command = Command::None;
@@ -58,9 +71,11 @@ struct Menu {
 };
 
 struct ToolButton {
-    QString key;
+    QString key; // the picture's name and the action's object name
     QString tooltip;
     Command command;
+    bool separatorAfter = false; // the last button of its group
+    bool checkable = false;      // the two justify buttons, which form a group
 };
 
 // The menu bar, left to right.
@@ -69,14 +84,15 @@ const QList<Menu>& menuTable();
 // The toolbar buttons, left to right.
 const QList<ToolButton>& toolButtonTable();
 
-// The command switches: which menu items (by caption) and toolbar buttons (by key)
-// each one enables or disables.
+// The command switches: which menus and menu items, and which toolbar buttons, each
+// one enables or disables. The two lists differ: Find and Replace are switched as
+// whole menus, Copy and Refresh only on the toolbar, and so on.
 struct CommandGroup {
-    QStringList menuCaptions;
-    QStringList buttonKeys;
+    QList<Command> menus;
+    QList<Command> buttons;
 };
 const CommandGroup& documentCommands(); // TurnOn enables, TurnOff disables
 const CommandGroup& editCommands();     // EditEnables enables, EditDisables disables
 
 // Menu items disabled at every layout until a search has run.
-const QStringList& searchFollowUpCaptions();
+const QList<Command>& searchFollowUps();

@@ -1,10 +1,12 @@
 #include "cli/cli_runner.h"
+#include "support/small_tmpfs.h"
 #include "support/test_support.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -112,6 +114,28 @@ TEST(CliTranslate, FailuresGiveOneLineAndTheirStatus) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
         EXPECT_TRUE(run.err.startsWith("talverin-cli translate: ")) << run.err.constData();
     }
+}
+
+// Output that cannot be saved: the old file stays, the reason is given.
+TEST(CliTranslate, OutputOntoAFullDiskOrAPipeIsRefused) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CliResult toPipe = cli({fixture("sample.txt"), "-o", fifo});
+    EXPECT_EQ(toPipe.status, 1);
+    EXPECT_TRUE(toPipe.err.contains("not a regular file")) << toPipe.err.constData();
+
+    const testing_support::SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString out = disk.filePath("out.trd");
+    testing_support::writeFile(out, "old\r\n");
+    ASSERT_TRUE(disk.fill());
+    const CliResult full = cli({fixture("sample.txt"), "-o", out});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err,
+              "talverin-cli translate: " + QFile::encodeName(out) + ": No space left on device\n");
+    EXPECT_EQ(readFile(out), "old\r\n");
 }
 
 } // namespace

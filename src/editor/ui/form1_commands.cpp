@@ -18,7 +18,7 @@ void Form1::createActions() {
                 action->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
             const Command command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-            menuActions_.insert(item.caption, action);
+            menuActions_.insert(item.command, action);
         }
     }
     justifyGroup_ = new QActionGroup(this);
@@ -27,15 +27,14 @@ void Form1::createActions() {
         action->setObjectName(button.key);
         action->setToolTip(button.tooltip);
         const Command command = button.command;
-        if (button.key == QLatin1String("LeftToRight") ||
-            button.key == QLatin1String("RightToLeft")) {
+        if (button.checkable) {
             action->setCheckable(true);
             justifyGroup_->addAction(action);
         }
         connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-        toolActions_.insert(button.key, action);
+        toolActions_.insert(button.command, action);
     }
-    toolActions_.value(QStringLiteral("LeftToRight"))->setChecked(true);
+    toolActions_.value(Command::JustifyLeft)->setChecked(true);
 }
 
 void Form1::createMenus() {
@@ -45,21 +44,20 @@ void Form1::createMenus() {
             QAction* action = menuBar()->addAction(menu.caption);
             const Command command = menu.command;
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-            menuActions_.insert(menu.caption, action);
+            menuActions_.insert(menu.command, action);
             continue;
         }
         QMenu* drop = menuBar()->addMenu(menu.caption);
-        menuActions_.insert(menu.caption, drop->menuAction());
+        menuActions_.insert(menu.command, drop->menuAction());
         for (const MenuItem& item : menu.items) {
-            drop->addAction(menuActions_.value(item.caption));
+            drop->addAction(menuActions_.value(item.command));
             if (item.separatorAfter)
                 drop->addSeparator();
         }
-        if (menu.caption == QLatin1String("&Edit")) {
+        if (menu.command == Command::EditMenu) {
             // Undo is offered only when there is something to undo.
-            connect(drop, &QMenu::aboutToShow, this, [this] {
-                menuActions_.value(QStringLiteral("&Undo"))->setEnabled(Text1->canUndo());
-            });
+            connect(drop, &QMenu::aboutToShow, this,
+                    [this] { setMenuEnabled(Command::Undo, Text1->canUndo()); });
         }
     }
 }
@@ -70,45 +68,39 @@ void Form1::createToolBar() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(24, 24));
-    // Separators between the groups of buttons.
-    static const QStringList groupEnds = {"Save",        "Print",       "Translate",
-                                          "RightToLeft", "Replace",     "Delete",
-                                          "Refresh",     "Concordance", "Moonrise"};
     for (const ToolButton& button : toolButtonTable()) {
-        Toolbar1->addAction(toolActions_.value(button.key));
-        if (groupEnds.contains(button.key))
+        Toolbar1->addAction(toolActions_.value(button.command));
+        if (button.separatorAfter)
             Toolbar1->addSeparator();
     }
 }
 
-QAction* Form1::menuAction(const QString& caption) const {
-    return menuActions_.value(caption);
+void Form1::setMenuEnabled(Command command, bool enabled) {
+    if (QAction* action = menuActions_.value(command))
+        action->setEnabled(enabled);
 }
 
-QAction* Form1::toolButtonAction(const QString& key) const {
-    return toolActions_.value(key);
+void Form1::setButtonEnabled(Command command, bool enabled) {
+    if (QAction* action = toolActions_.value(command))
+        action->setEnabled(enabled);
 }
 
-void Form1::applyGroup(const CommandGroup& group, bool menus, bool buttons, bool enabled) {
-    if (menus) {
-        for (const QString& caption : group.menuCaptions)
-            menuActions_.value(caption)->setEnabled(enabled);
-    }
-    if (buttons) {
-        for (const QString& key : group.buttonKeys)
-            toolActions_.value(key)->setEnabled(enabled);
-    }
+void Form1::applyGroup(const CommandGroup& group, bool enabled) {
+    for (Command command : group.menus)
+        setMenuEnabled(command, enabled);
+    for (Command command : group.buttons)
+        setButtonEnabled(command, enabled);
 }
 
 void Form1::TurnOn() {
-    applyGroup(documentCommands(), true, true, true);
+    applyGroup(documentCommands(), true);
     CommandsOn = true;
 }
 
 void Form1::TurnOff() {
-    applyGroup(documentCommands(), true, true, false);
+    applyGroup(documentCommands(), false);
     EditDisables();
-    menuActions_.value(QStringLiteral("Replace &Next"))->setEnabled(false);
+    setMenuEnabled(Command::ReplaceNext, false);
     CommandsOn = false;
     keepUndoReachable();
 }
@@ -118,26 +110,26 @@ void Form1::TurnOff() {
 // never beyond recall.
 void Form1::keepUndoReachable() {
     const bool canUndo = Text1->canUndo();
-    menuActions_.value(QStringLiteral("&Undo"))->setEnabled(canUndo);
+    setMenuEnabled(Command::Undo, canUndo);
     if (canUndo)
-        menuActions_.value(QStringLiteral("&Edit"))->setEnabled(true);
+        setMenuEnabled(Command::EditMenu, true);
 }
 
 void Form1::EditEnables() {
-    applyGroup(editCommands(), true, true, true);
+    applyGroup(editCommands(), true);
 }
 
 void Form1::EditDisables() {
-    applyGroup(editCommands(), true, true, false);
+    applyGroup(editCommands(), false);
 }
 
 void Form1::setSearchFollowUpsEnabled(bool enabled) {
-    for (const QString& caption : searchFollowUpCaptions())
-        menuActions_.value(caption)->setEnabled(enabled);
+    for (Command command : searchFollowUps())
+        setMenuEnabled(command, enabled);
 }
 
 void Form1::justify(bool leftToRight) {
-    toolActions_.value(leftToRight ? QStringLiteral("LeftToRight") : QStringLiteral("RightToLeft"))
+    toolActions_.value(leftToRight ? Command::JustifyLeft : Command::JustifyRight)
         ->setChecked(true);
     appState().LeftToRight = leftToRight;
     RefreshWritePads();

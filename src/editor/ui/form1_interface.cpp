@@ -39,31 +39,16 @@ void Form1::showSelectionOnPads() {
 }
 
 void Form1::setCommandEnabled(Command command, bool enabled) {
-    for (const Menu& menu : menuTable()) {
-        if (menu.command == command)
-            if (QAction* action = menuActions_.value(menu.caption))
-                action->setEnabled(enabled);
-        for (const MenuItem& item : menu.items)
-            if (item.command == command)
-                if (QAction* action = menuActions_.value(item.caption))
-                    action->setEnabled(enabled);
-    }
-    for (const ToolButton& button : toolButtonTable())
-        if (button.command == command)
-            if (QAction* action = toolActions_.value(button.key))
-                action->setEnabled(enabled);
+    setMenuEnabled(command, enabled);
+    setButtonEnabled(command, enabled);
 }
 
+// A command's menu item when it has one, else its toolbar button.
 bool Form1::isCommandEnabled(Command command) const {
-    for (const Menu& menu : menuTable())
-        for (const MenuItem& item : menu.items)
-            if (item.command == command)
-                if (QAction* action = menuActions_.value(item.caption))
-                    return action->isEnabled();
-    for (const ToolButton& button : toolButtonTable())
-        if (button.command == command)
-            if (QAction* action = toolActions_.value(button.key))
-                return action->isEnabled();
+    if (const QAction* action = menuActions_.value(command))
+        return action->isEnabled();
+    if (const QAction* action = toolActions_.value(command))
+        return action->isEnabled();
     return false;
 }
 
@@ -81,6 +66,10 @@ QImage withoutCaret(WritePads& pads, const QImage& pad) {
 }
 
 } // namespace
+
+bool Form1::caretMarkShown() const {
+    return pads_ && pads_->caretShown();
+}
 
 QImage Form1::runicPadImage() {
     return withoutCaret(writePads(), writePads().runicPad());

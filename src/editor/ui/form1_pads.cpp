@@ -64,36 +64,6 @@ void Form1::RefreshWritePads() {
     showPadChanges();
 }
 
-void Form1::CaretDrawer() {
-    ensurePads();
-    pads_->CaretDrawer();
-    showPadChanges();
-}
-
-void Form1::DrawOneBlock(QByteArrayView text, int row) {
-    ensurePads();
-    pads_->DrawOneBlock(text, row);
-    showPadChanges();
-}
-
-void Form1::PageScroll(int& row, qsizetype start, qsizetype end) {
-    ensurePads();
-    pads_->PageScroll(row, start, end);
-    showPadChanges();
-}
-
-void Form1::ShifDown() {
-    ensurePads();
-    pads_->ShifDown();
-    showPadChanges();
-}
-
-void Form1::ShiftUp() {
-    ensurePads();
-    pads_->ShiftUp();
-    showPadChanges();
-}
-
 void Form1::showPadChanges(const QRect& alsoChanged) {
     if (!pads_)
         return;

@@ -1,8 +1,8 @@
 #include "fonts/ui/frm_hu_font_maker.h"
 
 #include "app/app_state.h"
+#include "editor/glyph_sheet_receiver.h"
 #include "editor/layout_math.h"
-#include "editor/ui/form1.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/ui/color_chooser.h"
 
@@ -39,7 +39,7 @@ QString forDisplay(QString text) {
 
 } // namespace
 
-frmHuFontMaker::frmHuFontMaker(Form1* editor, QWidget* parent)
+frmHuFontMaker::frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent)
     : QWidget(parent, Qt::Window), editor_(editor) {
     setWindowTitle(QStringLiteral("HUNGARIAN FONT MAKER"));
     setObjectName(QStringLiteral("frmHuFontMaker"));

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class Form1;
+class GlyphSheetReceiver;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -19,7 +19,7 @@ class QPushButton;
 class frmHuFontMaker : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHuFontMaker(Form1* editor, QWidget* parent = nullptr);
+    explicit frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent = nullptr);
     ~frmHuFontMaker() override;
 
     // Draws all three sheets from the font at HuFontIndex in the present colours,
@@ -60,7 +60,7 @@ private:
     QList<QPushButton*> topButtons() const;
     int twips(int value) const;
 
-    Form1* editor_;
+    GlyphSheetReceiver* editor_;
     QStringList fonts_;
     HungarianSheets sheets_;
     int drawnCellPixels_ = 0;

@@ -1,8 +1,8 @@
 #include "fonts/ui/frm_ru_fonts.h"
 
 #include "app/app_state.h"
+#include "editor/glyph_sheet_receiver.h"
 #include "editor/layout_math.h"
-#include "editor/ui/form1.h"
 #include "fonts/font_draw.h"
 #include "fonts/runic_font_maker.h"
 #include "fonts/ui/color_chooser.h"
@@ -41,7 +41,8 @@ void setBackground(QWidget* w, const QColor& color) {
 
 } // namespace
 
-frmRuFonts::frmRuFonts(Form1* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+frmRuFonts::frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent)
+    : QWidget(parent), editor_(editor) {
     setWindowTitle(QStringLiteral("RUNIC FONT MAKER"));
     if (const QScreen* screen = screenOf(this))
         twipsPerPixel_ = std::max(1, roundHalfEven(::twipsPerPixel(screen->logicalDotsPerInchX())));

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-class Form1;
+class GlyphSheetReceiver;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -24,7 +24,7 @@ class WeightOptionsHolder;
 class frmRuFonts : public QWidget {
     Q_OBJECT
 public:
-    explicit frmRuFonts(Form1* editor, QWidget* parent = nullptr);
+    explicit frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent = nullptr);
     ~frmRuFonts() override;
 
     // Draws all 39 letters into the sheet picture picF in the present direction,
@@ -78,7 +78,7 @@ private:
     int px(int twips) const;
     QRect twipsRect(int left, int top, int width, int height) const;
 
-    Form1* editor_;
+    GlyphSheetReceiver* editor_;
     int twipsPerPixel_ = 15;
     bool ShowRightToLeft = true;
     int padPixels_ = 18;

@@ -5,6 +5,8 @@
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
+#include "support/editor_window.h"
+#include "support/message_recorder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,14 +18,16 @@
 
 namespace {
 
+using namespace testing_support;
+
 class Form1Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        form.loadLayout();
+        form.ensureLoaded();
     }
-    bool menuEnabled(const QString& caption) { return form.menuAction(caption)->isEnabled(); }
-    bool buttonEnabled(const QString& key) { return form.toolButtonAction(key)->isEnabled(); }
+    bool menuEnabled(const QString& caption) { return menuAction(form, caption)->isEnabled(); }
+    bool buttonEnabled(const QString& key) { return toolButton(form, key)->isEnabled(); }
 
     Form1 form;
 };
@@ -45,18 +49,18 @@ TEST_F(Form1Commands, WindowAfterLayout) {
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
     for (const QString& c : {"Find &Next", "Find &Previous", "Replace &Next"})
         EXPECT_FALSE(menuEnabled(c));
-    EXPECT_TRUE(form.toolButtonAction("LeftToRight")->isChecked());
+    EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
     // The pads lie on whole cells, the Hungarian one right under the runic one.
     EXPECT_GT(appState().LastColumn, 0);
     EXPECT_GT(appState().LastRow, 0);
-    EXPECT_EQ(form.text1().wrapWidth(), appState().LastColumn + 1);
-    EXPECT_EQ(form.text1().visibleLines(), appState().LastRow + 1);
+    EXPECT_EQ(form.keyTextBox().wrapWidth(), appState().LastColumn + 1);
+    EXPECT_EQ(form.keyTextBox().visibleLines(), appState().LastRow + 1);
     // A hundredth of the width is left free at the left; the scroll bar stands
     // beside the Hungarian pad and ends at the right edge.
     const int areaWidth = form.centralWidget()->width();
-    const QRect ru = form.runicPad()->geometry();
-    const QRect hu = form.hungarianPad()->geometry();
-    const QRect bar = form.scrollBar()->geometry();
+    const QRect ru = runicPad(form)->geometry();
+    const QRect hu = hungarianPad(form)->geometry();
+    const QRect bar = scrollBar(form)->geometry();
     EXPECT_EQ(ru.left(), areaWidth / 100);
     EXPECT_EQ(hu.size(), ru.size());
     EXPECT_EQ(hu.left(), ru.left());
@@ -68,15 +72,21 @@ TEST_F(Form1Commands, WindowAfterLayout) {
 }
 
 TEST_F(Form1Commands, LayoutEndsADrag) {
-    form.text1().setText("abc");
-    form.padMousePress(QPoint(2, 2));
+    form.keyTextBox().setText("abc");
+    pressOnPad(form, QPoint(2, 2));
     ASSERT_TRUE(form.isDragging());
-    form.loadLayout();
+    const MessageRecorder notSaved(QMessageBox::No);
+    form.runCommand(Command::New);
     EXPECT_FALSE(form.isDragging());
 }
 
 TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
-    form.TurnOn();
+    // Text in the box switches the document commands on, none switches them off.
+    auto haveText = [this](const char* text) {
+        form.keyTextBox().setText(text);
+        form.followCaret();
+    };
+    haveText("abc");
     EXPECT_TRUE(form.commandsOn());
     for (const QString& c : documentMenus)
         EXPECT_TRUE(menuEnabled(c)) << c.toStdString();
@@ -86,19 +96,18 @@ TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
     for (const QString& c : editMenus)
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
 
-    form.EditEnables();
+    form.runCommand(Command::SelectAll);
     for (const QString& c : editMenus)
         EXPECT_TRUE(menuEnabled(c)) << c.toStdString();
-    form.EditDisables();
+    form.runCommand(Command::Unselect);
     for (const QString& c : editMenus)
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
     for (const QString& k : editButtons)
         EXPECT_FALSE(buttonEnabled(k)) << k.toStdString();
     EXPECT_TRUE(buttonEnabled("Save"));
 
-    form.TurnOn();
-    form.menuAction("Replace &Next")->setEnabled(true);
-    form.TurnOff();
+    form.setCommandEnabled(Command::ReplaceNext, true);
+    haveText("");
     EXPECT_FALSE(form.commandsOn());
     for (const QString& c : documentMenus + editMenus + QStringList{"Replace &Next"})
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
@@ -129,7 +138,7 @@ TEST_F(Form1Commands, ShortcutsAreBoundToTheirCommands) {
                     {"Help Inde&x", "F1"}};
     for (const auto& b : bindings) {
         SCOPED_TRACE(b.caption);
-        EXPECT_EQ(form.menuAction(b.caption)->shortcut(), QKeySequence(b.keys));
+        EXPECT_EQ(menuAction(form, b.caption)->shortcut(), QKeySequence(b.keys));
     }
     // No two actions share a shortcut.
     QList<QKeySequence> seen;
@@ -166,12 +175,12 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
     for (const auto& d : dropDowns) {
         SCOPED_TRACE(d.menu);
         QStringList items;
-        for (QAction* a : form.menuAction(d.menu)->menu()->actions())
+        for (QAction* a : menuAction(form, d.menu)->menu()->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(items, d.items);
     }
     for (const char* single : {"F&onts", "&Count", "&Key Board", "Concord&ance"})
-        EXPECT_EQ(form.menuAction(single)->menu(), nullptr) << single;
+        EXPECT_EQ(menuAction(form, single)->menu(), nullptr) << single;
 
     // The toolbar's buttons left to right, as key and tooltip, each with a picture.
     const QStringList wanted = {"New|New",
@@ -215,12 +224,12 @@ TEST_F(Form1Commands, UndoShortcutFollowsTheBox) {
         QCoreApplication::sendEvent(form.centralWidget(), &override);
     };
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    form.handleKeyEvent(&typed);
-    ASSERT_TRUE(form.text1().canUndo());
+    sendKeyEvent(form, typed);
+    ASSERT_TRUE(form.keyTextBox().canUndo());
     shortcutAboutToMatch();
     EXPECT_TRUE(menuEnabled("&Undo"));
-    form.menuAction("&Undo")->trigger();
-    EXPECT_EQ(form.text1().length(), 0);
+    menuAction(form, "&Undo")->trigger();
+    EXPECT_EQ(form.keyTextBox().length(), 0);
     shortcutAboutToMatch();
     EXPECT_FALSE(menuEnabled("&Undo"));
 }
@@ -228,25 +237,25 @@ TEST_F(Form1Commands, UndoShortcutFollowsTheBox) {
 TEST_F(Form1Commands, JustifyButtonsFormAGroup) {
     form.runCommand(Command::JustifyRight);
     EXPECT_FALSE(appState().LeftToRight);
-    EXPECT_TRUE(form.toolButtonAction("RightToLeft")->isChecked());
-    EXPECT_FALSE(form.toolButtonAction("LeftToRight")->isChecked());
+    EXPECT_TRUE(toolButton(form, "RightToLeft")->isChecked());
+    EXPECT_FALSE(toolButton(form, "LeftToRight")->isChecked());
     form.runCommand(Command::JustifyLeft);
     EXPECT_TRUE(appState().LeftToRight);
-    EXPECT_TRUE(form.toolButtonAction("LeftToRight")->isChecked());
+    EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
     // Every layout starts left to right.
     form.runCommand(Command::JustifyRight);
-    form.loadLayout();
+    form.runCommand(Command::New);
     EXPECT_TRUE(appState().LeftToRight);
-    EXPECT_TRUE(form.toolButtonAction("LeftToRight")->isChecked());
+    EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
 }
 
 TEST_F(Form1Commands, FindSetsSearchStartAndMode) {
-    form.text1().setText("abcdefgh");
-    form.text1().select(0, 0);
+    form.keyTextBox().setText("abcdefgh");
+    form.keyTextBox().select(0, 0);
     form.runCommand(Command::Count);
     EXPECT_EQ(appState().SearchStart, 1);
     EXPECT_EQ(appState().FindMode, QStringLiteral("Count"));
-    form.text1().select(5, 0);
+    form.keyTextBox().select(5, 0);
     form.runCommand(Command::Replace);
     EXPECT_EQ(appState().SearchStart, 5);
     EXPECT_EQ(appState().FindMode, QStringLiteral("Replace"));
@@ -263,19 +272,19 @@ TEST_F(Form1Commands, FindSetsSearchStartAndMode) {
                      {Command::ReplaceNext, "Replace"}};
     for (const auto& f : followUps) {
         SCOPED_TRACE(f.mode);
-        form.text1().select(3, 2);
+        form.keyTextBox().select(3, 2);
         form.runCommand(f.command);
         EXPECT_EQ(appState().SearchStart, 3);
         EXPECT_EQ(appState().FindMode, QString::fromLatin1(f.mode));
-        EXPECT_EQ(form.text1().text(), QByteArray("abcdefgh"));
-        EXPECT_EQ(form.text1().selStart(), 3);
-        EXPECT_EQ(form.text1().selLength(), 2);
+        EXPECT_EQ(form.keyTextBox().text(), QByteArray("abcdefgh"));
+        EXPECT_EQ(form.keyTextBox().selStart(), 3);
+        EXPECT_EQ(form.keyTextBox().selLength(), 2);
     }
 }
 
 TEST_F(Form1Commands, HelpCallsReachTheViewer) {
     const qsizetype before = helpViewer().calls().size();
-    form.menuAction("Help Inde&x")->trigger();
+    menuAction(form, "Help Inde&x")->trigger();
     const auto& calls = helpViewer().calls();
     ASSERT_EQ(calls.size(), before + 2);
     EXPECT_EQ(calls[before].command, HelpCommand::ForceFile);
@@ -286,9 +295,9 @@ TEST_F(Form1Commands, HelpCallsReachTheViewer) {
 
     ShowHelpPopup(200);
     EXPECT_TRUE(helpViewer().currentUrl().endsWith(QStringLiteral("#ctx200")));
-    form.menuAction("Search &Help")->trigger();
+    menuAction(form, "Search &Help")->trigger();
     EXPECT_TRUE(helpViewer().indexShown());
-    form.menuAction("&Using Help")->trigger();
+    menuAction(form, "&Using Help")->trigger();
     EXPECT_EQ(helpViewer().currentUrl(), helpUsingHelpUrl());
     QuitHelp();
     EXPECT_FALSE(helpViewer().isVisible());

@@ -3,6 +3,7 @@
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"
+#include "support/editor_window.h"
 #include "support/message_recorder.h"
 #include "support/test_support.h"
 
@@ -18,19 +19,21 @@
 
 namespace {
 
+using namespace testing_support;
+
 const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
 
 class Form1Edit : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        form.loadLayout();
+        form.ensureLoaded();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
     void setText(const char* text) {
-        form.text1().setText(text);
-        form.TurnOn();
+        form.keyTextBox().setText(text);
+        form.followCaret(); // the document commands go on
     }
     // The middle of a pad cell, in pixels.
     static QPoint at(int row, int column) {
@@ -38,13 +41,13 @@ protected:
         return {column * c + c / 2, row * c + c / 2};
     }
     void drag(int row, int from, int toRow, int to) {
-        form.padMousePress(at(row, from));
-        form.padMouseMove(at(toRow, to));
-        form.padMouseRelease(at(toRow, to));
+        pressOnPad(form, at(row, from));
+        moveOnPad(form, at(toRow, to));
+        releaseOnPad(form, at(toRow, to));
     }
     bool editEnabled() {
         for (const QString& caption : editMenus) {
-            if (!form.menuAction(caption)->isEnabled())
+            if (!menuAction(form, caption)->isEnabled())
                 return false;
         }
         return true;
@@ -65,7 +68,7 @@ protected:
         }
         return cells;
     }
-    QImage hungarianPad() { return form.writePads().hungarianPad().copy(); }
+    QImage hungarianPad() { return form.hungarianPadImage(); }
 
     testing_support::MessageRecorder recorder;
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
@@ -76,10 +79,10 @@ TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
     for (const auto& [from, to] : {std::pair{2, 5}, std::pair{5, 2}}) {
         SCOPED_TRACE(testing::Message() << from << " to " << to);
         setText("abcdefgh");
-        form.EditDisables();
+        form.runCommand(Command::Unselect);
         drag(0, from, 0, to);
-        EXPECT_EQ(form.text1().selStart(), 2);
-        EXPECT_EQ(form.text1().selLength(), 4);
+        EXPECT_EQ(form.keyTextBox().selStart(), 2);
+        EXPECT_EQ(form.keyTextBox().selLength(), 4);
         EXPECT_EQ(clipboard(), QStringLiteral("cdef"));
         EXPECT_TRUE(editEnabled());
         EXPECT_FALSE(form.isDragging());
@@ -94,8 +97,6 @@ TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
 // The pad's own mouse events, through the window's wiring.
 TEST_F(Form1Edit, MouseEventsOnTheHungarianPadSelect) {
     setText("abcdefgh");
-    form.connectSelectionMouse();
-    form.connectSelectionMouse(); // wired once however often it is asked
     QWidget* pad = form.findChild<QWidget*>(QStringLiteral("picHuWritePad"));
     ASSERT_NE(pad, nullptr);
     auto send = [&](QEvent::Type type, int column, Qt::MouseButtons buttons) {
@@ -125,26 +126,26 @@ TEST_F(Form1Edit, TheDragSketchAndTheReleaseInvertTheSelectedCells) {
     setText("abcdefgh");
     form.RefreshWritePads();
     const QImage before = hungarianPad();
-    form.padMousePress(at(0, 2));
-    EXPECT_FALSE(form.writePads().caretShown()); // no mark during a drag
+    pressOnPad(form, at(0, 2));
+    EXPECT_FALSE(form.caretMarkShown()); // no mark during a drag
     for (int column = 3; column <= 5; ++column)
-        form.padMouseMove(at(0, column));
-    form.padMouseRelease(at(0, 5));
+        moveOnPad(form, at(0, column));
+    releaseOnPad(form, at(0, 5));
     const std::vector<selection::PadCell> four{{0, 2}, {0, 3}, {0, 4}, {0, 5}};
     EXPECT_EQ(changedCells(before, hungarianPad()), four);
-    EXPECT_TRUE(form.writePads().caretShown());
+    EXPECT_TRUE(form.caretMarkShown());
 
     // Unselect redraws: no highlight is left.
-    form.editUnselect();
+    form.runCommand(Command::Unselect);
     EXPECT_TRUE(changedCells(before, hungarianPad()).empty());
-    EXPECT_EQ(form.text1().selLength(), 0);
+    EXPECT_EQ(form.keyTextBox().selLength(), 0);
 }
 
 TEST_F(Form1Edit, SelectScreenHighlightsEachLineAndOneCellMore) {
     setText("ab\r\ncde\r\nf");
     form.RefreshWritePads();
     const QImage before = hungarianPad();
-    form.editSelectScreen();
+    form.runCommand(Command::SelectScreen);
     const std::vector<selection::PadCell> cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1},
                                                 {1, 2}, {1, 3}, {2, 0}, {2, 1}};
     EXPECT_EQ(changedCells(before, hungarianPad()), cells);
@@ -152,7 +153,7 @@ TEST_F(Form1Edit, SelectScreenHighlightsEachLineAndOneCellMore) {
 
 TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {
     setText("abc\r\nxyz");
-    form.EditDisables();
+    form.runCommand(Command::Unselect);
     struct Case {
         int column;
         int landed;
@@ -161,12 +162,12 @@ TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {
     // cell past the end stays there.
     for (const Case c : {Case{1, 1}, Case{7, 2}, Case{3, 3}}) {
         SCOPED_TRACE(c.column);
-        form.padMousePress(at(0, c.column));
+        pressOnPad(form, at(0, c.column));
         EXPECT_TRUE(form.isDragging());
         EXPECT_EQ(appState().CaretColumn, c.landed);
-        form.padMouseRelease(at(0, c.column));
-        EXPECT_EQ(form.text1().selLength(), 0);
-        EXPECT_EQ(form.text1().selStart(), c.landed);
+        releaseOnPad(form, at(0, c.column));
+        EXPECT_EQ(form.keyTextBox().selLength(), 0);
+        EXPECT_EQ(form.keyTextBox().selStart(), c.landed);
         EXPECT_EQ(clipboard(), QStringLiteral("before"));
         EXPECT_FALSE(editEnabled());
     }
@@ -174,11 +175,11 @@ TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {
 
 TEST_F(Form1Edit, MovesAndReleasesWithoutAPressDoNothing) {
     setText("abcdef");
-    form.text1().select(1, 2);
-    form.padMouseMove(at(0, 4));
-    form.padMouseRelease(at(0, 4));
-    EXPECT_EQ(form.text1().selStart(), 1);
-    EXPECT_EQ(form.text1().selLength(), 2);
+    form.keyTextBox().select(1, 2);
+    moveOnPad(form, at(0, 4));
+    releaseOnPad(form, at(0, 4));
+    EXPECT_EQ(form.keyTextBox().selStart(), 1);
+    EXPECT_EQ(form.keyTextBox().selLength(), 2);
 }
 
 TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
@@ -187,88 +188,88 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     ASSERT_FALSE(appState().LeftToRight);
     testing_support::BeepCounter beeps;
     const int last = appState().LastColumn;
-    form.padMousePress(at(0, last - 3)); // the fourth character, "d"
-    form.padMouseRelease(at(0, last - 3));
+    pressOnPad(form, at(0, last - 3)); // the fourth character, "d"
+    releaseOnPad(form, at(0, last - 3));
     EXPECT_TRUE(appState().LeftToRight);
-    EXPECT_TRUE(form.toolButtonAction(QStringLiteral("LeftToRight"))->isChecked());
+    EXPECT_TRUE(toolButton(form, QStringLiteral("LeftToRight"))->isChecked());
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(form.isDragging());
     EXPECT_EQ(appState().CaretColumn, 3);
-    EXPECT_EQ(form.text1().selStart(), 3);
-    EXPECT_EQ(form.text1().selLength(), 0);
+    EXPECT_EQ(form.keyTextBox().selStart(), 3);
+    EXPECT_EQ(form.keyTextBox().selLength(), 0);
     EXPECT_EQ(clipboard(), QStringLiteral("before"));
     EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 4"));
 }
 
 TEST_F(Form1Edit, SelectScreenAndSelectAllOfAShortText) {
     setText("ab\r\ncde\r\nf");
-    form.editSelectScreen();
-    EXPECT_EQ(form.text1().selStart(), 0);
-    EXPECT_EQ(form.text1().selLength(), 10);
+    form.runCommand(Command::SelectScreen);
+    EXPECT_EQ(form.keyTextBox().selStart(), 0);
+    EXPECT_EQ(form.keyTextBox().selLength(), 10);
     EXPECT_TRUE(editEnabled());
 
-    form.editUnselect();
-    EXPECT_EQ(form.text1().selLength(), 0);
+    form.runCommand(Command::Unselect);
+    EXPECT_EQ(form.keyTextBox().selLength(), 0);
     EXPECT_FALSE(editEnabled());
 
-    form.editSelectAll();
-    EXPECT_EQ(form.text1().selStart(), 0);
-    EXPECT_EQ(form.text1().selLength(), 10);
+    form.runCommand(Command::SelectAll);
+    EXPECT_EQ(form.keyTextBox().selStart(), 0);
+    EXPECT_EQ(form.keyTextBox().selLength(), 10);
     EXPECT_TRUE(editEnabled());
 }
 
 TEST_F(Form1Edit, DeletingTheWholeTextEmptiesTheEditor) {
     setText("abc\r\ndef");
-    form.editSelectAll();
-    form.editDelete();
-    EXPECT_EQ(form.text1().text(), "");
+    form.runCommand(Command::SelectAll);
+    form.runCommand(Command::Delete);
+    EXPECT_EQ(form.keyTextBox().text(), "");
     EXPECT_EQ(appState().CaretRow, 0);
     EXPECT_EQ(appState().CaretColumn, 0);
     EXPECT_FALSE(form.commandsOn());
 
     // The document commands are off, but Undo stays within reach and brings it back.
-    ASSERT_TRUE(form.menuAction("&Edit")->isEnabled());
-    ASSERT_TRUE(form.menuAction("&Undo")->isEnabled());
+    ASSERT_TRUE(menuAction(form, "&Edit")->isEnabled());
+    ASSERT_TRUE(menuAction(form, "&Undo")->isEnabled());
     for (const QString& c : editMenus)
-        EXPECT_FALSE(form.menuAction(c)->isEnabled()) << c.toStdString();
-    form.menuAction("&Undo")->trigger();
-    EXPECT_EQ(form.text1().text(), "abc\r\ndef");
+        EXPECT_FALSE(menuAction(form, c)->isEnabled()) << c.toStdString();
+    menuAction(form, "&Undo")->trigger();
+    EXPECT_EQ(form.keyTextBox().text(), "abc\r\ndef");
     EXPECT_TRUE(form.commandsOn());
 }
 
 TEST_F(Form1Edit, CutAndPasteGoThroughTheSystemClipboard) {
     setText("abcdef");
-    form.text1().select(1, 3);
-    form.editCut();
+    form.keyTextBox().select(1, 3);
+    form.runCommand(Command::Cut);
     EXPECT_EQ(clipboard(), QStringLiteral("bcd"));
-    EXPECT_EQ(form.text1().text(), "aef");
+    EXPECT_EQ(form.keyTextBox().text(), "aef");
     EXPECT_EQ(appState().CaretColumn, 1);
 
     // Text from another program: its LF becomes CR LF in the key text.
     QGuiApplication::clipboard()->setText(QStringLiteral("X\nY"));
-    form.text1().select(3, 0);
-    form.editPaste();
-    EXPECT_EQ(form.text1().text(), "aefX\r\nY");
+    form.keyTextBox().select(3, 0);
+    form.runCommand(Command::Paste);
+    EXPECT_EQ(form.keyTextBox().text(), "aefX\r\nY");
     EXPECT_EQ(appState().CaretRow, 1);
     EXPECT_EQ(appState().CaretColumn, 1);
 
-    form.text1().select(0, 2);
-    form.editCopy();
+    form.keyTextBox().select(0, 2);
+    form.runCommand(Command::Copy);
     EXPECT_EQ(clipboard(), QStringLiteral("ae"));
-    EXPECT_EQ(form.text1().text(), "aefX\r\nY");
+    EXPECT_EQ(form.keyTextBox().text(), "aefX\r\nY");
 
     // After Capture the clipboard holds only the picture: pasting it keeps the
     // selected text.
-    form.editCapture();
-    form.text1().select(0, 3);
-    form.editPaste();
-    EXPECT_EQ(form.text1().text(), "aefX\r\nY");
+    form.runCommand(Command::Capture);
+    form.keyTextBox().select(0, 3);
+    form.runCommand(Command::Paste);
+    EXPECT_EQ(form.keyTextBox().text(), "aefX\r\nY");
 }
 
 TEST_F(Form1Edit, CapturePutsTheRunicPadOnTheClipboard) {
     setText("abc");
     QFile::remove(selection::capturePicturePath());
-    form.editCapture();
+    form.runCommand(Command::Capture);
     const QImage picture = QGuiApplication::clipboard()->image();
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(QFile::exists(selection::capturePicturePath()));

@@ -2,7 +2,9 @@
 #include "editor/document_file.h"
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
+#include "support/editor_window.h"
 #include "support/message_recorder.h"
+#include "support/small_tmpfs.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -18,11 +20,13 @@
 
 namespace {
 
+using namespace testing_support;
+
 class Form1Files : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        form.loadLayout();
+        form.ensureLoaded();
         form.fileDialog = [this](Form1::FileDialogKind kind) {
             dialogs.push_back(kind);
             if (paths.empty())
@@ -42,9 +46,9 @@ protected:
     static QByteArray contents(const QString& path) { return testing_support::readFile(path); }
     void open(const QString& path) {
         paths.push_back(path);
-        form.fileOpen();
+        form.runCommand(Command::Open);
     }
-    QByteArray text() { return form.text1().text(); }
+    QByteArray text() { return form.keyTextBox().text(); }
 
     QTemporaryDir dir;
     Form1 form;
@@ -61,31 +65,31 @@ constexpr int kYesNo = int(QMessageBox::Yes | QMessageBox::No);
 
 TEST_F(Form1Files, SavedTextOpensAgainTheSame) {
     const QByteArray doc = "elso sor\r\nAKCS 12,\r\n\r\nvege\r\n";
-    form.text1().setText(doc);
+    form.keyTextBox().setText(doc);
     const QString path = dir.filePath(QStringLiteral("round.trd"));
     paths.push_back(path);
-    form.fileSave();
+    form.runCommand(Command::Save);
     EXPECT_EQ(contents(path), doc);
     EXPECT_EQ(dialogs, std::vector{Form1::FileDialogKind::Save});
 
-    form.text1().setText("");
-    form.TurnOff();
+    form.keyTextBox().setText("");
+    form.followCaret(); // the document commands go off
     open(path);
     EXPECT_EQ(text(), doc);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(form.commandsOn());
-    EXPECT_EQ(form.text1().selStart(), 0);
+    EXPECT_EQ(form.keyTextBox().selStart(), 0);
     EXPECT_EQ(appState().CaretRow, 0);
     EXPECT_EQ(appState().CaretColumn, 0);
-    EXPECT_FALSE(form.busyBar()->isVisible());
+    EXPECT_FALSE(busyBar(form)->isVisible());
     // The caret state and the status bar follow the opened text.
     EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/5"));
     EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 1"));
-    EXPECT_EQ(form.scrollBar()->maximum(), 5);
+    EXPECT_EQ(scrollBar(form)->maximum(), 5);
 }
 
 TEST_F(Form1Files, OpenAppendsToThePresentText) {
-    form.text1().setText("abc\r\n");
+    form.keyTextBox().setText("abc\r\n");
     open(write("de\nf"));
     EXPECT_EQ(text(), "abc\r\nde\r\nf\r\n");
 }
@@ -106,7 +110,7 @@ TEST_F(Form1Files, FoldingIsAskedOnceAndNoKeepsWhatWasAppended) {
     const QByteArray three = QByteArray(w, 'a') + "\r\n" + QByteArray(w, 'b') + "\r\nc\r\n";
     EXPECT_EQ(text(), three + three);
 
-    form.text1().setText("x\r\n");
+    form.keyTextBox().setText("x\r\n");
     asked.clear();
     answers = {QMessageBox::No};
     open(path);
@@ -140,7 +144,7 @@ TEST_F(Form1Files, BadFilesLeaveThePresentTextAlone) {
         write(QByteArray("ab\0cd", 5), QStringLiteral("bin.trd")),
         dir.filePath(QStringLiteral("gone.trd")),
     };
-    form.text1().setText("keep me\r\n");
+    form.keyTextBox().setText("keep me\r\n");
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
         asked.clear();
@@ -153,7 +157,7 @@ TEST_F(Form1Files, BadFilesLeaveThePresentTextAlone) {
         EXPECT_EQ(asked[0].buttons, int(QMessageBox::Ok));
         EXPECT_EQ(asked[0].icon, int(QMessageBox::Critical));
         EXPECT_EQ(text(), "keep me\r\n");
-        EXPECT_FALSE(form.busyBar()->isVisible());
+        EXPECT_FALSE(busyBar(form)->isVisible());
     }
 }
 
@@ -185,42 +189,65 @@ TEST_F(Form1Files, AHundredMegabyteFileOpensWhole) {
     big.reserve(100 * 1024 * 1024);
     while (big.size() < 100 * 1024 * 1024 - row.size())
         big += row;
-    form.text1().setText("before\r\n");
+    form.keyTextBox().setText("before\r\n");
     open(write(big));
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(form.text1().length(), 8 + big.size());
+    EXPECT_EQ(form.keyTextBox().length(), 8 + big.size());
     EXPECT_TRUE(text().startsWith("before\r\nkkk"));
 }
 
 TEST_F(Form1Files, CancelledDialogsDoNothing) {
-    form.text1().setText("abc");
-    form.fileSave();
-    form.fileOpen();
+    form.keyTextBox().setText("abc");
+    form.runCommand(Command::Save);
+    form.runCommand(Command::Open);
     EXPECT_EQ(dialogs.size(), 2u);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(text(), "abc");
 }
 
 TEST_F(Form1Files, AFailedSaveShowsTheProblem) {
-    form.text1().setText("abc");
-    paths.push_back(dir.filePath(QStringLiteral("no/such/folder.trd")));
+    form.keyTextBox().setText("abc");
+    const QString path = dir.filePath(QStringLiteral("no/such/folder.trd"));
+    paths.push_back(path);
     answers = {QMessageBox::Ok};
-    EXPECT_FALSE(form.SaveDocument());
+    form.runCommand(Command::Save);
+    EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, QStringLiteral("File/Drive Problem"));
     EXPECT_EQ(asked[0].icon, int(QMessageBox::Critical));
 }
 
+// Exit's backup onto a full disk: the system's reason is shown, the old file keeps
+// its bytes and the editor stays with the text.
+TEST_F(Form1Files, ExitOntoAFullDiskKeepsTheOldFileAndTheEditor) {
+    const testing_support::SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = disk.filePath(QStringLiteral("work.trd"));
+    testing_support::writeFile(path, "old\r\n");
+    ASSERT_TRUE(disk.fill());
+    form.keyTextBox().setText("typed text\r\n");
+    answers = {QMessageBox::Yes, QMessageBox::Ok};
+    paths.push_back(path);
+    form.runCommand(Command::Exit);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].text, QStringLiteral("Description of problem: No space left on device"));
+    EXPECT_EQ(asked[1].title, QStringLiteral("File/Drive Problem"));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(contents(path), "old\r\n");
+    EXPECT_EQ(text(), "typed text\r\n");
+}
+
 TEST_F(Form1Files, NewAsksOnlyAboutMoreThanOneCharacter) {
-    form.text1().setText("a");
-    form.fileNew();
+    form.keyTextBox().setText("a");
+    form.runCommand(Command::New);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(text(), "");
 
-    form.text1().setText("ab");
+    form.keyTextBox().setText("ab");
     appState().LeftToRight = false;
     answers = {QMessageBox::No};
-    form.fileNew();
+    form.runCommand(Command::New);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, QStringLiteral("Save text on Write-Pads?"));
     EXPECT_EQ(asked[0].title, QStringLiteral("Before Opening a New-File"));
@@ -231,15 +258,15 @@ TEST_F(Form1Files, NewAsksOnlyAboutMoreThanOneCharacter) {
 }
 
 TEST_F(Form1Files, NewSavesOnYesAndKeepsTheTextWhenTheSaveDidNot) {
-    form.text1().setText("ab\r\n");
+    form.keyTextBox().setText("ab\r\n");
     answers = {QMessageBox::Yes};
-    form.fileNew(); // the save dialog is cancelled
+    form.runCommand(Command::New); // the save dialog is cancelled
     EXPECT_EQ(text(), "ab\r\n");
 
     const QString path = dir.filePath(QStringLiteral("new.trd"));
     answers = {QMessageBox::Yes};
     paths.push_back(path);
-    form.fileNew();
+    form.runCommand(Command::New);
     EXPECT_EQ(contents(path), "ab\r\n");
     EXPECT_EQ(text(), "");
 }
@@ -261,7 +288,7 @@ TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form.text1().setText("work\r\n");
+        form.keyTextBox().setText("work\r\n");
         QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
         asked.clear();
         ended = 0;
@@ -270,7 +297,7 @@ TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
             answers.push_back(QMessageBox::Ok); // the file/drive message
         if (!c.path.isEmpty())
             paths.push_back(c.path);
-        form.fileExit();
+        form.runCommand(Command::Exit);
         ASSERT_GE(asked.size(), 1u);
         EXPECT_EQ(asked[0].text, QStringLiteral("Do you want to make a backup of your work?"));
         EXPECT_EQ(asked[0].title, QStringLiteral("Before Exiting"));
@@ -283,10 +310,10 @@ TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
     EXPECT_EQ(contents(saved), "work\r\n");
 
     // With no text the program ends at once.
-    form.text1().setText("");
+    form.keyTextBox().setText("");
     asked.clear();
     ended = 0;
-    form.fileExit();
+    form.runCommand(Command::Exit);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(ended, 1);
 }

@@ -6,6 +6,7 @@
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
 #include "editor/write_pads.h"
+#include "support/editor_window.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace testing_support;
 
 QImage sheet(int rows, int tone) {
     const int cell = appState().CellPixels;
@@ -30,11 +33,10 @@ class Form1Typing : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        form.loadLayout();
+        form.ensureLoaded();
         form.setRunicSheets(sheet(4, 10), sheet(4, 40));
         form.setHungarianSheets(sheet(4, 70), sheet(5, 100), sheet(5, 130));
         form.showEditor();
-        form.padsLaidOut(); // the sheets arrived after the layout
     }
 
     void key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -54,7 +56,7 @@ protected:
     }
     QRgb runicCell(int row, int column) {
         const int cell = appState().CellPixels;
-        return form.writePads().runicPad().pixel(column * cell, row * cell) & 0xFFFFFF;
+        return form.runicPadImage().pixel(column * cell, row * cell) & 0xFFFFFF;
     }
 
     testing_support::BeepCounter beeps;
@@ -63,7 +65,7 @@ protected:
 
 TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {
     typeText(QStringLiteral("Sia")); // SZ, I, A
-    EXPECT_EQ(form.text1().text(), QByteArray("Sia"));
+    EXPECT_EQ(form.keyTextBox().text(), QByteArray("Sia"));
     EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
     EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 4"));
     EXPECT_EQ(form.panelText(4), QStringLiteral("Insert"));
@@ -72,13 +74,13 @@ TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {
     EXPECT_EQ(beeps.count(), 0);
 
     // What the window shows is the pads' picture.
-    const QImage shown = form.runicPad()->grab().toImage();
-    const QPoint origin = form.runicPad()->contentsRect().topLeft();
+    const QImage shown = runicPad(form)->grab().toImage();
+    const QPoint origin = runicPad(form)->contentsRect().topLeft();
     EXPECT_EQ(shown.pixel(origin) & 0xFFFFFF, qRgb(40, 36 * 5, 100) & 0xFFFFFF);
 
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(form.text1().length(), 0);
+    EXPECT_EQ(form.keyTextBox().length(), 0);
     EXPECT_FALSE(form.commandsOn());
 }
 
@@ -86,14 +88,14 @@ TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
     const int lastRow = appState().LastRow;
     for (int i = 0; i <= lastRow + 1; ++i)
         typeText(QStringLiteral("a\r"));
-    QScrollBar* bar = form.scrollBar();
+    QScrollBar* bar = scrollBar(form);
     EXPECT_EQ(bar->maximum(), lastRow + 3);
     EXPECT_EQ(bar->value(), 2);
-    EXPECT_EQ(form.text1().firstVisibleLine(), 2);
+    EXPECT_EQ(form.keyTextBox().firstVisibleLine(), 2);
     EXPECT_EQ(runicCell(lastRow, 0), runicCell(lastRow, 1)); // the empty last line
 
     bar->setValue(0); // the user drags it
-    EXPECT_EQ(form.text1().firstVisibleLine(), 0);
+    EXPECT_EQ(form.keyTextBox().firstVisibleLine(), 0);
     EXPECT_EQ(appState().FirstVisibleLine, 0);
     EXPECT_EQ(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF);
 }
@@ -104,30 +106,30 @@ TEST_F(Form1Typing, AFreshLayoutPutsTheScrollBarBackAtTheTop) {
     const int lastRow = appState().LastRow;
     for (int i = 0; i <= lastRow + 2; ++i)
         typeText(QStringLiteral("a\r"));
-    ASSERT_GT(form.scrollBar()->value(), 0);
+    ASSERT_GT(scrollBar(form)->value(), 0);
 
     form.runCommand(Command::Fonts);
     form.showEditor();
-    EXPECT_EQ(form.scrollBar()->value(), 0);
+    EXPECT_EQ(scrollBar(form)->value(), 0);
 
     for (int i = 0; i <= lastRow + 2; ++i)
         typeText(QStringLiteral("a\r"));
-    EXPECT_EQ(form.scrollBar()->value(), form.text1().firstVisibleLine());
+    EXPECT_EQ(scrollBar(form)->value(), form.keyTextBox().firstVisibleLine());
 }
 
 TEST_F(Form1Typing, KeysSentByOtherPartsRunTheSameHandling) {
     QByteArray text;
     for (int i = 0; i < appState().LastRow * 3; ++i)
         text += i % 2 ? "a\r\n" : "b\r\n";
-    form.text1().setText(text);
-    form.sendUpKey();
+    form.keyTextBox().setText(text);
+    form.followCaret();
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(appState().LastRow * 3 + 1));
 
     form.sendKey(Qt::Key_PageDown);
-    const qsizetype first = form.text1().firstVisibleLine();
+    const qsizetype first = form.keyTextBox().firstVisibleLine();
     EXPECT_GT(first, 0);
-    EXPECT_EQ(form.scrollBar()->value(), first);
+    EXPECT_EQ(scrollBar(form)->value(), first);
     EXPECT_EQ(runicCell(0, 0), qRgb(40, (first % 2 ? 0 : 1) * 5, 100) & 0xFFFFFF);
 }
 

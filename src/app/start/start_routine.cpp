@@ -1,7 +1,7 @@
-#include "app/ui/start_routine.h"
+#include "app/start/start_routine.h"
 
 #include "app/app_state.h"
-#include "app/ui/font_chain.h"
+#include "app/start/font_chain.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/ui/font_chain.h"
+#include "app/start/font_chain.h"
 
 #include "app/app_state.h"
 #include "editor/ui/form1.h"

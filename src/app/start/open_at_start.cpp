@@ -1,6 +1,6 @@
-#include "app/ui/open_at_start.h"
+#include "app/start/open_at_start.h"
 
-#include "app/ui/font_chain.h"
+#include "app/start/font_chain.h"
 #include "editor/ui/form1.h"
 
 #include <QDir>

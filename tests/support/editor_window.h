@@ -1,0 +1,73 @@
+#pragma once
+
+#include "editor/ui/form1.h"
+#include "editor/ui/pad_widget.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+// For window tests: the editor window reached as a person reaches it, by the
+// captions of its menus, the pictures of its buttons, its pads and its keyboard.
+namespace testing_support {
+
+// A top menu or a menu item by its caption ("&" included); fails the test when
+// there is none.
+inline QAction* menuAction(const Form1& form, const QString& caption) {
+    for (QAction* top : form.menuBar()->actions()) {
+        if (top->text() == caption)
+            return top;
+        if (const QMenu* menu = top->menu())
+            for (QAction* item : menu->actions())
+                if (item->text() == caption)
+                    return item;
+    }
+    ADD_FAILURE() << "no menu " << caption.toStdString();
+    static QAction none;
+    return &none;
+}
+
+// A toolbar button by its picture's name.
+inline QAction* toolButton(const Form1& form, const QString& key) {
+    if (QAction* action = form.findChild<QAction*>(key))
+        return action;
+    ADD_FAILURE() << "no toolbar button " << key.toStdString();
+    static QAction none;
+    return &none;
+}
+
+inline PadWidget* runicPad(const Form1& form) {
+    return form.findChild<PadWidget*>(QStringLiteral("picRuWritePad"));
+}
+inline PadWidget* hungarianPad(const Form1& form) {
+    return form.findChild<PadWidget*>(QStringLiteral("picHuWritePad"));
+}
+inline QScrollBar* scrollBar(const Form1& form) {
+    return form.findChild<QScrollBar*>(QStringLiteral("vsbHu"));
+}
+inline QProgressBar* busyBar(const Form1& form) {
+    return form.findChild<QProgressBar*>(QStringLiteral("prbBusy"));
+}
+
+// The mouse on the Hungarian pad, in the pad's client pixels.
+inline void pressOnPad(const Form1& form, QPoint pixel) {
+    emit hungarianPad(form)->mousePressed(pixel, Qt::LeftButton);
+}
+inline void moveOnPad(const Form1& form, QPoint pixel) {
+    emit hungarianPad(form)->mouseMoved(pixel, Qt::LeftButton);
+}
+inline void releaseOnPad(const Form1& form, QPoint pixel) {
+    emit hungarianPad(form)->mouseReleased(pixel, Qt::LeftButton);
+}
+
+// A key event into the pads, where the keyboard focus of the editor is.
+inline void sendKeyEvent(Form1& form, QKeyEvent& event) {
+    QCoreApplication::sendEvent(form.centralWidget(), &event);
+}
+
+} // namespace testing_support
