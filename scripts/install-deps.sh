@@ -8,8 +8,12 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    # The style check of .ci/run.
+    clang-format
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
+    # pdftoppm: the print tests and the picture export render PDF pages back to pictures
+    poppler-utils
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)

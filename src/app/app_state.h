@@ -25,27 +25,17 @@ struct AppState {
     QColor HuForeColor = QColor(0, 0, 128);
     QColor HuBackColor = Qt::white;
 
-    // Size of the runic letter sheet in twips, used to size the Hungarian one.
-    int SheetWidth = 0;
-    int SheetHeight = 0;
-
     // Layout of a maximized editor window, in twips.
     int ToolbarHeight = 0;
     int StatusTop = 0;
 
     // Pad grid, computed by the editor's layout.
-    int CellPixels = 18;  // glyph cell edge in pixels
-    int LastColumn = 0;   // index of the last pad column
-    int LastRow = 0;      // index of the last pad row
-    int HalfCell = 137;   // FontSize / 2 in twips; the caret mark's radius is HalfCell / 2
-    int VisibleLines = 0; // display lines the key-text box shows
+    int CellPixels = 18; // glyph cell edge in pixels
+    int LastColumn = 0;  // index of the last pad column
+    int LastRow = 0;     // index of the last pad row
 
     bool LeftToRight = true; // writing direction
     bool ScrollSync = true;  // false while the editor itself moves the scroll bar
-
-    // Results of the last glyph mapping.
-    bool IsLetter = true;
-    QString LetterText;
 
     // Caret and view of the key-text box.
     qsizetype CaretLine = 0;
@@ -67,14 +57,6 @@ struct AppState {
     int PrintRange = 0;
     QString PrintScript;
     double PageCount = 0;
-
-    // Place, date and time offset of the sun and moon tabs.
-    double ObserverLatitude = 0;
-    double ObserverLongitude = 0;
-    int ObservationYear = 2000, ObservationMonth = 1, ObservationDay = 1;
-    double TimeOffset = 0;
-    double MoonAge = 0;
-    int ZoneMarkerX = 0;
 
     // The font shared by the Hungarian font maker and the rotated chart labels.
     SharedFontSlot ChartFont;

@@ -8,3 +8,6 @@ int runTranslate(const QStringList& args);
 int runSpell(const QStringList& args);
 int runSun(const QStringList& args);
 int runMoon(const QStringList& args);
+int runUnicode(const QStringList& args);
+int runFromUnicode(const QStringList& args);
+int runRender(const QStringList& args);

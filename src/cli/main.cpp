@@ -1,8 +1,11 @@
 #include "cli/commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -17,17 +20,35 @@ Commands:
                      sunrise, sunset and daylight for a place and date
   moon --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
                      moonrise, moonset, phase, age and position
+  unicode FILE.trd [--capitals] [--marks none|rlm|embed] [-o OUT.txt]
+                     key text as Unicode Old Hungarian letters
+  from-unicode FILE.txt [--lenient] [-o OUT.trd]
+                     Unicode Old Hungarian text back into key text
+  render FILE.trd [--script runic|hungarian] [--direction rtl|ltr] [--cell PX]
+         [--columns N] [--weight 1..10] [--font FAMILY] -o OUT.svg|OUT.pdf|OUT.png
+                     draw the document's pad into a picture
 
 Options:
   --help             show this text
   --version          show the version
 )";
 
+// Drawing needs fonts, and so a GUI application; it draws off screen, so no
+// display is needed.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         std::fputs(usage, stderr);
         return 2;
@@ -49,6 +70,12 @@ int main(int argc, char** argv) {
         return runSun(args);
     if (command == "moon")
         return runMoon(args);
+    if (command == "unicode")
+        return runUnicode(args);
+    if (command == "from-unicode")
+        return runFromUnicode(args);
+    if (command == "render")
+        return runRender(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
     return 2;
 }

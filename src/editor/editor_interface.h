@@ -58,4 +58,9 @@ public:
     // export). Each is exactly the pad's back buffer.
     virtual QImage runicPadImage() = 0;
     virtual QImage hungarianPadImage() = 0;
+
+    // The editor's progress bar, shown in front while a long operation (a print)
+    // runs, and hidden again.
+    virtual void showBusyProgress(qint64 /*value*/, qint64 /*maximum*/) {}
+    virtual void hideBusyProgress() {}
 };

@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 
+#include <utility>
+
 namespace {
 
 GlyphMapping letter(int code, const QString& text) {
@@ -53,14 +55,16 @@ GlyphMapping mapGlyph(int c) {
     return {BlankGlyph, true, QStringLiteral(" "), false};
 }
 
-int GetGlyphCode(int charCode, QString& letterText) {
+GlyphMapping GetGlyphCode(int charCode) {
     GlyphMapping m = mapGlyph(charCode);
-    AppState& s = appState();
-    s.IsLetter = m.isLetter;
-    s.LetterText = m.letterText;
-    letterText = m.letterText;
     if (!m.mapped)
         systemBeep();
+    return m;
+}
+
+int GetGlyphCode(int charCode, QString& letterText) {
+    GlyphMapping m = GetGlyphCode(charCode);
+    letterText = std::move(m.letterText);
     return m.code;
 }
 

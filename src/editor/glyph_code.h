@@ -19,8 +19,10 @@ struct GlyphMapping {
 // Pure mapping of one character code (0..255; other values are unmapped).
 GlyphMapping mapGlyph(int charCode);
 
-// The editor's mapping: sets the shared IsLetter and LetterText, returns the glyph
-// code and gives the letter text, and beeps once for an unmapped character.
+// The editor's mapping: the pure mapping, with one beep for an unmapped character.
+// Its isLetter says which sheet the code is a cell of.
+GlyphMapping GetGlyphCode(int charCode);
+// The same, as a glyph code with the letter text given back.
 int GetGlyphCode(int charCode, QString& letterText);
 
 // The Hungarian spelling of a key text (the letter texts one after the other),

@@ -162,12 +162,12 @@ void WritePads::blankCells(int row, int firstPadColumn, int lastPadColumn) {
 }
 
 void WritePads::drawGlyphCell(int row, int padColumn, int charCode) {
-    QString letterText;
-    const int code = GetGlyphCode(charCode, letterText);
+    const GlyphMapping glyph = GetGlyphCode(charCode);
+    const int code = glyph.code;
     const AppState& s = appState();
     const QImage* ruSheet = &sheets_.picNotAlphaRu;
     const QImage* huSheet = &sheets_.picHuNotAlphaHu;
-    if (s.IsLetter) {
+    if (glyph.isLetter) {
         ruSheet = s.LeftToRight ? &sheets_.picRuLensLTR : &sheets_.picRuLensRTL;
         huSheet = &sheets_.picHuLens;
     }

@@ -41,9 +41,13 @@ TEST(GlyphCode, EveryByteValueMapsAsTheAlphabetSays) {
         const int code = GetGlyphCode(c, text);
         EXPECT_EQ(code, want.code);
         EXPECT_EQ(text, want.text ? QString::fromUtf16(want.text) : QString(QChar(c)));
-        EXPECT_EQ(appState().IsLetter, want.isLetter);
-        EXPECT_EQ(appState().LetterText, text);
         EXPECT_EQ(beeps.count(), want.beeps ? 1 : 0);
+        // The mapping the pads draw from says the same, and beeps the same.
+        const GlyphMapping glyph = GetGlyphCode(c);
+        EXPECT_EQ(glyph.code, code);
+        EXPECT_EQ(glyph.isLetter, want.isLetter);
+        EXPECT_EQ(glyph.letterText, text);
+        EXPECT_EQ(beeps.count(), want.beeps ? 2 : 0);
     }
 }
 

@@ -53,7 +53,6 @@ inline void setGrid(int lastColumn, int lastRow, int cell) {
     s.LastColumn = lastColumn;
     s.LastRow = lastRow;
     s.FontSize = cell * 15;
-    s.HalfCell = s.FontSize / 2;
 }
 
 struct Editor {

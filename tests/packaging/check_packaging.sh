@@ -62,7 +62,7 @@ manual-pages)
     commands=$("$cli" --help | awk '/^Commands:/{on=1; next} on && /^  [a-z]/{print $1}')
     [[ -n $commands ]] || fail "talverin-cli --help lists no commands"
     for command in $commands; do
-        grep -q "^\.B $command\b" "$build/man/talverin-cli.1" ||
+        grep -q "^\.B ${command//-/\\\\-}\b" "$build/man/talverin-cli.1" ||
             fail "talverin-cli $command is missing from src/resources/man/talverin-cli.1.in"
     done
     ;;

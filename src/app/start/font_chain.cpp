@@ -5,6 +5,7 @@
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "keyboard/ui/frm_kboard.h"
+#include "print/ui/print_command.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,6 +109,9 @@ void FontChain::openWindow(Command command) {
     switch (command) {
     case Command::Fonts:
         rerunFonts();
+        break;
+    case Command::Print:
+        PrintCommand(*editor_, editor_).run();
         break;
     case Command::KeyBoard: {
         frmKBoard keyboard(editor_);

@@ -100,8 +100,6 @@ void Form1::placePads() {
     s.CellPixels = grid_.CellPixels;
     s.LastColumn = grid_.LastColumn;
     s.LastRow = grid_.LastRow;
-    s.HalfCell = grid_.HalfCell;
-    s.VisibleLines = grid_.LastRow + 1;
     vsbHu->setPageStep(grid_.LastRow);
 
     Text1->setWrapWidth(grid_.LastColumn + 1);

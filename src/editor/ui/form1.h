@@ -74,6 +74,8 @@ public:
     bool isCommandEnabled(Command command) const override;
     QImage runicPadImage() override;
     QImage hungarianPadImage() override;
+    void showBusyProgress(qint64 value, qint64 maximum) override;
+    void hideBusyProgress() override;
 
     // Runs for the commands that open another window (find, concordance, ...) and
     // for Fonts; set by the start chain, which opens them.

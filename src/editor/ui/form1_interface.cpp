@@ -7,6 +7,8 @@
 #include "editor/write_pads.h"
 
 #include <QAction>
+#include <QProgressBar>
+#include <climits>
 
 bool Form1::leftToRight() const {
     return appState().LeftToRight;
@@ -77,4 +79,19 @@ QImage Form1::runicPadImage() {
 
 QImage Form1::hungarianPadImage() {
     return withoutCaret(writePads(), writePads().hungarianPad());
+}
+
+void Form1::showBusyProgress(qint64 value, qint64 maximum) {
+    if (!prbBusy->isVisible()) {
+        prbBusy->show();
+        prbBusy->raise();
+    }
+    // The bar's range is an int: large maxima are scaled down.
+    const qint64 scale = maximum / INT_MAX + 1;
+    prbBusy->setRange(0, int(maximum / scale));
+    prbBusy->setValue(int(value / scale));
+}
+
+void Form1::hideBusyProgress() {
+    prbBusy->hide();
 }

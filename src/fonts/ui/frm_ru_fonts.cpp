@@ -137,9 +137,8 @@ void frmRuFonts::gridUpdate() {
 void frmRuFonts::AcceptIt() {
     placeSheetPicture();
     picF->show();
-    AppState& s = appState();
-    s.SheetWidth = SheetColumns * padPixels_ * twipsPerPixel_;
-    s.SheetHeight = SheetRows * padPixels_ * twipsPerPixel_;
+    SheetWidth = SheetColumns * padPixels_ * twipsPerPixel_;
+    SheetHeight = SheetRows * padPixels_ * twipsPerPixel_;
     picFImage_ = drawRunicSheet(
         style(), ShowRightToLeft ? Direction::RightToLeft : Direction::LeftToRight, &padImage_);
     picF->setPixmap(QPixmap::fromImage(picFImage_));

@@ -28,7 +28,7 @@ public:
     ~frmRuFonts() override;
 
     // Draws all 39 letters into the sheet picture picF in the present direction,
-    // sets SheetWidth and SheetHeight, and leaves the pad holding the last letter.
+    // sets its size in twips, and leaves the pad holding the last letter.
     void AcceptIt();
     // The OK: lays the editor out if it has not been, gives it both runic sheets
     // at its cell size and the runic background, closes this window and then
@@ -43,6 +43,8 @@ public:
     bool showsRightToLeft() const { return ShowRightToLeft; }
     const GridValues& grid() const { return grid_; }
     int twipsPerPixel() const { return twipsPerPixel_; }
+    // The letter sheet's size in twips, as the last AcceptIt drew it.
+    QSize sheetTwips() const { return {SheetWidth, SheetHeight}; }
 
 signals:
     void accepted();
@@ -82,6 +84,8 @@ private:
     int twipsPerPixel_ = 15;
     bool ShowRightToLeft = true;
     int padPixels_ = 18;
+    int SheetWidth = 0;
+    int SheetHeight = 0;
     GridValues grid_;
     QImage padImage_;
     QImage picFImage_;

@@ -148,8 +148,7 @@ TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
     EXPECT_TRUE(closedWhenAccepted);
     const AppState& s = appState();
     EXPECT_EQ(s.CellPixels, 18);
-    EXPECT_EQ(s.SheetWidth, 2700);
-    EXPECT_EQ(s.SheetHeight, 1080);
+    EXPECT_EQ(w.sheetTwips(), QSize(2700, 1080));
     const GlyphSheets& sheets = editor.sheets();
     EXPECT_EQ(sheets.picRuLensRTL, expectedSheet(w, 18, Direction::RightToLeft));
     EXPECT_EQ(sheets.picRuLensLTR, expectedSheet(w, 18, Direction::LeftToRight));
@@ -181,7 +180,7 @@ TEST_F(FrmRuFontsTest, MagnifierRedrawsTheWholeSheetAtEveryPosition) {
         EXPECT_EQ(w.grid(), GridValues::forCell(cell, 15));
         EXPECT_EQ(w.sheetPicture(), expectedSheet(w, cell, Direction::RightToLeft));
         EXPECT_EQ(control<QLabel>(w, "picF")->size(), QSize(10 * cell, 4 * cell));
-        EXPECT_EQ(appState().SheetWidth, 10 * cell * 15);
+        EXPECT_EQ(w.sheetTwips().width(), 10 * cell * 15);
         // The pad is left holding ZS, the last letter drawn.
         EXPECT_EQ(w.padPicture(),
                   drawRunicCell(39, {cell, 15, 1, Qt::black, Qt::white, w.devicePixelRatioF()},

@@ -1,0 +1,130 @@
+// talverin-cli render: a document's pad drawn into an SVG, PDF or PNG file.
+#include "cli/commands.h"
+#include "editor/document_file.h"
+#include "render/pad_layout.h"
+#include "render/pad_picture.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]\n"
+    "           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY] -o "
+    "OUT.svg|OUT.pdf|OUT.png\n"
+    "Lay the document out on the pad grid as the editor does and draw it: the runic\n"
+    "glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,\n"
+    "ltr, a cell of 18 pixels, 55 columns, weight 1.\n";
+
+struct RenderArgs {
+    QString file;
+    QString output;
+    int columns = 55;
+    PadPictureStyle style = defaultPictureStyle(PadScript::Runic);
+};
+
+int usageError(const QString& message) {
+    std::fprintf(stderr, "talverin-cli render: %s\n", qPrintable(message));
+    return 2;
+}
+
+// A whole number in [low, high], or nothing.
+std::optional<int> boundedNumber(const QString& value, int low, int high) {
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
+// An error text for wrong arguments; empty when they are right.
+QString parse(const QStringList& args, RenderArgs& out) {
+    QString script = QStringLiteral("runic");
+    QString family;
+    QColor fore;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (!arg.startsWith(u'-')) {
+            if (!out.file.isEmpty())
+                return QStringLiteral("more than one FILE given");
+            out.file = arg;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return QStringLiteral("%1 needs a value").arg(arg);
+        const QString value = args[++i];
+        if (arg == u"--script") {
+            if (value != u"runic" && value != u"hungarian")
+                return QStringLiteral("--script is runic or hungarian");
+            script = value;
+        } else if (arg == u"--direction") {
+            if (value != u"rtl" && value != u"ltr")
+                return QStringLiteral("--direction is rtl or ltr");
+            out.style.leftToRight = value == u"ltr";
+        } else if (arg == u"--cell") {
+            const auto cell = boundedNumber(value, 4, 2000);
+            if (!cell)
+                return QStringLiteral("--cell is a whole number of pixels from 4 to 2000");
+            out.style.cellPixels = *cell;
+        } else if (arg == u"--columns") {
+            const auto columns = boundedNumber(value, 1, 10000);
+            if (!columns)
+                return QStringLiteral("--columns is a whole number from 1 to 10000");
+            out.columns = *columns;
+        } else if (arg == u"--weight") {
+            const auto weight = boundedNumber(value, 1, 10);
+            if (!weight)
+                return QStringLiteral("--weight is a whole number from 1 to 10");
+            out.style.weight = *weight;
+        } else if (arg == u"--font") {
+            family = value;
+        } else if (arg == u"-o") {
+            out.output = value;
+        } else {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        }
+    }
+    if (out.file.isEmpty())
+        return QStringLiteral("expected a FILE.trd");
+    if (out.output.isEmpty())
+        return QStringLiteral("expected -o OUT.svg, OUT.pdf or OUT.png");
+    if (!pictureFormatFor(out.output))
+        return QStringLiteral("the output's name must end in .svg, .pdf or .png");
+    const PadPictureStyle chosen =
+        defaultPictureStyle(script == u"hungarian" ? PadScript::Hungarian : PadScript::Runic);
+    out.style.script = chosen.script;
+    out.style.fore = chosen.fore;
+    out.style.back = chosen.back;
+    out.style.fontFamily = family;
+    return {};
+}
+
+} // namespace
+
+int runRender(const QStringList& args) {
+    if (args.contains(QStringLiteral("--help"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    RenderArgs render;
+    if (const QString problem = parse(args, render); !problem.isEmpty())
+        return usageError(problem);
+
+    document_file::ReadOptions read;
+    read.foldWidth = std::numeric_limits<qsizetype>::max();
+    const document_file::ReadResult document = document_file::readDocument(render.file, read);
+    if (document.status == document_file::ReadResult::Status::Failed) {
+        std::fprintf(stderr, "talverin-cli render: %s: %s\n", qPrintable(render.file),
+                     qPrintable(document.error));
+        return 1;
+    }
+    const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);
+    if (const QString error = exportPadPicture(render.output, layout, render.style);
+        !error.isEmpty()) {
+        std::fprintf(stderr, "talverin-cli render: %s: %s\n", qPrintable(render.output),
+                     qPrintable(error));
+        return 1;
+    }
+    return 0;
+}

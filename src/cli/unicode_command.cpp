@@ -1,0 +1,176 @@
+// talverin-cli unicode / from-unicode: key text to Unicode's Old Hungarian
+// letters and back.
+#include "app/save_file.h"
+#include "cli/commands.h"
+#include "editor/document_file.h"
+#include "editor/old_hungarian.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+int usageError(const char* command, const QString& message) {
+    std::fprintf(stderr, "talverin-cli %s: %s\n", command, qPrintable(message));
+    return 2;
+}
+
+int failure(const char* command, const QString& message) {
+    std::fprintf(stderr, "talverin-cli %s: %s\n", command, qPrintable(message));
+    return 1;
+}
+
+// Standard output when `path` is empty or "-", else the one save routine.
+QString writeOutput(const QString& path, const QByteArray& bytes) {
+    if (!path.isEmpty() && path != u"-")
+        return saveFile(path, bytes);
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        return QStringLiteral("cannot write to standard output");
+    return {};
+}
+
+std::optional<RtlMarks> marksFromOption(const QString& value) {
+    if (value == u"none")
+        return RtlMarks::None;
+    if (value == u"rlm")
+        return RtlMarks::Rlm;
+    if (value == u"embed")
+        return RtlMarks::Embed;
+    return std::nullopt;
+}
+
+// A UTF-8 text file, whole; nothing and the reason when it cannot be read or is
+// not UTF-8.
+std::optional<QString> readUtf8File(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() > document_file::kMaxDocumentBytes) {
+        error = QStringLiteral("the file is larger than %1 MB")
+                    .arg(document_file::kMaxDocumentBytes >> 20);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        error = QStringLiteral("the file is not UTF-8 text");
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+int runUnicode(const QStringList& args) {
+    const char* name = "unicode";
+    QString file, output;
+    UnicodeOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--help") {
+            std::fputs("Usage: talverin-cli unicode FILE.trd [--capitals] "
+                       "[--marks none|rlm|embed] [-o OUT.txt]\n"
+                       "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n",
+                       stdout);
+            return 0;
+        }
+        if (arg == u"--capitals") {
+            options.capitals = true;
+        } else if (arg == u"--marks" || arg == u"-o") {
+            if (i + 1 >= args.size())
+                return usageError(name, QStringLiteral("%1 needs a value").arg(arg));
+            const QString value = args[++i];
+            if (arg == u"-o") {
+                output = value;
+            } else if (const auto marks = marksFromOption(value)) {
+                options.marks = *marks;
+            } else {
+                return usageError(name, QStringLiteral("--marks is none, rlm or embed"));
+            }
+        } else if (arg.startsWith(u'-') && arg != u"-") {
+            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+        } else if (!file.isEmpty()) {
+            return usageError(name, QStringLiteral("more than one FILE given"));
+        } else {
+            file = arg;
+        }
+    }
+    if (file.isEmpty())
+        return usageError(name, QStringLiteral("expected a FILE.trd"));
+
+    document_file::ReadOptions read;
+    read.foldWidth = std::numeric_limits<qsizetype>::max();
+    const document_file::ReadResult document = document_file::readDocument(file, read);
+    if (document.status == document_file::ReadResult::Status::Failed)
+        return failure(name, file + QStringLiteral(": ") + document.error);
+    const QString text = keyTextToUnicode(document.text, options);
+    if (const QString error = writeOutput(output, text.toUtf8()); !error.isEmpty())
+        return failure(name, (output.isEmpty() ? QStringLiteral("-") : output) + ": " + error);
+    return 0;
+}
+
+int runFromUnicode(const QStringList& args) {
+    const char* name = "from-unicode";
+    QString file, output;
+    bool lenient = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--help") {
+            std::fputs("Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
+                       "Turn UTF-8 text in Unicode Old Hungarian letters into key text.\n"
+                       "A character without a key-text letter stops the work (exit status 1);\n"
+                       "with --lenient it is skipped and counted.\n",
+                       stdout);
+            return 0;
+        }
+        if (arg == u"--lenient") {
+            lenient = true;
+        } else if (arg == u"-o") {
+            if (i + 1 >= args.size())
+                return usageError(name, QStringLiteral("-o needs a value"));
+            output = args[++i];
+        } else if (arg.startsWith(u'-')) {
+            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+        } else if (!file.isEmpty()) {
+            return usageError(name, QStringLiteral("more than one FILE given"));
+        } else {
+            file = arg;
+        }
+    }
+    if (file.isEmpty())
+        return usageError(name, QStringLiteral("expected a FILE.txt"));
+
+    QString error;
+    const std::optional<QString> text = readUtf8File(file, error);
+    if (!text)
+        return failure(name, file + QStringLiteral(": ") + error);
+    const KeyTextReading reading = unicodeToKeyText(*text);
+    if (!reading.unconverted.isEmpty()) {
+        const Unconvertible& first = reading.unconverted.first();
+        if (!lenient)
+            return failure(name, QStringLiteral("%1:%2: %3 has no key-text character "
+                                                "(--lenient skips such characters)")
+                                     .arg(file)
+                                     .arg(first.line)
+                                     .arg(describeCodePoint(first.codePoint)));
+        std::fprintf(stderr,
+                     "talverin-cli %s: skipped %lld characters without a key-text character, "
+                     "the first on line %lld: %s\n",
+                     name, static_cast<long long>(reading.unconverted.size()),
+                     static_cast<long long>(first.line),
+                     qPrintable(describeCodePoint(first.codePoint)));
+    }
+    if (const QString written = writeOutput(output, reading.keyText); !written.isEmpty())
+        return failure(name, (output.isEmpty() ? QStringLiteral("-") : output) + ": " + written);
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "print/pad_printer.h"
+
+#include "editor/editor_interface.h"
+#include "editor/key_text_box.h"
+#include "print/print_plan.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// The caret, selection and view of the box, put back when the print ends however
+// it ends.
+class KeepEditorView {
+public:
+    explicit KeepEditorView(EditorInterface& editor)
+        : editor_(editor), box_(editor.keyTextBox()), caret_(box_.caret()),
+          anchor_(caret_ == box_.selStart() ? box_.selStart() + box_.selLength() : box_.selStart()),
+          first_(box_.firstVisibleLine()) {}
+    ~KeepEditorView() {
+        box_.select(anchor_, caret_ - anchor_);
+        box_.setFirstVisibleLine(first_);
+        editor_.followCaret();
+    }
+    KeepEditorView(const KeepEditorView&) = delete;
+    KeepEditorView& operator=(const KeepEditorView&) = delete;
+
+private:
+    EditorInterface& editor_;
+    KeyTextBox& box_;
+    qsizetype caret_;
+    qsizetype anchor_;
+    qsizetype first_;
+};
+
+// Repaints and the like go on while printing, but no input: the text must not
+// change under a print that is half done.
+void letPendingEventsThrough() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QImage padPicture(EditorInterface& editor, const QString& printScript) {
+    return printScript == QLatin1String("Hungarian") ? editor.hungarianPadImage()
+                                                     : editor.runicPadImage();
+}
+
+// The pad's present picture into one slot; an empty text when it was printed.
+QString PrintAPage(QPainter& painter, const QImage& picture, const QRectF& slot) {
+    if (picture.isNull())
+        return QStringLiteral("The pad has no picture to print.");
+    painter.drawImage(slot, picture);
+    return {};
+}
+
+} // namespace
+
+void PadPrinter::showScreenPage(qsizetype firstLine) {
+    KeyTextBox& box = editor_.keyTextBox();
+    box.select(box.lineIndex(firstLine), 0);
+    box.setFirstVisibleLine(firstLine);
+    editor_.followCaret();
+}
+
+PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
+                                     const QString& printScript, double screenDpi) {
+    Result result;
+    KeyTextBox& box = editor_.keyTextBox();
+    const QList<qsizetype> starts = print_plan::slotFirstLines(
+        printRange, box.firstVisibleLine(), box.lineCount(), editor_.grid().LastRow);
+    if (starts.isEmpty())
+        return result;
+
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        result.outcome = Result::Outcome::NotStarted;
+        return result;
+    }
+    // The glyphs keep their sharp edges: no lossy compression of the pictures.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const KeepEditorView keep(editor_);
+    print_plan::PaperLayout layout;
+    result.sheets = 1;
+    for (int i = 0; i < starts.size(); ++i) {
+        if (i / print_plan::SlotsPerSheet >= result.sheets) {
+            if (!device.newPage()) {
+                result.outcome = Result::Outcome::Failed;
+                result.problem = QStringLiteral("The printer could not begin a new sheet.");
+                break;
+            }
+            ++result.sheets;
+        }
+        showScreenPage(starts[i]);
+        const QImage picture = padPicture(editor_, printScript);
+        if (i == 0)
+            layout = print_plan::layoutOnPaper(picture.deviceIndependentSize(), screenDpi,
+                                               QSizeF(device.width(), device.height()),
+                                               device.logicalDpiY());
+        const QString problem = PrintAPage(painter, picture, layout.place(i).rect);
+        if (problem.isEmpty())
+            ++result.slotsPrinted;
+        else if (slotProblem)
+            slotProblem(problem);
+        if (progress)
+            progress(i + 1, int(starts.size()));
+        letPendingEventsThrough();
+    }
+    if (result.outcome == Result::Outcome::Failed && discard)
+        discard();
+    if (!painter.end() && result.outcome == Result::Outcome::Printed) {
+        result.outcome = Result::Outcome::Failed;
+        result.problem = QStringLiteral("The printer could not finish the document.");
+    }
+    return result;
+}

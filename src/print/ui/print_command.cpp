@@ -1,0 +1,105 @@
+#include "print/ui/print_command.h"
+
+#include "app/app_state.h"
+#include "app/ui/busy_cursor.h"
+#include "app/ui/message_box.h"
+#include "editor/editor_interface.h"
+#include "editor/key_text_box.h"
+#include "print/pad_printer.h"
+#include "print/print_plan.h"
+#include "print/ui/frm_printer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QString startProblem(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral("The file \"%1\" cannot be written.")
+            .arg(QFileInfo(printer.outputFileName()).absoluteFilePath());
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return QStringLiteral("No printer is installed.");
+    return QStringLiteral("The printer \"%1\" cannot be started.").arg(printer.printerName());
+}
+
+double screenDpi(const QWidget* parent) {
+    const QScreen* screen =
+        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96;
+}
+
+} // namespace
+
+PrintCommand::PrintCommand(EditorInterface& editor, QWidget* parent)
+    : editor_(editor), parent_(parent) {
+    runWindow = [](frmPrinter& window) { window.exec(); };
+    choosePrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent_);
+        dialog.setWindowTitle(QStringLiteral("Print"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+void PrintCommand::showProblem(const QString& description) {
+    showMessage(parent_, QStringLiteral("Description of problem: ") + description,
+                QStringLiteral("Printer Problem: ") + description, QMessageBox::Ok,
+                QMessageBox::Critical);
+}
+
+void PrintCommand::run() {
+    AppState& s = appState();
+    KeyTextBox& box = editor_.keyTextBox();
+    const int lastRow = editor_.grid().LastRow;
+    {
+        frmPrinter window(box.lineFromChar(box.caret()), box.lineCount(), lastRow, parent_);
+        runWindow(window);
+        s.PrintRange = window.printRange();
+        s.PrintScript = window.printScript();
+    }
+    if (s.PrintRange == print_plan::Cancelled)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Talverin"));
+    if (!choosePrinter(printer))
+        return;
+    if (printer.outputFormat() == QPrinter::NativeFormat &&
+        QPrinterInfo::availablePrinters().isEmpty()) {
+        showProblem(QStringLiteral("No printer is installed."));
+        return;
+    }
+
+    PadPrinter pads(editor_);
+    pads.progress = [this](int printed, int total) { editor_.showBusyProgress(printed, total); };
+    pads.slotProblem = [this](const QString& description) {
+        showMessage(parent_, QStringLiteral("Description of problem: ") + description,
+                    QStringLiteral("Printer Problem"), QMessageBox::Ok, QMessageBox::Critical);
+    };
+    pads.discard = [&printer] { printer.abort(); };
+    PadPrinter::Result result;
+    {
+        const BusyCursor busy;
+        editor_.showBusyProgress(0, 1);
+        result = pads.print(printer, s.PrintRange, s.PrintScript, screenDpi(parent_));
+        editor_.hideBusyProgress();
+    }
+    switch (result.outcome) {
+    case PadPrinter::Result::Outcome::Printed:
+        return;
+    case PadPrinter::Result::Outcome::NotStarted:
+        showProblem(startProblem(printer));
+        return;
+    case PadPrinter::Result::Outcome::Failed:
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            QFile::remove(printer.outputFileName()); // a part of a document is no document
+        showProblem(result.problem);
+        return;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class EditorInterface;
+class QPrinter;
+class QWidget;
+class frmPrinter;
+
+// The editor's Print command: the print window asks which pad and how much, the
+// system's print dialog which printer (or a PDF file), then the pad's pictures go
+// to paper screen page by screen page, with the editor's progress bar and the
+// hourglass. Any failure is shown as a "Printer Problem" message; the editor's
+// text, caret and view are as before whatever happens.
+class PrintCommand {
+public:
+    PrintCommand(EditorInterface& editor, QWidget* parent);
+
+    // Shows the print window and returns when it closed (default: modal). Tests
+    // answer it instead.
+    std::function<void(frmPrinter&)> runWindow;
+    // Lets the user pick the printer; false when cancelled (default: the system's
+    // print dialog). Tests set a PDF file instead.
+    std::function<bool(QPrinter&)> choosePrinter;
+
+    void run();
+
+private:
+    void showProblem(const QString& description);
+
+    EditorInterface& editor_;
+    QWidget* parent_;
+};

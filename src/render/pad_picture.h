@@ -1,0 +1,51 @@
+#pragma once
+
+#include "render/pad_layout.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class QPainter;
+
+// Pictures of a laid-out document: the runic pad, its glyphs drawn from their
+// strokes as filled outlines, or the Hungarian pad, its letters as text. Digits
+// and punctuation are text on both, as on the editor's pads. SVG and PDF keep
+// the outlines and the text as vectors, so they stay crisp at any size.
+
+enum class PadScript { Runic, Hungarian };
+
+struct PadPictureStyle {
+    PadScript script = PadScript::Runic;
+    bool leftToRight = true; // the runic letters' shapes; the layout sets the order
+    int cellPixels = 18;     // cell edge; one pixel is one point in a PDF
+    int weight = 1;          // runic stroke width in pixels, 1..10
+    QString fontFamily;      // the Hungarian letters' and the punctuation's font
+    QColor fore = Qt::black;
+    QColor back = Qt::white;
+};
+
+// The default colours of each pad, as the editor starts with them.
+PadPictureStyle defaultPictureStyle(PadScript script);
+
+QSize pictureSize(const PadLayout& layout, const PadPictureStyle& style);
+
+// Draws the picture with its top-left corner at the painter's origin.
+void paintPadPicture(QPainter& painter, const PadLayout& layout, const PadPictureStyle& style);
+
+// The picture as an SVG document: one group per glyph cell, holding the
+// glyph's outline path or its text.
+QByteArray padPictureSvg(const PadLayout& layout, const PadPictureStyle& style);
+QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style);
+QByteArray padPicturePng(const PadLayout& layout, const PadPictureStyle& style);
+
+enum class PictureFormat { Svg, Pdf, Png };
+// From the file name's extension (any case); nothing for another one.
+std::optional<PictureFormat> pictureFormatFor(const QString& path);
+
+// Writes the picture in the format the name asks for; an empty string on
+// success, else the reason.
+QString exportPadPicture(const QString& path, const PadLayout& layout,
+                         const PadPictureStyle& style);

@@ -1,0 +1,97 @@
+#include "cli/cli_runner.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CliUnicode : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        testing_support::writeFile(path, bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CliUnicode, DocumentsGoToUnicodeAndBack) {
+    const QByteArray doc = "Seretem a rovAst, 1848?\r\nQrWk.\r\n";
+    const QString trd = write("doc.trd", doc);
+    for (const char* marks : {"none", "rlm", "embed"}) {
+        SCOPED_TRACE(marks);
+        const QString txt = dir.filePath(QStringLiteral("doc.%1.txt").arg(marks));
+        const CliResult there = runCli({"unicode", trd, "--capitals", "--marks", marks, "-o", txt});
+        ASSERT_EQ(there.status, 0) << there.err.constData();
+        EXPECT_TRUE(QString::fromUtf8(readFile(txt))
+                        .contains(QStringView(QChar::fromUcs4(0x10CA5)))); // capital SZ
+        const CliResult back = runCli({"from-unicode", txt});
+        EXPECT_EQ(back.status, 0) << back.err.constData();
+        EXPECT_EQ(back.out, doc);
+    }
+}
+
+TEST_F(CliUnicode, AnUnconvertibleCharacterIsNamedWithItsLine) {
+    // a, then line 2: b and the Old Hungarian number one (U+10CFA).
+    const QString txt = write("in.txt", "\xF0\x90\xB3\x80\n\xF0\x90\xB3\x82\xF0\x90\xB3\xBA\n");
+    const QString out = dir.filePath("out.trd");
+    const CliResult strict = runCli({"from-unicode", txt, "-o", out});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_TRUE(strict.err.contains(":2: U+10CFA")) << strict.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+
+    const CliResult lenient = runCli({"from-unicode", txt, "--lenient", "-o", out});
+    EXPECT_EQ(lenient.status, 0);
+    EXPECT_TRUE(lenient.err.contains("skipped 1 ")) << lenient.err.constData();
+    EXPECT_EQ(readFile(out), "a\nb\n");
+
+    const CliResult notUtf8 = runCli({"from-unicode", write("latin.txt", "\xE9t\n")});
+    EXPECT_EQ(notUtf8.status, 1);
+    EXPECT_TRUE(notUtf8.err.contains("UTF-8"));
+}
+
+TEST_F(CliUnicode, RenderDrawsEachFormat) {
+    const QString trd = write("doc.trd", "Seretem a rovAst\r\n");
+    const CliResult png = runCli({"render", trd, "--columns", "10", "--cell", "20", "--direction",
+                                  "rtl", "-o", dir.filePath("pad.png")});
+    ASSERT_EQ(png.status, 0) << png.err.constData();
+    EXPECT_EQ(QImage(dir.filePath("pad.png")).size(), QSize(200, 40));
+    EXPECT_EQ(
+        runCli({"render", trd, "--script", "hungarian", "-o", dir.filePath("pad.svg")}).status, 0);
+    EXPECT_TRUE(readFile(dir.filePath("pad.svg")).contains("<svg"));
+    EXPECT_EQ(runCli({"render", trd, "-o", dir.filePath("pad.pdf")}).status, 0);
+    EXPECT_TRUE(readFile(dir.filePath("pad.pdf")).startsWith("%PDF"));
+}
+
+TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
+    const QString trd = write("doc.trd", "ab\r\n");
+    const QStringList wrong[] = {
+        {"unicode"},
+        {"unicode", trd, "--marks", "some"},
+        {"from-unicode"},
+        {"render", trd},
+        {"render", trd, "-o", "pad.jpg"},
+        {"render", trd, "--weight", "11", "-o", "pad.png"},
+        {"render", trd, "--script", "latin", "-o", "pad.png"},
+    };
+    for (const QStringList& args : wrong) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(runCli(args).status, 2);
+    }
+    for (const char* command : {"unicode", "from-unicode", "render"}) {
+        const CliResult help = runCli({command, "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith("Usage: talverin-cli " + QByteArray(command)));
+    }
+    EXPECT_EQ(runCli({"unicode", dir.filePath("missing.trd")}).status, 1);
+}
+
+} // namespace
