@@ -48,7 +48,7 @@ void FontChain::makeEditor() {
     editor_->openWindow = [this](Command c) { openWindow(c); };
 }
 
-void FontChain::startUp() {
+void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
     makeEditor();
     AppState& s = appState();
     s.RuBackColor = Qt::white;
@@ -68,6 +68,8 @@ void FontChain::startUp() {
     s.HuFontIndex = 0;
     s.HuForeColor = QColor(0, 0, 128);
     s.HuBackColor = Qt::white;
+    if (afterRunicSheets)
+        afterRunicSheets();
     hungarian_->MatrixMaker();
     QApplication::processEvents();
     hungarian_->DoIt(); // its OK shows the editor
