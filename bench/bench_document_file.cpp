@@ -2,6 +2,7 @@
 // as a document (lines, folding) and appending it to the key-text box.
 #include "editor/document_file.h"
 #include "editor/key_text_box.h"
+#include "hungarian_sample.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,15 +13,12 @@ namespace {
 constexpr qsizetype kTargetBytes = 10 * 1024 * 1024;
 constexpr int kLastColumn = 60;
 
-// Key text made from the Hungarian corpus: its ASCII letters, digits, blanks and
+// Key text made from Hungarian prose: its ASCII letters, digits, blanks and
 // punctuation, in rows of at most kLastColumn characters (as the translator writes
 // them) or as the corpus's own long lines (which the reader folds).
 QByteArray documentBytes(bool longLines) {
-    QFile corpus(QStringLiteral(TALVERIN_SHARED_DIR "/corpus/hu_messages.txt"));
-    if (!corpus.open(QIODevice::ReadOnly))
-        return {};
     QByteArray ascii;
-    for (const char c : corpus.readAll()) {
+    for (const char c : hungarianSampleText()) {
         if (c == '\n' || (c >= ' ' && c < 127))
             ascii.append(c);
     }

@@ -4,6 +4,7 @@
 // by one; the "median_us" counter is the median of those single timings, and the
 // closing summary sets the two sizes side by side.
 #include "editor/key_text_box.h"
+#include "hungarian_sample.h"
 
 #include <QFile>
 #include <algorithm>
@@ -54,12 +55,9 @@ char keyLetter(char32_t c) {
     return 0;
 }
 
-// Paragraphs of six corpus messages each, written as key text, repeated to `size`.
+// Paragraphs of six lines of Hungarian prose each, written as key text, repeated to `size`.
 QByteArray keyText(qsizetype size) {
-    QFile file(QStringLiteral(TALVERIN_SHARED_DIR "/corpus/hu_messages.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList messages = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList messages = QString::fromUtf8(hungarianSampleText()).split(u'\n');
     QByteArray paragraphs;
     for (qsizetype i = 0; i < messages.size(); ++i) {
         for (const char32_t c : messages[i].toUcs4()) {

@@ -1,6 +1,7 @@
 // Translating a 10 MB Hungarian text (the corpus repeated) in each row-breaking
 // mode, from the file on disk to the key text, against iconv converting the same
 // file to Windows-1250: one pass over the bytes, the least such a job can cost.
+#include "hungarian_sample.h"
 #include "translate/input_text.h"
 #include "translate/translation_run.h"
 
@@ -24,14 +25,13 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The corpus repeated to 10 MB, in a folder that lives as long as the program.
+// Hungarian prose repeated to 10 MB, in a folder that lives as long as the program.
 const QString& textPath() {
     static QTemporaryDir dir;
     static const QString path = [] {
-        QFile corpus(QStringLiteral(TALVERIN_SHARED_DIR "/corpus/hu_messages.txt"));
-        if (!corpus.open(QIODevice::ReadOnly))
+        const QByteArray once = hungarianSampleText();
+        if (once.isEmpty())
             return QString();
-        const QByteArray once = corpus.readAll();
         QByteArray text;
         text.reserve(TextBytes + once.size());
         while (text.size() < TextBytes)

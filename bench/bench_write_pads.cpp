@@ -9,6 +9,7 @@
 #include "editor/key_text_box.h"
 #include "editor/typing.h"
 #include "editor/write_pads.h"
+#include "hungarian_sample.h"
 
 #include <QFile>
 #include <QHash>
@@ -22,13 +23,10 @@ constexpr int Cell = 18;
 constexpr int LastColumn = 103;
 constexpr int LastRow = 25;
 
-// The corpus as key text: lower-case letters, blanks, digits and punctuation, the
+// Hungarian prose as key text: lower-case letters, blanks, digits and punctuation, the
 // long vowels and umlauts on their shifted keys, lines ending in CR LF.
 QByteArray corpusKeyText() {
-    QFile file(QStringLiteral(TALVERIN_SHARED_DIR "/corpus/hu_messages.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("szep napot kivanok mindenkinek\r\n").repeated(40);
-    const QString text = QString::fromUtf8(file.readAll()).toLower();
+    const QString text = QString::fromUtf8(hungarianSampleText()).toLower();
     static const QHash<QChar, char> accents = {
         {u'á', 'A'}, {u'é', 'E'}, {u'í', 'I'}, {u'ó', 'O'}, {u'ú', 'U'},
         {u'ö', 'q'}, {u'ü', 'w'}, {u'ő', 'Q'}, {u'ű', 'W'},

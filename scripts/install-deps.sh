@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    fonts-noto-core # families without Latin letters, as many desktops have
     # The style check of .ci/run.
     clang-format
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.

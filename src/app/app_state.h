@@ -58,6 +58,13 @@ struct AppState {
     QString PrintScript;
     double PageCount = 0;
 
+    // Place, day and time offset shared by the sun and moon tabs and reset by the
+    // information window whenever a tab is chosen.
+    double ObserverLatitude = 0;
+    double ObserverLongitude = 0;
+    int ObservationYear = 2000, ObservationMonth = 1, ObservationDay = 1;
+    double TimeOffset = 0;
+
     // The font shared by the Hungarian font maker and the rotated chart labels.
     SharedFontSlot ChartFont;
 

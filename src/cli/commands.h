@@ -11,3 +11,4 @@ int runMoon(const QStringList& args);
 int runUnicode(const QStringList& args);
 int runFromUnicode(const QStringList& args);
 int runRender(const QStringList& args);
+int runConcordance(const QStringList& args);

@@ -27,6 +27,9 @@ Commands:
   render FILE.trd [--script runic|hungarian] [--direction rtl|ltr] [--cell PX]
          [--columns N] [--weight 1..10] [--font FAMILY] -o OUT.svg|OUT.pdf|OUT.png
                      draw the document's pad into a picture
+  concordance FILE.trd [--columns N] [--json]
+                     the words of a document by first letter, with their counts,
+                     the word-width histogram and the statistics
 
 Options:
   --help             show this text
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
         return runFromUnicode(args);
     if (command == "render")
         return runRender(args);
+    if (command == "concordance")
+        return runConcordance(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
     return 2;
 }

@@ -8,7 +8,8 @@ const QList<Menu>& menuTable() {
          {{"&New", "Ctrl+W", C::New},
           {"&Open", "Ctrl+O", C::Open},
           {"&Save", "Ctrl+V", C::Save, true},
-          {"&Print", "", C::Print, true},
+          {"&Print", "", C::Print},
+          {"Expo&rt...", "", C::Export, true},
           {"&Translate", "Ctrl+T", C::Translate, true},
           {"E&xit", "Ctrl+X", C::Exit}}},
         {"F&onts", C::Fonts, {}},
@@ -29,6 +30,7 @@ const QList<Menu>& menuTable() {
          C::EditMenu,
          {{"&Undo", "Ctrl+Z", C::Undo, true},
           {"&Copy", "Ctrl+C", C::Copy},
+          {"Copy as Unicode Ro&vás", "", C::CopyUnicode},
           {"C&ut", "Ctrl+U", C::Cut},
           {"&Paste", "Ctrl+P", C::Paste},
           {"&Delete", "", C::Delete, true},
@@ -84,10 +86,10 @@ const QList<ToolButton>& toolButtonTable() {
 
 const CommandGroup& documentCommands() {
     using C = Command;
-    static const CommandGroup group = {
-        {C::EditMenu, C::FindMenu, C::ReplaceMenu, C::Print, C::Save, C::Count, C::Concordance},
-        {C::Save, C::Print, C::Find, C::Count, C::Replace, C::Copy, C::Cut, C::Paste, C::Delete,
-         C::Refresh, C::Concordance}};
+    static const CommandGroup group = {{C::EditMenu, C::FindMenu, C::ReplaceMenu, C::Print,
+                                        C::Export, C::Save, C::Count, C::Concordance},
+                                       {C::Save, C::Print, C::Find, C::Count, C::Replace, C::Copy,
+                                        C::Cut, C::Paste, C::Delete, C::Refresh, C::Concordance}};
     return group;
 }
 

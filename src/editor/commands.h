@@ -41,6 +41,8 @@ enum class Command {
     SunriseTab,
     MoonriseTab,
     AboutTab,
+    Export,      // the pads' drawing into an SVG, PDF or PNG file
+    CopyUnicode, // the key text as Unicode Old Hungarian letters
     // The drop-down menus of the menu bar: they open their items and run nothing.
     FileMenu,
     JustifyMenu,

@@ -170,6 +170,11 @@ QByteArray KeyTextBox::getLine(qsizetype line) const {
     return d->doc.line(line);
 }
 
+void KeyTextBox::forEachLine(qsizetype first, qsizetype last,
+                             const std::function<void(QByteArrayView)>& visit) const {
+    d->doc.forEachLine(first, last, visit);
+}
+
 qsizetype KeyTextBox::firstVisibleLine() const {
     return d->first;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <memory>
 
 // The key-text box: the editor's document and its view, as a multi-line edit box
@@ -56,6 +57,9 @@ public:
     qsizetype lineLength(qsizetype line) const;    // without its line break
     qsizetype lineFromChar(qsizetype index) const; // a wrap boundary belongs to the later line
     QByteArray getLine(qsizetype line) const;      // "" beyond the last line
+    // Display lines first .. last - 1 in order, without copies (see KeyTextLines).
+    void forEachLine(qsizetype first, qsizetype last,
+                     const std::function<void(QByteArrayView)>& visit) const;
 
     // The view.
     qsizetype firstVisibleLine() const;

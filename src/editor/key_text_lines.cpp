@@ -318,6 +318,30 @@ QByteArray KeyTextLines::line(qsizetype line) const {
     return QByteArray(p.text.data() + p.rowStart(row), p.rowEnd(row) - p.rowStart(row));
 }
 
+void KeyTextLines::forEachLine(qsizetype first, qsizetype last,
+                               const std::function<void(QByteArrayView)>& visit) const {
+    first = std::max<qsizetype>(first, 0);
+    last = std::min(last, d->lineCount());
+    if (first >= last)
+        return;
+    Place place = d->placeOfLine(first);
+    qsizetype row = first - place.line;
+    for (qsizetype n = first; n < last; ++n) {
+        const Paragraph* p = &d->at(place);
+        if (row == p->lines()) {
+            if (++place.para == d->chunks[place.chunk].paragraphs.size()) {
+                ++place.chunk;
+                place.para = 0;
+            }
+            p = &d->at(place);
+            row = 0;
+        }
+        const qsizetype start = p->rowStart(row);
+        visit(QByteArrayView(p->text.data() + start, p->rowEnd(row) - start));
+        ++row;
+    }
+}
+
 bool KeyTextLines::lineWraps(qsizetype line) const {
     if (line < 0 || line >= d->lineCount())
         return false;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <memory>
 
 // The key-text box's document: the text and its display lines at one row width.
@@ -36,6 +37,11 @@ public:
     qsizetype lineFromChar(qsizetype index) const; // index clipped to 0 .. length()
     QByteArray line(qsizetype line) const;         // "" outside
     bool lineWraps(qsizetype line) const; // the line is cut by wrapping, not by CR LF or the end
+
+    // Hands display lines first .. last - 1 (clipped to the text) to `visit` in order,
+    // as line() gives them but without a copy: for whoever reads a whole document.
+    void forEachLine(qsizetype first, qsizetype last,
+                     const std::function<void(QByteArrayView)>& visit) const;
 
 private:
     struct Impl;

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-double twipsPerPixel(double logicalDpi) {
-    return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0;
-}
-
 int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/twips.h"
+
 #include <QString>
 
 // Arithmetic of the editor's layout: how the pads are cut into glyph cells.
-
-// Twips per screen pixel for a logical resolution (15 at 96 DPI).
-double twipsPerPixel(double logicalDpi);
 
 // Rounds to the nearest integer, halves to the even one.
 int roundHalfEven(double value);

@@ -161,8 +161,35 @@ QString hungarianFontAt(const QStringList& fonts, int index) {
     return index >= 0 && index < fonts.size() ? fonts[index] : QString();
 }
 
-QFont hungarianCellFont(const QString& family, int cellHeight, int averageWidth) {
+bool drawsLatinLetters(const QString& family) {
+    static const QString latin = [] {
+        QString capitals;
+        for (const QChar c : LetterString)
+            if (c.unicode() < 128)
+                capitals += c;
+        return capitals;
+    }();
     QFont font(family);
+    font.setPixelSize(kMeasureSize);
+    const QRawFont raw = QRawFont::fromFont(font);
+    return raw.isValid() && std::all_of(latin.begin(), latin.end(),
+                                        [&](QChar c) { return raw.supportsCharacter(c); });
+}
+
+QString sheetFamily(const QString& family) {
+    if (drawsLatinLetters(family))
+        return family;
+    const QString fallback = QFontInfo(QFont()).family();
+    if (drawsLatinLetters(fallback))
+        return fallback;
+    for (const QString& listed : hungarianFontList())
+        if (drawsLatinLetters(listed))
+            return listed;
+    return family;
+}
+
+QFont hungarianCellFont(const QString& family, int cellHeight, int averageWidth) {
+    QFont font(sheetFamily(family));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

@@ -24,10 +24,23 @@ struct GlyphOverhang {
 };
 GlyphOverhang sheetGlyphOverhang(const QFont& font);
 
-// A normal-weight, upright font of `family` whose character cell (ascent plus
-// descent, widened by any overhang of the sheets' characters) is at most
-// `cellHeight` pixels, as tall as that allows, and whose average character width
-// is stretched to `averageWidth` pixels.
+// Whether `family` has glyphs of its own for the Latin capitals of the letter
+// sheet. Many installed families (a script's Noto font, symbol and music fonts)
+// have none: the letters would come from a fallback face, sized and condensed by
+// metrics that belong to another script.
+bool drawsLatinLetters(const QString& family);
+
+// The family the sheets are drawn in when `family` is chosen: itself when it draws
+// the Latin letters, else the application's default family, else the first listed
+// family that draws them; `family` itself when none does. The font information
+// names the family drawn, so the user sees the substitution.
+QString sheetFamily(const QString& family);
+
+// A normal-weight, upright font of sheetFamily(`family`) whose character cell
+// (ascent plus descent, widened by any overhang of the sheets' characters) is at
+// most `cellHeight` pixels, as tall as that allows, and whose average character
+// width is the widest not past `averageWidth` pixels: exactly that for a family
+// that draws the Latin letters, whose widths grow finely with the stretch.
 QFont hungarianCellFont(const QString& family, int cellHeight, int averageWidth);
 
 // A number with a blank in front when it is not negative: " 16", " 0", "-2".

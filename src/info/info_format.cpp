@@ -72,7 +72,8 @@ QString coordinateLabel(float degrees) {
 }
 
 QString timeOffsetLabel(float hours) {
-    return shortestFloat(hours) + QStringLiteral(" Hrs.");
+    // Adding zero turns a negative zero into zero: no "-0 Hrs.".
+    return shortestFloat(hours + 0.0f) + QStringLiteral(" Hrs.");
 }
 
 QString observationDateLabel(const QDate& date) {
@@ -90,7 +91,7 @@ int clockTimeOffset(int universalHour, int localHour) {
 }
 
 float longitudeTimeOffset(float longitude) {
-    return -std::floor(longitude / 15.0f);
+    return -std::floor(longitude / 15.0f) + 0.0f; // 0, never -0
 }
 
 SpinStep spinTimeOffset(float offset, bool increase) {

@@ -316,6 +316,18 @@ TEST(KeyTextBoxModel, DocumentBlocksStayConsistent) {
                     ASSERT_EQ(doc.lineWraps(n),
                               n + 1 < doc.lineCount() && doc.lineIndex(n + 1) == end);
                 }
+                // Reading a run of lines in one pass, across blocks, gives each line.
+                // (Its own numbers, so the edits above stay the same.)
+                RandomText range(seed * 1000 + unsigned(step));
+                const qsizetype lines = doc.lineCount();
+                const qsizetype from = range.below(int(lines) + 1) - 1;
+                const qsizetype to = from + range.below(int(lines) + 2);
+                qsizetype next = std::max<qsizetype>(from, 0);
+                doc.forEachLine(from, to, [&](QByteArrayView line) {
+                    ASSERT_EQ(line.toByteArray(), doc.line(next));
+                    ++next;
+                });
+                ASSERT_EQ(next, std::max(std::min(to, lines), std::max<qsizetype>(from, 0)));
                 if (HasFatalFailure())
                     return;
                 if (text.size() > 3000) {

@@ -20,30 +20,44 @@ TEST(HungarianFontList, IsSortedWithoutEmptyNames) {
     for (qsizetype i = 0; i < fonts.size(); ++i) {
         SCOPED_TRACE(fonts[i].toStdString());
         EXPECT_FALSE(fonts[i].trimmed().isEmpty());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(QString::compare(fonts[i - 1], fonts[i], Qt::CaseInsensitive), 0);
+        }
     }
     EXPECT_EQ(hungarianFontAt(fonts, 0), fonts.first());
     EXPECT_TRUE(hungarianFontAt(fonts, -1).isEmpty());
     EXPECT_TRUE(hungarianFontAt(fonts, int(fonts.size())).isEmpty());
 }
 
-// The character cell is the pad's height: as tall as fits, never taller; the
-// average character is exactly the asked width, for every installed family. The
-// cell also makes room for characters that pass the font's ascent or descent.
+// The character cell is the pad's height: as tall as fits, never taller, for
+// every installed family. The cell also makes room for characters that pass the
+// font's ascent or descent. The average character is exactly the asked width
+// where the family drawn has the Latin letters; otherwise (only when no installed
+// family has them) it is the widest the stretch reaches without passing it.
 TEST(HungarianCellFont, FillsTheCellHeightAndTheAskedAverageWidth) {
     const auto cellOf = [](const QFont& font) {
         const GlyphOverhang overhang = sheetGlyphOverhang(font);
         return QFontMetrics(font).height() + overhang.above + overhang.below;
     };
     for (const QString& family : hungarianFontList()) {
+        const QString drawn = sheetFamily(family);
+        const bool latin = drawsLatinLetters(drawn);
         for (int cell : {10, 18, 19, 40, 100}) {
             for (int width : {cell / 2, cell / 4}) {
                 SCOPED_TRACE((family + QStringLiteral(" cell %1 width %2").arg(cell).arg(width))
                                  .toStdString());
                 QFont font = hungarianCellFont(family, cell, width);
+                EXPECT_EQ(font.family(), drawn);
                 EXPECT_LE(cellOf(font), cell);
-                EXPECT_EQ(QFontMetrics(font).averageCharWidth(), width);
+                const int average = QFontMetrics(font).averageCharWidth();
+                if (latin) {
+                    EXPECT_EQ(average, width);
+                } else {
+                    EXPECT_LE(average, width);
+                    QFont wider = font;
+                    wider.setStretch(font.stretch() + 1);
+                    EXPECT_GT(QFontMetrics(wider).averageCharWidth(), width);
+                }
                 EXPECT_EQ(QFontInfo(font).weight(), QFont::Normal);
                 EXPECT_FALSE(QFontInfo(font).italic());
                 font.setPixelSize(font.pixelSize() + 1);
@@ -51,6 +65,29 @@ TEST(HungarianCellFont, FillsTheCellHeightAndTheAskedAverageWidth) {
             }
         }
     }
+}
+
+// A family with no Latin letters of its own (a script's Noto font, say) is drawn
+// in one that has them, and the information text names that one.
+TEST(HungarianCellFont, FamiliesWithoutLatinLettersAreDrawnInOneThatHasThem) {
+    ASSERT_TRUE(drawsLatinLetters(QStringLiteral("DejaVu Sans")));
+    EXPECT_EQ(sheetFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    int without = 0;
+    for (const QString& family : hungarianFontList()) {
+        if (drawsLatinLetters(family))
+            continue;
+        ++without;
+        SCOPED_TRACE(family.toStdString());
+        const QString drawn = sheetFamily(family);
+        EXPECT_NE(drawn, family);
+        EXPECT_TRUE(drawsLatinLetters(drawn));
+        const QFont font = hungarianCellFont(family, 18, 9);
+        EXPECT_TRUE(
+            fontInformationText(font, Qt::black, Qt::white)
+                .startsWith(QStringLiteral("FONT NAME: ") + drawn + QStringLiteral("\r\n")));
+    }
+    if (without == 0)
+        GTEST_SKIP() << "every installed family draws the Latin letters";
 }
 
 // Fonts whose capitals with accents stay inside the ascent are sized by ascent and

@@ -38,6 +38,7 @@ TEST_F(InfoFormat, SunAndMoonLabels) {
     EXPECT_EQ(timeOffsetLabel(5), "5 Hrs.");
     EXPECT_EQ(timeOffsetLabel(-4.75f), "-4.75 Hrs.");
     EXPECT_EQ(timeOffsetLabel(11.5f), "11.5 Hrs.");
+    EXPECT_EQ(timeOffsetLabel(-0.0f), "0 Hrs.");
     EXPECT_EQ(observationDateLabel(QDate(2000, 6, 21)), " Wednesday, Jun 21 2000  ");
 }
 
@@ -55,7 +56,7 @@ TEST_F(InfoFormat, LongitudeGivesTheFloorOfItsZone) {
     EXPECT_EQ(longitudeTimeOffset(-73.45f), 5);
     EXPECT_EQ(longitudeTimeOffset(20), -1);
     EXPECT_EQ(longitudeTimeOffset(-10), 1); // floor(-10/15) is -1
-    EXPECT_EQ(longitudeTimeOffset(0), 0);
+    EXPECT_EQ(timeOffsetLabel(longitudeTimeOffset(0)), "0 Hrs.");
     EXPECT_EQ(longitudeTimeOffset(180), -12);
 }
 

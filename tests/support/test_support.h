@@ -6,19 +6,23 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // Shared helpers for the tests.
 namespace testing_support {
 
-// A file under the shared folder beside the checkout (corpus/, maps/).
-inline QString sharedPath(const QString& relative) {
-    return QStringLiteral(TALVERIN_SHARED_DIR "/") + relative;
-}
-
 // A file under tests/ (fixtures, golden files).
 inline QString testDataPath(const QString& relative) {
     return QStringLiteral(TALVERIN_TEST_DATA "/") + relative;
+}
+
+// The same few KB of Hungarian prose (every letter, double and triple letters,
+// accents, digits, punctuation, tabs and blank lines) as UTF-8 with LF line ends
+// and as Windows-1250 with CR LF.
+inline QStringList hungarianTextFixtures() {
+    return {testDataPath(QStringLiteral("translate/fixtures/hungarian_text.txt")),
+            testDataPath(QStringLiteral("translate/fixtures/hungarian_text_cp1250_crlf.txt"))};
 }
 
 // Counts the system beeps while it lives.

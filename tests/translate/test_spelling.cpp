@@ -91,14 +91,27 @@ TEST(Spelling, WordsConvertGreedilyLongestFirst) {
         EXPECT_EQ(toKeyText(c.in), c.out) << QString::fromUtf16(c.in).toStdString();
 }
 
-TEST(Spelling, CorpusConvertsOnlyIntoTheKeyTextAlphabet) {
-    QFile file(testing_support::sharedPath("corpus/hu_messages.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = decodeInputText(file.readAll()).toLower();
-    const QByteArray key = toKeyText(text);
-    EXPECT_GT(key.size(), text.size() / 2);
-    for (char ch : key)
-        ASSERT_TRUE(mapGlyph(static_cast<unsigned char>(ch)).mapped) << int(ch);
+TEST(Spelling, HungarianTextConvertsOnlyIntoTheKeyTextAlphabet) {
+    QByteArray first;
+    for (const QString& path : testing_support::hungarianTextFixtures()) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = decodeInputText(file.readAll()).toLower();
+        text.remove(QLatin1Char('\r'));
+        const QByteArray key = toKeyText(text);
+        EXPECT_GT(key.size(), text.size() / 2);
+        for (char ch : key)
+            ASSERT_TRUE(mapGlyph(static_cast<unsigned char>(ch)).mapped) << int(ch);
+        // Both encodings give the same key text.
+        if (first.isEmpty())
+            first = key;
+        EXPECT_EQ(key, first);
+    }
+    // Every glyph of the alphabet but the blank cell is reached by the prose.
+    for (const char ch : QByteArray("abcdefghijklmnoprstuvzqwEOUIAKCGLNSTZ0123456789"))
+        if (ch != 0)
+            EXPECT_TRUE(first.contains(ch)) << ch;
 }
 
 } // namespace

@@ -139,11 +139,7 @@ TEST(TranslationRun, LinesAreLowerCasedBeforeConverting) {
     EXPECT_EQ(translate({"İSMAYILLI"}, BreakMode::Packed, 54), rows({"ismailli "}));
 }
 
-// Over a real text: blanks and line ends are all a mode may change, no row starts
-// with a blank, and only the word-break mode lets a row outgrow the pad.
-TEST(TranslationRun, EveryModeKeepsTheLettersOfTheCorpus) {
-    const QByteArray bytes = readFile(testing_support::sharedPath("corpus/hu_messages.txt"));
-    const InputText input(decodeInputText(bytes));
+void expectModesKeepTheLetters(const InputText& input) {
     QByteArray letters;
     for (QStringView line : input.lines())
         letters += toKeyText(line.toString().toLower());
@@ -171,6 +167,16 @@ TEST(TranslationRun, EveryModeKeepsTheLettersOfTheCorpus) {
         QByteArray kept = out;
         kept.replace(" ", "").replace("\r\n", "");
         EXPECT_EQ(kept, letters);
+    }
+}
+
+// Over real prose in both encodings: blanks and line ends are all a mode may
+// change, no row starts with a blank, and only the word-break mode lets a row
+// outgrow the pad.
+TEST(TranslationRun, EveryModeKeepsTheLettersOfTheText) {
+    for (const QString& path : testing_support::hungarianTextFixtures()) {
+        SCOPED_TRACE(path.toStdString());
+        expectModesKeepTheLetters(InputText(decodeInputText(readFile(path))));
     }
 }
 

@@ -1,9 +1,11 @@
 #include "app/start/font_chain.h"
 
 #include "app/app_state.h"
+#include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
+#include "info/ui/frm_tabs.h"
 #include "keyboard/ui/frm_kboard.h"
 #include "print/ui/print_command.h"
 
@@ -115,12 +117,16 @@ void FontChain::openWindow(Command command) {
     case Command::Print:
         PrintCommand(*editor_, editor_).run();
         break;
+    case Command::Concordance:
+        frmConc::open(concordance_, *editor_, editor_);
+        break;
     case Command::KeyBoard: {
         frmKBoard keyboard(editor_);
         keyboard.exec();
         break;
     }
     default:
+        openInfoWindow(command, editor_);
         break;
     }
 }

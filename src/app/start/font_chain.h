@@ -6,6 +6,7 @@
 #include <functional>
 
 class Form1;
+class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
 
@@ -36,5 +37,6 @@ private:
     Form1* editor_ = nullptr;
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
+    QPointer<frmConc> concordance_;
     bool startingUp_ = false;
 };

@@ -19,11 +19,6 @@
 
 namespace {
 
-double screenTwipsPerPixel(const QWidget* w) {
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    return twipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
-}
-
 // A bare X server without a window manager ignores a request to maximize, so the
 // window takes the screen's available area itself as well.
 void maximize(QWidget* w) {
@@ -73,7 +68,7 @@ void Form1::ensureLoaded() {
 }
 
 void Form1::measureBars() {
-    const double tpp = screenTwipsPerPixel(this);
+    const double tpp = twipsPerPixel(screen());
     AppState& s = appState();
     s.ToolbarHeight = roundHalfEven(Toolbar1->height() * tpp);
     s.StatusTop = roundHalfEven((statusBar()->y() - editArea_->y() + Toolbar1->height()) * tpp);
@@ -82,7 +77,7 @@ void Form1::measureBars() {
 // Places the pads on whole cells of the present window and recomputes the grid.
 void Form1::placePads() {
     AppState& s = appState();
-    const double tpp = screenTwipsPerPixel(this);
+    const double tpp = twipsPerPixel(screen());
     const int areaWidth = editArea_->width();
     const int areaHeight = editArea_->height();
     const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);

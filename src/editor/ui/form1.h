@@ -84,6 +84,13 @@ public:
     // Asks for a document's name (empty when cancelled). Tests give a path here.
     enum class FileDialogKind { Open, Save };
     std::function<QString(FileDialogKind)> fileDialog;
+    // Asks where to export the pads' drawing and which pad (an empty path when
+    // cancelled). Tests answer here.
+    struct ExportChoice {
+        QString path;
+        bool hungarian = false; // the Hungarian pad, else the runic one
+    };
+    std::function<ExportChoice()> exportDialog;
     // Ends the program (Exit). Tests record it here.
     std::function<void()> endProgram;
 
@@ -142,6 +149,12 @@ private:
     void editCopy();
     void editCut();
     void editPaste();
+    // form1_unicode.cpp: the selection (or all text) as Unicode Old Hungarian, the
+    // key text of pasted Old Hungarian text, and the export of the pads' drawing.
+    void editCopyUnicode();
+    QByteArray keyTextOfPasted(const QString& pasted);
+    void fileExport();
+    ExportChoice askExportChoice();
     void editDelete();
     void editSelectScreen();
     void editSelectAll();

@@ -209,6 +209,13 @@ void Form1::runCommand(Command command) {
     case C::Capture:
         editCapture();
         return;
+    case C::CopyUnicode:
+        editCopyUnicode();
+        return;
+    case C::Export:
+        fileExport();
+        takeFocusBack();
+        return;
     case C::HelpContents:
         ShowHelp(HelpCommand::Context, 0);
         return;

@@ -165,7 +165,7 @@ void Form1::editPaste() {
         editArea_->setFocus();
         return;
     }
-    Text1->replaceSelection(selection::keyTextFromClipboard(pasted));
+    Text1->replaceSelection(keyTextOfPasted(pasted));
     QCoreApplication::processEvents();
     followCaret();
     editArea_->setFocus();

@@ -54,9 +54,7 @@ frmHuFontMaker::frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent)
 frmHuFontMaker::~frmHuFontMaker() = default;
 
 int frmHuFontMaker::twips(int value) const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return static_cast<int>(
-        std::lround(value / twipsPerPixel(s ? s->logicalDotsPerInchX() : 96.0)));
+    return static_cast<int>(std::lround(value / twipsPerPixel(screen())));
 }
 
 void frmHuFontMaker::createButtons() {

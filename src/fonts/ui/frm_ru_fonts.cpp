@@ -44,8 +44,8 @@ void setBackground(QWidget* w, const QColor& color) {
 frmRuFonts::frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
     setWindowTitle(QStringLiteral("RUNIC FONT MAKER"));
-    if (const QScreen* screen = screenOf(this))
-        twipsPerPixel_ = std::max(1, roundHalfEven(::twipsPerPixel(screen->logicalDotsPerInchX())));
+    // The runic grid works in whole twips per pixel.
+    twipsPerPixel_ = std::max(1, roundHalfEven(::twipsPerPixel(screenOf(this))));
     createControls();
     maximize(this);
 }

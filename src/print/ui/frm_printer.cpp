@@ -1,6 +1,7 @@
 #include "print/ui/frm_printer.h"
 
 #include "app/app_state.h"
+#include "app/twips.h"
 #include "print/print_plan.h"
 #include "print/ui/spin_picture.h"
 
@@ -16,8 +17,9 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
+// Whole pixels of a length in twips on the screen the windows open on.
+int px(int twips) {
+    return static_cast<int>(twips / twipsPerPixel(nullptr));
 }
 
 // Client area: the frames and buttons with a margin of 240 twips around them.

@@ -1,6 +1,7 @@
 #include "translate/ui/frm_formator.h"
 
 #include "app/app_state.h"
+#include "app/twips.h"
 #include "translate/ui/layout_pictures.h"
 
 #include <QButtonGroup>
@@ -12,8 +13,9 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
+// Whole pixels of a length in twips on the screen the windows open on.
+int px(int twips) {
+    return static_cast<int>(twips / twipsPerPixel(nullptr));
 }
 
 constexpr int PictureSide = 108;

@@ -1,6 +1,7 @@
 #include "translate/ui/frm_translator.h"
 
 #include "app/app_state.h"
+#include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
+// Whole pixels of a length in twips on the screen the windows open on.
+int px(int twips) {
+    return static_cast<int>(twips / twipsPerPixel(nullptr));
 }
 
 QString chooseTextFile(QWidget* parent) {

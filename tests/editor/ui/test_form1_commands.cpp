@@ -32,8 +32,8 @@ protected:
     Form1 form;
 };
 
-const QStringList documentMenus = {"&Edit", "F&ind",  "&Replace",    "&Print",
-                                   "&Save", "&Count", "Concord&ance"};
+const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
+                                   "Expo&rt...", "&Save", "&Count",   "Concord&ance"};
 const QStringList documentButtons = {"Save", "Print", "Find",   "Count",   "Replace",    "Copy",
                                      "Cut",  "Paste", "Delete", "Refresh", "Concordance"};
 const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
@@ -161,13 +161,15 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         const char* menu;
         QStringList items;
     } dropDowns[] = {
-        {"&File", {"&New", "&Open", "&Save", "-", "&Print", "-", "&Translate", "-", "E&xit"}},
+        {"&File",
+         {"&New", "&Open", "&Save", "-", "&Print", "Expo&rt...", "-", "&Translate", "-", "E&xit"}},
         {"&Justify", {"&Left to Right Justify", "&Right to Left Justify"}},
         {"F&ind", {"&Find...", "Find &Next", "Find &Previous"}},
         {"&Replace", {"&Replace...", "Replace &Next"}},
         {"&Edit",
-         {"&Undo", "-", "&Copy", "C&ut", "&Paste", "&Delete", "-", "Select Sc&reen", "Select &All",
-          "-", "Unselec&t", "-", "Refresh &Write Pads", "-", "Capture &Runic Write Pad"}},
+         {"&Undo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete", "-",
+          "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
+          "Capture &Runic Write Pad"}},
         {"&Help",
          {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
           "Mo&onrise", "-", "&About"}},

@@ -1,0 +1,88 @@
+// The concordance window over a document of 100,000 distinct words: from the press
+// of Concordance to the tree on screen, and the opening of the letter holding the
+// most words. The window must not stand still for more than a second.
+#include "concordance/ui/frm_conc.h"
+#include "editor/editor_interface.h"
+#include "editor/key_text_box.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kWords = 100000;
+
+class BenchEditor : public EditorInterface {
+public:
+    KeyTextBox& keyTextBox() override { return box; }
+    const PadGrid& grid() const override { return grid_; }
+    bool leftToRight() const override { return true; }
+    void RefreshWritePads() override {}
+    void followCaret() override {}
+    void sendKey(int) override {}
+    void setPanelText(int, const QString&) override {}
+    QString panelText(int) const override { return {}; }
+    void clearPads() override {}
+    void showSelectionOnPads() override {}
+    void setCommandEnabled(Command, bool) override {}
+    bool isCommandEnabled(Command) const override { return true; }
+    QImage runicPadImage() override { return {}; }
+    QImage hungarianPadImage() override { return {}; }
+
+    KeyTextBox box;
+
+private:
+    PadGrid grid_;
+};
+
+// Word i written in fourteen letters that each spell as one letter of their own,
+// so that distinct words stay distinct when spelled.
+QByteArray distinctWords() {
+    const QByteArray letters = "abdefhijmopruv";
+    QByteArray text, row;
+    for (int i = 0; i < kWords; ++i) {
+        QByteArray word;
+        for (int n = i, k = 0; k < 5; ++k, n /= int(letters.size()))
+            word += letters[n % letters.size()];
+        if (row.size() + word.size() + 1 > 55) {
+            text += row + "\r\n";
+            row.clear();
+        }
+        row += word + ' ';
+    }
+    return text + row;
+}
+
+void concordanceWindowOf100kDistinctWords(benchmark::State& state) {
+    BenchEditor editor;
+    editor.box.setWrapWidth(55);
+    editor.box.setText(distinctWords());
+    for (auto _ : state) {
+        QPointer<frmConc> window;
+        frmConc::open(window, editor, nullptr);
+        QApplication::processEvents();
+        window->findChild<QPushButton*>(QStringLiteral("cmdConcordance"))->click();
+        auto* tree = window->findChild<QTreeView*>(QStringLiteral("TreeView1"));
+        const QModelIndex root = tree->model()->index(0, 0);
+        tree->expand(root);
+        int biggest = 0;
+        for (int row = 1; row < tree->model()->rowCount(root); ++row)
+            if (tree->model()->rowCount(tree->model()->index(row, 0, root)) >
+                tree->model()->rowCount(tree->model()->index(biggest, 0, root)))
+                biggest = row;
+        tree->expand(tree->model()->index(biggest, 0, root));
+        tree->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete window;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["words"] = kWords;
+}
+
+} // namespace
+
+BENCHMARK(concordanceWindowOf100kDistinctWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);

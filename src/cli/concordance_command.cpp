@@ -1,0 +1,189 @@
+#include "cli/commands.h"
+#include "concordance/concordance.h"
+#include "concordance/statistics.h"
+#include "editor/document_file.h"
+#include "editor/key_text_box.h"
+
+#include <cstdio>
+
+namespace {
+
+const char usage[] = R"(Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
+
+The concordance of a document: every distinct word under its first letter with
+its number of occurrences, then the word-width statistics. The document is read
+as the editor's Open reads it into an empty box of N columns (default 55), and
+its words are taken display line by display line as the box wraps them.
+
+Options:
+  --columns N   columns of a pad row (at least 2)
+  --json        one JSON object: the tree, the widths and the statistics
+  --help        show this text
+)";
+
+struct Options {
+    QString file;
+    int columns = 55;
+    bool json = false;
+};
+
+int usageError(const QString& message) {
+    std::fprintf(stderr, "talverin-cli concordance: %s\n", qPrintable(message));
+    return 2;
+}
+
+QString parseOptions(const QStringList& args, Options& options) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--json") {
+            options.json = true;
+        } else if (arg == u"--columns") {
+            if (i + 1 >= args.size())
+                return QStringLiteral("--columns needs a value");
+            bool ok = false;
+            options.columns = args[++i].toInt(&ok);
+            if (!ok || options.columns < 2)
+                return QStringLiteral("--columns needs a whole number of at least 2");
+        } else if (arg.startsWith(u'-') && arg != u"-") {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else {
+            if (!options.file.isEmpty())
+                return QStringLiteral("more than one FILE given");
+            options.file = arg;
+        }
+    }
+    if (options.file.isEmpty())
+        return QStringLiteral("expected a FILE.trd");
+    return {};
+}
+
+// A JSON string: quotes, backslashes and control characters escaped.
+void appendJsonString(QByteArray& out, const QString& text) {
+    out += '"';
+    for (const char ch : text.toUtf8()) {
+        const auto c = uchar(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+QByteArray number(qint64 value) {
+    return QByteArray::number(value);
+}
+
+QByteArray jsonReport(const Concordance& c, const Histogram& h) {
+    QByteArray out;
+    out += "{\"tree\": [";
+    const ConcordanceTree& tree = c.tree();
+    for (int letter = 0; letter < ConcordanceTree::kLetterCount; ++letter) {
+        out += letter ? ", {\"letter\": " : "{\"letter\": ";
+        appendJsonString(out, ConcordanceTree::letterTexts()[size_t(letter)]);
+        out += ", \"words\": [";
+        for (qsizetype i = 0; i < tree.wordCount(letter); ++i) {
+            const ConcordanceTree::Word word = tree.word(letter, i);
+            out += i ? ", {\"word\": " : "{\"word\": ";
+            appendJsonString(out, word.text);
+            out += ", \"count\": " + number(word.count) + '}';
+        }
+        out += "]}";
+    }
+    out += "], \"longest_width\": " + number(c.LongestWidth);
+    out += ", \"shortest_width\": " + number(c.ShortestWidth);
+    out += ", \"longest_word\": ";
+    appendJsonString(out, c.LongestWord);
+    out += ", \"width_counts\": [";
+    for (int w = 0; w <= c.LongestWidth; ++w) {
+        if (w)
+            out += ", ";
+        out += number(h.WidthCounts[size_t(w)]);
+    }
+    out += "], \"vocabulary\": " + number(h.V);
+    out += ", \"total\": " + number(h.N);
+    out += h.insufficient() ? ", \"insufficient\": true" : ", \"insufficient\": false";
+    out += ", \"statistics\": [";
+    bool first = true;
+    for (const StatisticBox& box : statisticsTable(c, h)) {
+        out += first ? "{\"caption\": " : ", {\"caption\": ";
+        first = false;
+        appendJsonString(out, box.caption);
+        out += ", \"value\": ";
+        appendJsonString(out, box.value);
+        out += '}';
+    }
+    out += "]}\n";
+    return out;
+}
+
+QByteArray plainReport(const Concordance& c, const Histogram& h) {
+    QByteArray out;
+    out += "Root\n";
+    const ConcordanceTree& tree = c.tree();
+    for (int letter = 0; letter < ConcordanceTree::kLetterCount; ++letter) {
+        out += "  " + ConcordanceTree::letterTexts()[size_t(letter)].toUtf8() + '\n';
+        for (qsizetype i = 0; i < tree.wordCount(letter); ++i) {
+            const ConcordanceTree::Word word = tree.word(letter, i);
+            out += "    " + word.text.toUtf8() + "  " + number(word.count) + '\n';
+        }
+    }
+    out += '\n';
+    if (h.insufficient()) {
+        out += "Insufficient data: Not enough words in Write-Pads\n";
+        return out;
+    }
+    for (const StatisticBox& box : statisticsTable(c, h))
+        out += box.caption.trimmed().toUtf8() + ' ' + box.value.toUtf8() + '\n';
+    return out;
+}
+
+bool writeOut(const QByteArray& bytes) {
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
+               size_t(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+int runConcordance(const QStringList& args) {
+    if (args.contains(QStringLiteral("--help"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    Options options;
+    if (const QString problem = parseOptions(args, options); !problem.isEmpty())
+        return usageError(problem);
+
+    // Read as Open reads a document into the empty box: lines longer than a row
+    // less one are folded (the question is answered Yes).
+    document_file::ReadOptions read;
+    read.foldWidth = options.columns - 1;
+    read.confirmFold = [] { return true; };
+    const document_file::ReadResult result = document_file::readDocument(options.file, read);
+    if (result.status == document_file::ReadResult::Status::Failed) {
+        std::fprintf(stderr, "talverin-cli concordance: %s: %s\n", qPrintable(options.file),
+                     qPrintable(result.error));
+        return 1;
+    }
+    KeyTextBox box;
+    box.setWrapWidth(options.columns);
+    document_file::appendToKeyText(box, result.text);
+
+    Concordance concordance;
+    concordance.TxProcess(box);
+    const Histogram histogram = computeHistogram(concordance);
+    const QByteArray report =
+        options.json ? jsonReport(concordance, histogram) : plainReport(concordance, histogram);
+    if (!writeOut(report)) {
+        std::fputs("talverin-cli concordance: cannot write to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
+}

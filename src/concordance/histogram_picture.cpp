@@ -1,0 +1,38 @@
+#include "concordance/histogram_picture.h"
+
+#include "app/rotated_label.h"
+#include "concordance/statistics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+void drawHistogramGraph(QImage& graph, const HistogramChart& chart, double twipsPerPixel) {
+    graph.fill(kGraphBackground);
+    QPainter painter(&graph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Round ends, so a width without words still shows as a dot on the bottom edge.
+    painter.setPen(QPen(kBarColor, 4, Qt::SolidLine, Qt::RoundCap));
+    for (const HistogramChart::Bar& bar : chart.bars) {
+        const double x = bar.x / twipsPerPixel;
+        painter.drawLine(QPointF(x, bar.bottom / twipsPerPixel),
+                         QPointF(x, bar.top / twipsPerPixel));
+    }
+}
+
+void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
+                       const QColor& background, const QFont& labelFont) {
+    DrawRotatedLabel(QStringLiteral("Frequency"), axis, 14, 14, Qt::black, 48, 2, background);
+    QPainter painter(&axis);
+    painter.setPen(Qt::black);
+    painter.setFont(labelFont);
+    const double ascent = QFontMetricsF(labelFont).ascent();
+    for (const HistogramChart::Tick& tick : chart.ticks) {
+        const double y = tick.y / twipsPerPixel;
+        painter.drawLine(QPointF(HistogramChart::kTickLeft / twipsPerPixel, y),
+                         QPointF(axis.width(), y));
+        // The number's top stands at the tick, as text printed at a point does.
+        if (!tick.label.isEmpty())
+            painter.drawText(QPointF(HistogramChart::kLabelLeft / twipsPerPixel, y + ascent),
+                             tick.label);
+    }
+}

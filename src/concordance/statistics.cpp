@@ -1,0 +1,107 @@
+#include "concordance/statistics.h"
+
+#include "concordance/concordance.h"
+
+#include <cmath>
+
+Histogram computeHistogram(const Concordance& concordance,
+                           const std::function<void(int, int)>& progress) {
+    Histogram h;
+    const int longest = concordance.LongestWidth;
+    h.WidthCounts.assign(size_t(longest) + 6, 0);
+    const ConcordanceTree& tree = concordance.tree();
+    constexpr int kLastNode = ConcordanceTree::kLetterCount + 1;
+    for (int letter = 0; letter < ConcordanceTree::kLetterCount; ++letter) {
+        if (progress)
+            progress(letter + 2, kLastNode);
+        for (qsizetype i = 0; i < tree.wordCount(letter); ++i) {
+            const ConcordanceTree::Word word = tree.word(letter, i);
+            h.WidthCounts[size_t(word.text.size())] += word.count;
+        }
+    }
+    h.V = tree.vocabulary();
+    for (int w = 1; w <= longest; ++w) {
+        const qint64 c = h.WidthCounts[size_t(w)];
+        h.N += c;
+        h.S1 += w * c;
+        h.S2 += double(w) * double(w) * double(c);
+        // A later width needs a strictly greater count to win.
+        if (c > h.f) {
+            h.f = c;
+            h.g = w;
+        }
+    }
+    return h;
+}
+
+QString formatDecimals(double value, int decimals) {
+    if (!std::isfinite(value) || value < 0 || value >= 1e9)
+        return QString::number(value, 'f', decimals);
+    // Rounded in decimal from the value written to nine places, so a value that is
+    // a half in decimal (2.675, held as 2.67499999...) rounds up as it reads.
+    constexpr qint64 kNine = 1000000000;
+    qint64 unit = 1;
+    for (int i = decimals; i < 9; ++i)
+        unit *= 10;
+    qint64 scale = kNine / unit; // 10^decimals
+    const qint64 nines = std::llround(value * double(kNine));
+    const qint64 rounded = (nines + unit / 2) / unit;
+    const qint64 whole = rounded / scale;
+    QString fraction = QString::number(rounded % scale).rightJustified(decimals, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    return (whole > 0 ? QString::number(whole) : QString()) + u'.' + fraction;
+}
+
+std::vector<StatisticBox> statisticsTable(const Concordance& concordance, const Histogram& h) {
+    if (h.insufficient())
+        return {};
+    const double n = double(h.N);
+    const double s1 = double(h.S1);
+    const double average = s1 / n;
+    // Rounding can leave a hair below zero when every width is the same.
+    const double variance = std::max(0.0, (h.S2 - s1 * s1 / n) / (n - 1));
+    const qint64 longestCount = h.WidthCounts[size_t(concordance.LongestWidth)];
+    const QString longestCaption = longestCount < 2 ? QStringLiteral("The longest word:")
+                                                    : QStringLiteral("  A longest word:");
+    return {
+        {9, QStringLiteral("Vocabulary:"), QString::number(h.V)},
+        {0, QStringLiteral("Total # of words:"), QString::number(h.N)},
+        {1, QStringLiteral("Average width:"), formatDecimals(average, 2)},
+        {2, QStringLiteral("Standard deviation:"), formatDecimals(std::sqrt(variance), 3)},
+        {3, QStringLiteral("Longest word's width:"), QString::number(concordance.LongestWidth)},
+        {4, longestCaption, concordance.LongestWord + QStringLiteral("  ")},
+        {5, QStringLiteral("Number of longest words:"), QString::number(longestCount)},
+        {8, QStringLiteral("Shortest word's width:"), QString::number(concordance.ShortestWidth)},
+        {6, QStringLiteral("Most frequent width:"), QString::number(h.g)},
+        {7, QStringLiteral("Number of most frequent words:"), QString::number(h.f)},
+    };
+}
+
+HistogramChart layoutHistogram(const Histogram& h, int longestWidth, int graphWidth,
+                               int graphHeight, int axisHeight) {
+    HistogramChart chart;
+    // Kept unrounded: with thousands of occurrences a rounded unit height would
+    // push the bars out of the graph or flatten them to nothing.
+    chart.I = double(graphWidth) / (longestWidth + 1);
+    chart.Y = double(graphHeight) / (double(h.f) + 1);
+    chart.firstLabelLeft = chart.I;
+    chart.lastLabelLeft = longestWidth * chart.I;
+    chart.lastLabelText = QString::number(longestWidth);
+
+    const int k = int(std::lround(axisHeight / 5.0));
+    int m = 1;
+    for (int y = 1; y <= axisHeight && k > 0; y += k, ++m) {
+        HistogramChart::Tick tick{y, {}};
+        if (m == 1 || h.f >= 5)
+            tick.label = u' ' + QString::number(h.f - h.f / 5 * (m - 1));
+        chart.ticks.push_back(tick);
+    }
+
+    for (int w = 1; w <= longestWidth; ++w) {
+        const qint64 c = w < int(h.WidthCounts.size()) ? h.WidthCounts[size_t(w)] : 0;
+        chart.bars.push_back(
+            {w, chart.I * w, graphHeight - chart.Y * double(c), double(graphHeight - 10)});
+    }
+    return chart;
+}

@@ -1,0 +1,96 @@
+// Rovás for other programs: the key text as Unicode Old Hungarian letters on the
+// clipboard, pasted Old Hungarian text turned back into key text, and the pads'
+// drawing exported as a picture.
+#include "app/app_state.h"
+#include "editor/key_text_box.h"
+#include "editor/old_hungarian.h"
+#include "editor/selection.h"
+#include "editor/ui/form1.h"
+#include "fonts/hungarian_font.h"
+#include "render/pad_layout.h"
+#include "render/pad_picture.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+const QString kRunicFilter = QStringLiteral("Runic write pad (*.svg *.pdf *.png)");
+const QString kHungarianFilter = QStringLiteral("Hungarian write pad (*.svg *.pdf *.png)");
+
+// The clipboard's HTML: the lines right to left, marked as Hungarian in the Old
+// Hungarian script, so that pages and word processors lay them out rightly.
+QString rovasHtml(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    return QStringLiteral("<div dir=\"rtl\" lang=\"hu-Hung\">%1</div>")
+        .arg(lines.join(QStringLiteral("<br>")));
+}
+
+} // namespace
+
+void Form1::editCopyUnicode() {
+    const QByteArray keyText =
+        Text1->selectedText().isEmpty() ? Text1->text() : Text1->selectedText();
+    QString text = keyTextToUnicode(keyText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(rovasHtml(text));
+    QGuiApplication::clipboard()->setMimeData(data);
+    setPanelText(1, QStringLiteral("Copied as Unicode rovás"));
+}
+
+QByteArray Form1::keyTextOfPasted(const QString& pasted) {
+    setPanelText(1, QString());
+    if (!holdsOldHungarian(pasted))
+        return selection::keyTextFromClipboard(pasted);
+    const KeyTextReading reading = unicodeToKeyText(pasted);
+    if (!reading.unconverted.isEmpty()) {
+        const Unconvertible& first = reading.unconverted.first();
+        setPanelText(1, QStringLiteral("Not pasted: %1 character(s) without a key, the first "
+                                       "%2 on line %3")
+                            .arg(reading.unconverted.size())
+                            .arg(describeCodePoint(first.codePoint))
+                            .arg(first.line));
+    }
+    return selection::keyTextFromClipboard(QString::fromLatin1(reading.keyText));
+}
+
+Form1::ExportChoice Form1::askExportChoice() {
+    if (exportDialog)
+        return exportDialog();
+    QFileDialog dialog(this, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({kRunicFilter, kHungarianFilter});
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter() == kHungarianFilter};
+}
+
+void Form1::fileExport() {
+    const ExportChoice choice = askExportChoice();
+    if (choice.path.isEmpty())
+        return;
+    const AppState& s = appState();
+    PadPictureStyle style =
+        defaultPictureStyle(choice.hungarian ? PadScript::Hungarian : PadScript::Runic);
+    style.leftToRight = s.LeftToRight;
+    style.cellPixels = s.CellPixels;
+    style.weight = s.FontWeight;
+    style.fore = choice.hungarian ? s.HuForeColor : s.RuForeColor;
+    style.back = choice.hungarian ? s.HuBackColor : s.RuBackColor;
+    style.fontFamily = hungarianFontAt(hungarianFontList(), s.HuFontIndex);
+    const PadLayout layout = layOutOnPad(Text1->text(), s.LastColumn + 1, s.LeftToRight);
+    const QString error = exportPadPicture(choice.path, layout, style);
+    if (!error.isEmpty()) {
+        showFileProblem(error);
+        return;
+    }
+    setPanelText(1, QStringLiteral("Exported to %1").arg(QFileInfo(choice.path).fileName()));
+}

@@ -1,0 +1,49 @@
+#include "info/ui/about_tab.h"
+
+#include "app/ui/help.h"
+#include "app/ui/message_box.h"
+#include "info/ui/info_widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* titleLabel(QWidget* parent, const QString& text, int y, int width, int height,
+                   double points) {
+    QLabel* label = makeLabel(parent, text, 1680, y - PageTopTwips, width, height,
+                              QColor(0, 0, 192), QColor(255, 255, 192), true, Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+AboutTab::AboutTab(QWidget* parent) : InfoTab(parent) {
+    title = titleLabel(this, QStringLiteral("TALVERIN "), 2280, 5430, 495, 18);
+    // The title's height follows its text.
+    title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
+    version = titleLabel(this, QStringLiteral("Version 1.4.1"), 2760, 5415, 615, 13.5);
+
+    const int y = 1560 - PageTopTwips;
+    QPushButton* ok =
+        makeButton(this, QStringLiteral("O K"), QStringLiteral("Continue on"), 240, y, 1335, 375);
+    connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
+    const auto suspended = [this] {
+        showMessage(window(), QStringLiteral("Suspended"), QStringLiteral("EDITOR"));
+    };
+    QPushButton* web =
+        makeButton(this, QStringLiteral("Check Upgrade"),
+                   QStringLiteral("Check latest upgrade on Web"), 1800, y, 1335, 375);
+    connect(web, &QPushButton::clicked, this, suspended);
+    QPushButton* mail =
+        makeButton(this, QStringLiteral("Send E-Mail"),
+                   QStringLiteral("Send an E-mail through Web"), 3480, y, 1335, 375);
+    connect(mail, &QPushButton::clicked, this, suspended);
+    QPushButton* help =
+        makeButton(this, QStringLiteral("Help"), QStringLiteral("Show help"), 5160, y, 1335, 375);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpPopup(160); });
+}

@@ -1,0 +1,121 @@
+#include "info/ui/frm_tabs.h"
+
+#include "app/app_state.h"
+#include "info/observation.h"
+#include "info/ui/about_tab.h"
+#include "info/ui/drives_tab.h"
+#include "info/ui/memory_tab.h"
+#include "info/ui/moon_tab.h"
+#include "info/ui/sun_tab.h"
+#include "info/ui/system_tab.h"
+#include "info/ui/time_tab.h"
+
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+QPointer<frmTabs>& openWindow() {
+    static QPointer<frmTabs> window;
+    return window;
+}
+
+} // namespace
+
+frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmTabs"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The tabs were laid out for a small dialog font.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    sstAbout = new QTabWidget(this);
+    sstAbout->setObjectName(QStringLiteral("sstAbout"));
+    memoryTab = new MemoryTab(PieChart);
+    timeTab = new TimeTab;
+    systemTab = new SystemTab;
+    drivesTab = new DrivesTab(PieChart);
+    aboutTab = new AboutTab;
+    moonTab = new MoonTab;
+    sunTab = new SunTab;
+    tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
+    const char* captions[] = {"  Memory", "  Time", "  System", "  Drives",
+                              "About",    "  Moon", "  Sun"};
+    for (int i = 0; i < tabs_.size(); ++i) {
+        sstAbout->addTab(tabs_[i], QString::fromLatin1(captions[i]));
+        connect(tabs_[i], &InfoTab::closeRequested, this, &QWidget::close);
+    }
+    sstAbout->setCurrentIndex(About);
+    // The window takes the tab control's size, the control standing at 0,0.
+    sstAbout->move(0, 0);
+    sstAbout->resize(594, sstAbout->tabBar()->sizeHint().height() + 345);
+    setFixedSize(sstAbout->size());
+    connect(sstAbout, &QTabWidget::currentChanged, this, &frmTabs::tabChanged);
+}
+
+frmTabs::~frmTabs() {
+    // The chart font goes with the window; the shared settings stay.
+    appState().ChartFont.release();
+    PieChart.reset();
+}
+
+void frmTabs::selectTab(int index) {
+    sstAbout->setCurrentIndex(index);
+}
+
+int frmTabs::currentTab() const {
+    return sstAbout->currentIndex();
+}
+
+void frmTabs::tabChanged(int index) {
+    resetObservationFromClock();
+    if (index >= 0 && index < tabs_.size())
+        tabs_[index]->setUp();
+}
+
+frmTabs* infoWindow() {
+    return openWindow();
+}
+
+bool openInfoWindow(Command command, QWidget* editor) {
+    int tab = 0;
+    bool modal = false;
+    switch (command) {
+    case Command::AboutTab:
+        tab = frmTabs::About;
+        modal = true;
+        break;
+    case Command::SystemTab:
+        tab = frmTabs::System;
+        modal = true;
+        break;
+    case Command::MoonriseTab:
+        tab = frmTabs::Moon;
+        break;
+    case Command::SunriseTab:
+        tab = frmTabs::Sun;
+        break;
+    default:
+        return false;
+    }
+    QPointer<frmTabs>& window = openWindow();
+    if (!window)
+        window = new frmTabs(editor);
+    // The About tab first, so that choosing the sun or moon tab is always a change
+    // and its set-up runs even when the window already showed it.
+    window->selectTab(frmTabs::About);
+    if (modal) {
+        // An open non-modal window becomes modal for this opening.
+        window->hide();
+        window->selectTab(tab);
+        window->exec();
+        return true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->selectTab(tab);
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editor/commands.h"
+#include "info/pie_chart.h"
+
+#include <QDialog>
+#include <memory>
+
+class AboutTab;
+class DrivesTab;
+class InfoTab;
+class MemoryTab;
+class MoonTab;
+class QTabWidget;
+class SunTab;
+class SystemTab;
+class TimeTab;
+
+// The information window: a borderless window filled by the tab control
+// `sstAbout` with seven tabs. Choosing a tab resets the day and the time offset
+// of the sun and moon tabs and runs the chosen tab's set-up; the shell does
+// nothing else. Closing it deletes it, and the next opening starts afresh.
+class frmTabs : public QDialog {
+    Q_OBJECT
+public:
+    // Tab indexes.
+    enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
+
+    explicit frmTabs(QWidget* parent = nullptr);
+    ~frmTabs() override;
+
+    void selectTab(int index);
+    int currentTab() const;
+
+    QTabWidget* sstAbout = nullptr;
+    MemoryTab* memoryTab = nullptr;
+    TimeTab* timeTab = nullptr;
+    SystemTab* systemTab = nullptr;
+    DrivesTab* drivesTab = nullptr;
+    AboutTab* aboutTab = nullptr;
+    MoonTab* moonTab = nullptr;
+    SunTab* sunTab = nullptr;
+
+private:
+    void tabChanged(int index);
+
+    // The pie drawer of the memory and drive tabs.
+    std::unique_ptr<Drawing> PieChart;
+    QList<InfoTab*> tabs_;
+};
+
+// Opens the information window for the Help menu's System, Sunrise, Moonrise and
+// About commands: About and System modally (returning when it closes), Sunrise and
+// Moonrise beside the editor. Returns false for any other command.
+bool openInfoWindow(Command command, QWidget* editor);
+
+// The window while it is open, or nullptr.
+frmTabs* infoWindow();

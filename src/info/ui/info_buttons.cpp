@@ -1,0 +1,18 @@
+#include "info/ui/info_buttons.h"
+
+#include "app/ui/help.h"
+#include "info/ui/info_tab.h"
+#include "info/ui/info_widgets.h"
+
+#include <QPushButton>
+
+void addOkAndHelp(InfoTab* tab, long long helpContext) {
+    const int y = 1560 - PageTopTwips;
+    QPushButton* ok =
+        makeButton(tab, QStringLiteral("O K"), QStringLiteral("Continue on"), 240, y, 975, 375);
+    QObject::connect(ok, &QPushButton::clicked, tab, &InfoTab::closeRequested);
+    QPushButton* help =
+        makeButton(tab, QStringLiteral("Help"), QStringLiteral("Show help"), 1440, y, 975, 375);
+    QObject::connect(help, &QPushButton::clicked, tab,
+                     [helpContext] { ShowHelpPopup(helpContext); });
+}

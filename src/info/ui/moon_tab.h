@@ -1,0 +1,45 @@
+#pragma once
+
+#include "info/sky_charts.h"
+#include "info/ui/info_tab.h"
+
+class ObserverInput;
+class InfoPicture;
+class QLabel;
+
+// The "  Moon" tab: place, date and offset in; moonrise and moonset with their
+// directions, the phase with a drawing of it, distance, ecliptic place, age and
+// the azimuth chart out.
+class MoonTab : public InfoTab {
+    Q_OBJECT
+public:
+    explicit MoonTab(QWidget* parent = nullptr);
+
+    // ShowMoonTab: the default place, then one computation.
+    void setUp() override;
+    // "Accept Settings": the computation with the current settings.
+    void AcceptIt();
+
+    ObserverInput* input() const { return input_; }
+    QLabel* lblMoonUp = nullptr;
+    QLabel* lblMoonUpAz = nullptr;
+    QLabel* lblMoonSet = nullptr;
+    QLabel* lblMoonSetAz = nullptr;
+    QLabel* lblMoonPhase = nullptr;
+    QLabel* lblMoonDistance = nullptr;
+    QLabel* lblMoonLongitude = nullptr;
+    QLabel* lblMoonLatitude = nullptr;
+    QLabel* lblMoonAge = nullptr;
+    InfoPicture* picPd = nullptr;
+    InfoPicture* picMoonAz = nullptr;
+
+private:
+    void buildOutput();
+    void ShowMoonData();
+    void DrawMoonPhase();
+    void showRiseSet();
+
+    ObserverInput* input_ = nullptr;
+    MoonPicture appearance_;
+    double MoonAge = 0; // days since the new moon, from the last ShowMoonData
+};

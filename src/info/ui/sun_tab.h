@@ -1,0 +1,33 @@
+#pragma once
+
+#include "info/ui/info_tab.h"
+
+class ObserverInput;
+class InfoPicture;
+class QLabel;
+
+// The "  Sun" tab: place, date and offset in, the day's sunrise and sunset with
+// their directions, the hours of sunlight and the day/night chart out.
+class SunTab : public InfoTab {
+    Q_OBJECT
+public:
+    explicit SunTab(QWidget* parent = nullptr);
+
+    // ShowSunTab: the default place, then one computation.
+    void setUp() override;
+    // "Accept Settings": the computation with the current settings.
+    void AcceptIt();
+
+    ObserverInput* input() const { return input_; }
+    QLabel* lblSunUp = nullptr;
+    QLabel* lblSunUpAz = nullptr;
+    QLabel* lblSunSet = nullptr;
+    QLabel* lblSunSetAz = nullptr;
+    QLabel* lblSunLight = nullptr;
+    InfoPicture* pic2 = nullptr;
+
+private:
+    void buildOutput();
+
+    ObserverInput* input_ = nullptr;
+};

@@ -1,0 +1,311 @@
+#include "app/app_state.h"
+#include "info/observation.h"
+#include "info/ui/about_tab.h"
+#include "info/ui/drives_tab.h"
+#include "info/ui/frm_tabs.h"
+#include "info/ui/info_widgets.h"
+#include "info/ui/memory_tab.h"
+#include "info/ui/moon_tab.h"
+#include "info/ui/observer_input.h"
+#include "info/ui/sun_tab.h"
+#include "info/ui/system_tab.h"
+#include "support/message_recorder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using testing_support::MessageRecorder;
+
+const QString Degree(QChar(0x00B0));
+
+class InfoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAppState();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        window = new frmTabs;
+    }
+    void TearDown() override {
+        delete window.data();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // Lets queued work (the drive answers) come in until `done` or a time limit.
+    static void waitFor(const std::function<bool()>& done, int ms = 5000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    static void click(QWidget* widget) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    QPointer<frmTabs> window;
+};
+
+TEST_F(InfoWindow, SevenTabsInOrderStartingOnAbout) {
+    const QStringList captions = {"  Memory", "  Time", "  System", "  Drives",
+                                  "About",    "  Moon", "  Sun"};
+    ASSERT_EQ(window->sstAbout->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->sstAbout->tabText(i), captions[i]);
+    EXPECT_EQ(window->currentTab(), frmTabs::About);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->aboutTab->title->text(), "TALVERIN ");
+    EXPECT_EQ(window->aboutTab->version->text(), "Version 1.4.1");
+}
+
+TEST_F(InfoWindow, ChoosingATabRunsItsSetUpAndResetsDayAndOffset) {
+    // Nothing is set up before its tab is chosen.
+    EXPECT_TRUE(window->memoryTab->physical.total->text().isEmpty());
+    EXPECT_TRUE(window->systemTab->txtSy->toPlainText().isEmpty());
+
+    setObservationDate(QDate(1999, 3, 3));
+    appState().TimeOffset = 7.25;
+    window->selectTab(frmTabs::Memory);
+    EXPECT_TRUE(window->memoryTab->physical.total->text().endsWith("K"));
+    EXPECT_TRUE(window->memoryTab->virtualMemory.usedPercent->text().endsWith("%"));
+    EXPECT_EQ(observationDate(), QDate::currentDate());
+    const QDateTime now = QDateTime::currentDateTime();
+    int expected = now.toUTC().time().hour() - now.time().hour();
+    expected += expected <= -12 ? 24 : expected > 12 ? -24 : 0;
+    EXPECT_EQ(appState().TimeOffset, expected);
+
+    window->selectTab(frmTabs::System);
+    EXPECT_TRUE(window->systemTab->txtSy->toPlainText().contains(" Computer-name: "));
+}
+
+TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
+    window->selectTab(frmTabs::Sun);
+    ObserverInput* input = window->sunTab->input();
+    EXPECT_EQ(input->latitudeLabel()->text(), "  45.51" + Degree);
+    EXPECT_EQ(input->longitudeLabel()->text(), " -73.45" + Degree);
+    EXPECT_EQ(input->offsetLabel()->text(), "5 Hrs.");
+    EXPECT_EQ(input->latitudeBar()->value(), 4551);
+    EXPECT_EQ(input->longitudeBar()->value(), -7345);
+    EXPECT_FALSE(window->sunTab->lblSunLight->text().isEmpty());
+    // The map carries the yellow cross through the place.
+    const QImage& map = input->map()->image();
+    const int x = int((-73.45 + 180) / 360 * map.width());
+    EXPECT_EQ(map.pixel(x, 5), qRgb(255, 255, 0));
+
+    // Default place, 2000 June 21.
+    setObservationDate(QDate(2000, 6, 21));
+    window->sunTab->AcceptIt();
+    EXPECT_EQ(window->sunTab->lblSunUp->text(), "04:05 ");
+    EXPECT_EQ(window->sunTab->lblSunUpAz->text(), "54.38" + Degree + " ");
+    EXPECT_EQ(window->sunTab->lblSunSet->text(), "19:46 ");
+    EXPECT_EQ(window->sunTab->lblSunSetAz->text(), "305.62" + Degree + " ");
+}
+
+TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
+    MessageRecorder messages;
+    window->selectTab(frmTabs::Sun);
+    ObserverInput* input = window->sunTab->input();
+    appState().TimeOffset = 11.5;
+    click(input->spinUp());
+    EXPECT_EQ(input->offsetLabel()->text(), "11.75 Hrs.");
+    EXPECT_TRUE(messages.asked.empty());
+    click(input->spinUp());
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Can't increase more");
+    EXPECT_EQ(messages.asked[0].icon, int(QMessageBox::Warning));
+    EXPECT_EQ(appState().TimeOffset, 11.75);
+
+    appState().TimeOffset = -11.75;
+    click(window->sunTab->input()->spinDown());
+    ASSERT_EQ(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[1].text, "Can't decrease more");
+    EXPECT_EQ(appState().TimeOffset, -11.75);
+    // The spin shows its normal arrow again after the click.
+    EXPECT_EQ(input->spinDown()->image(), spinArrow(false, false));
+}
+
+TEST_F(InfoWindow, LongitudeBarSetsTheOffsetFromItsZone) {
+    window->selectTab(frmTabs::Moon);
+    ObserverInput* input = window->moonTab->input();
+    const struct {
+        int bar;
+        const char* offset;
+    } cases[] = {{2000, "-1 Hrs."}, {-1000, "1 Hrs."}, {0, "0 Hrs."}, {-7345, "5 Hrs."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        input->longitudeBar()->setValue(c.bar);
+        EXPECT_EQ(input->offsetLabel()->text(), c.offset);
+        EXPECT_FLOAT_EQ(float(appState().ObserverLongitude), c.bar / 100.0f);
+    }
+    input->dateBar()->setValue(-10000);
+    EXPECT_EQ(observationDate(), QDate::currentDate().addDays(-10000));
+    input->dateBar()->setValue(22000);
+    EXPECT_EQ(observationDate(), QDate::currentDate().addDays(22000));
+}
+
+TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
+    window->selectTab(frmTabs::Sun);
+    SunTab* sun = window->sunTab;
+    sun->input()->latitudeBar()->setValue(8000);
+    sun->input()->longitudeBar()->setValue(0);
+    const QImage& chart = sun->pic2->image();
+    const QPoint inside(chart.width() / 2 + 30, chart.height() / 2 + 20);
+
+    setObservationDate(QDate(2000, 6, 21));
+    sun->AcceptIt();
+    EXPECT_EQ(sun->lblSunSet->text(), "Sun up all day");
+    EXPECT_EQ(sun->lblSunLight->text(), "24 Hrs.");
+    EXPECT_EQ(chart.pixel(inside), qRgb(255, 255, 0));
+
+    setObservationDate(QDate(2000, 12, 21));
+    sun->AcceptIt();
+    EXPECT_EQ(sun->lblSunUp->text(), "Sun down all day");
+    EXPECT_EQ(sun->lblSunLight->text(), "0 Hrs. 0 Minutes");
+    EXPECT_EQ(chart.pixel(inside), qRgb(0, 0, 128));
+}
+
+TEST_F(InfoWindow, MoonTabTextsAndPicture) {
+    window->selectTab(frmTabs::Moon);
+    MoonTab* moon = window->moonTab;
+    setObservationDate(QDate(2000, 1, 1));
+    moon->AcceptIt();
+    EXPECT_EQ(moon->lblMoonAge->text(), "  24.43 Days");
+    EXPECT_EQ(moon->lblMoonDistance->text(), "  63.14 Earth Radii");
+    EXPECT_EQ(moon->lblMoonPhase->text(), "  Waning Crescent");
+    EXPECT_EQ(moon->lblMoonUp->text(), " 02:37");
+    EXPECT_EQ(moon->lblMoonUpAz->text(), " 104.75" + Degree);
+    EXPECT_EQ(moon->lblMoonSet->text(), " 13:23");
+
+    setObservationDate(QDate(2000, 1, 21));
+    moon->AcceptIt();
+    EXPECT_EQ(moon->lblMoonPhase->text(), "  Full Moon");
+    const QImage& picture = moon->picPd->image();
+    EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2 + 5), qRgb(255, 255, 0));
+    EXPECT_EQ(picture.pixel(3, picture.height() - 3), qRgb(0, 0, 128));
+}
+
+TEST_F(InfoWindow, AboutButtonsOnlySaySuspended) {
+    MessageRecorder messages;
+    for (const char* caption : {"Check Upgrade", "Send E-Mail"}) {
+        for (QPushButton* button : window->aboutTab->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String(caption))
+                button->click();
+    }
+    ASSERT_EQ(messages.asked.size(), 2u);
+    for (const auto& asked : messages.asked) {
+        EXPECT_EQ(asked.text, "Suspended");
+        EXPECT_EQ(asked.icon, int(QMessageBox::NoIcon));
+    }
+}
+
+TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
+    MessageRecorder messages;
+    DrivesTab* drives = window->drivesTab;
+    VolumeEntry slow;
+    slow.rootPath = "/mnt/dead nfs";
+    slow.fileSystemType = "nfs4";
+    slow.device = "server:/export";
+    drives->setVolumeLister([slow] { return std::vector<VolumeEntry>{slow}; });
+    drives->setSpaceQuery([](const QString&) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return VolumeSpace{};
+    });
+    drives->setQueryTimeout(200);
+    QElapsedTimer timer;
+    timer.start();
+    window->selectTab(frmTabs::Drives);
+    EXPECT_LT(timer.elapsed(), 1000);
+    waitFor([&] { return !messages.asked.empty(); });
+    EXPECT_LT(timer.elapsed(), 2500);
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Operation cancelled.\nCheck your drive.");
+    EXPECT_EQ(messages.asked[0].title, "Disk Drive Problem");
+    EXPECT_EQ(messages.asked[0].icon, int(QMessageBox::Critical));
+    EXPECT_EQ(drives->Drive1->currentText(), "/mnt/dead nfs");
+    EXPECT_EQ(drives->txtDriveType->text(), "Drive /mnt/dead nfs/ is remote.");
+    // No label: the volume name keeps its dash; the figures too.
+    EXPECT_EQ(drives->txtVolumeName->text(), "-");
+    EXPECT_EQ(drives->txtDiscCap->text(), "-");
+    EXPECT_FALSE(drives->picPieChart->isVisibleTo(window));
+}
+
+TEST_F(InfoWindow, DriveFiguresAndPie) {
+    MessageRecorder messages(std::nullopt);
+    DrivesTab* drives = window->drivesTab;
+    VolumeEntry disk;
+    disk.rootPath = "/media/stick";
+    disk.label = "My Stick";
+    disk.fileSystemType = "vfat";
+    drives->setVolumeLister([disk] { return std::vector<VolumeEntry>{disk}; });
+    drives->setSpaceQuery([](const QString&) {
+        VolumeSpace space;
+        space.ok = true;
+        space.sectorsPerCluster = 8;
+        space.bytesPerSector = 512;
+        space.totalClusters = 3'000'000'000ULL; // past 32 bits of bytes and of clusters
+        space.freeClusters = 750'000'000ULL;
+        return space;
+    });
+    bool shown = false;
+    QObject::connect(drives, &DrivesTab::driveShown, [&] { shown = true; });
+    window->selectTab(frmTabs::Drives);
+    waitFor([&] { return shown; });
+    EXPECT_EQ(drives->Drive1->currentText(), "/media/stick [My Stick]");
+    EXPECT_EQ(drives->txtVolumeName->text(), " [My Stick]");
+    EXPECT_EQ(drives->txtTotC->text(), "3,000,000,000");
+    EXPECT_EQ(drives->txtDiscCap->text(), "12,288,000,000,000");
+    EXPECT_EQ(drives->txtTotFreeB->text(), "3,072,000,000,000");
+    EXPECT_EQ(drives->txtPercentFree->text(), "25.00%");
+    EXPECT_TRUE(drives->picPieChart->isVisibleTo(window));
+}
+
+TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
+    appState().ChartFont.hold(QFont());
+    window->selectTab(frmTabs::Sun);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    for (QPushButton* button : window->sunTab->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("O K"))
+            button->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    // The place stays in the shared settings.
+    EXPECT_FLOAT_EQ(float(appState().ObserverLatitude), 45.51f);
+}
+
+TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
+    delete window.data();
+    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, nullptr));
+    frmTabs* opened = infoWindow();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->currentTab(), frmTabs::Sun);
+    EXPECT_FALSE(opened->isModal());
+    opened->sunTab->input()->longitudeBar()->setValue(2000);
+    EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "-1 Hrs.");
+    // Opening again on the tab already shown still resets the place.
+    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, nullptr));
+    EXPECT_EQ(infoWindow(), opened);
+    EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "5 Hrs.");
+    EXPECT_FALSE(openInfoWindow(Command::Find, nullptr));
+    window = opened;
+}
+
+} // namespace

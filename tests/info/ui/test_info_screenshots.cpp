@@ -1,0 +1,38 @@
+// Pictures of every tab of the information window for the documentation, taken
+// only when TALVERIN_SCREENSHOT_DIR names a folder (run under a real display for
+// the platform's own look).
+#include "app/app_state.h"
+#include "info/ui/frm_tabs.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InfoScreenshots, EveryTab) {
+    const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
+    resetAppState();
+    appState().MessageAnswerer = [](const QString&, const QString&, int, int) {
+        return int(QMessageBox::Ok);
+    };
+    frmTabs window;
+    window.show();
+    const char* names[] = {"memory", "time", "system", "drives", "about", "moon", "sun"};
+    for (int tab : {4, 0, 1, 2, 3, 5, 6}) {
+        window.selectTab(tab);
+        // Let the clock tick and the drive answer come in.
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 1500)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_TRUE(window.grab().save(dir + "/info_" + names[tab] + ".png"));
+    }
+    appState().MessageAnswerer = nullptr;
+}
+
+} // namespace
