@@ -15,9 +15,7 @@ struct SplashDurations {
     int notice = 200;   // the notice fades in
     int pause = 400;    // the finished strips stand still
     int dissolve = 450; // the 1800 tiles of each strip go
-    int total() const {
-        return pattern + opening + fadeIn + fadeOut + notice + pause + dissolve;
-    }
+    int total() const { return pattern + opening + fadeIn + fadeOut + notice + pause + dissolve; }
 };
 
 // Width of the title strips in twips; the opening grows both strips to it.
@@ -26,13 +24,13 @@ constexpr int StripWidthTwips = 7095;
 constexpr int FadeSteps = 256;
 
 struct SplashMoment {
-    int patternSteps = 0;    // figure steps drawn, 0 .. the pattern's steps
+    int patternSteps = 0; // figure steps drawn, 0 .. the pattern's steps
     bool stripsShown = false;
-    int openedTwips = 0;     // width of both strips, 0 .. StripWidthTwips
-    int titleFade = 0;       // prints of the title and the version, 0 .. 256
-    int versionFadeOut = 0;  // prints of the version sinking back, 0 .. 256
-    int noticeFade = 0;      // prints of the notice, 0 .. 256
-    int tilesDissolved = 0;  // 0 .. 1800
+    int openedTwips = 0;    // width of both strips, 0 .. StripWidthTwips
+    int titleFade = 0;      // prints of the title and the version, 0 .. 256
+    int versionFadeOut = 0; // prints of the version sinking back, 0 .. 256
+    int noticeFade = 0;     // prints of the notice, 0 .. 256
+    int tilesDissolved = 0; // 0 .. 1800
     bool finished = false;
 };
 

@@ -98,16 +98,17 @@ TEST(LinePattern, FiguresAreDrawnInTheirColour) {
     image.fill(Qt::black);
     QPainter p(&image);
     p.setTransform(patternTransform(image.size()));
-    paintFigure(p, {PatternKind::Lines, QColor(255, 0, 0), {{0, 0}, {300, 0}, {}, {}, {}, {}, {}, {}}},
-                1);
+    paintFigure(
+        p, {PatternKind::Lines, QColor(255, 0, 0), {{0, 0}, {300, 0}, {}, {}, {}, {}, {}, {}}}, 1);
     paintFigure(p,
-                {PatternKind::Rectangles, QColor(0, 255, 0),
+                {PatternKind::Rectangles,
+                 QColor(0, 255, 0),
                  {{-100, -100}, {-200, -200}, {}, {}, {}, {}, {}, {}}},
                 1);
     p.end();
-    EXPECT_EQ(image.pixelColor(45, 30), QColor(255, 0, 0));  // on the line right of the centre
-    EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 255, 0));  // a corner of the rectangle
-    EXPECT_EQ(image.pixelColor(10, 15), QColor(0, 255, 0));  // its edge
+    EXPECT_EQ(image.pixelColor(45, 30), QColor(255, 0, 0)); // on the line right of the centre
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 255, 0)); // a corner of the rectangle
+    EXPECT_EQ(image.pixelColor(10, 15), QColor(0, 255, 0)); // its edge
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::black)); // unfilled
 }
 

@@ -46,8 +46,8 @@ TEST(TileRect, NumbersRunDownEachColumn) {
 // size rounded down would leave the right or bottom edge standing (449 / 60 and
 // 29 / 30 round to 7 and 1), and one smaller than the grid.
 TEST(TileRect, TilesCoverEachStripExactlyOnce) {
-    for (const QSize strip : {QSize(473, 113), QSize(473, 57), QSize(449, 44), QSize(631, 29),
-                              QSize(40, 20)}) {
+    for (const QSize strip :
+         {QSize(473, 113), QSize(473, 57), QSize(449, 44), QSize(631, 29), QSize(40, 20)}) {
         SCOPED_TRACE(testing::Message() << strip.width() << "x" << strip.height());
         QRegion covered;
         qint64 area = 0;

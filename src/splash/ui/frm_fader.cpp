@@ -132,8 +132,7 @@ void frmFader::drawStrips(const SplashMoment& m) {
     paintStrip(p, strips_.top, shown, titled ? splashTitle() : QString(), titleFont_,
                fadeInColour(m.titleFade));
     if (m.noticeFade > 0)
-        paintStrip(p, strips_.bottom, shown, splashNotice(), textFont_,
-                   fadeInColour(m.noticeFade));
+        paintStrip(p, strips_.bottom, shown, splashNotice(), textFont_, fadeInColour(m.noticeFade));
     else if (m.versionFadeOut > 0)
         paintStrip(p, strips_.bottom, shown, splashVersion(), textFont_,
                    fadeOutColour(m.versionFadeOut));
