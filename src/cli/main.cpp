@@ -16,6 +16,12 @@ Commands:
             [--columns N] [--limit CHARS] [-o OUT]
                      turn a Hungarian text file into key text
   spell KEYTEXT      print the Hungarian spelling of key text
+  find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]
+                     find the key text TEXT in a document
+  count FILE.trd TEXT [--from POS] [--columns N] [--json]
+                     count TEXT above, below and around POS
+  replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd
+                     replace every FIND by WITH
   sun --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
                      sunrise, sunset and daylight for a place and date
   moon --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
@@ -69,6 +75,12 @@ int main(int argc, char** argv) {
         return runTranslate(args);
     if (command == "spell")
         return runSpell(args);
+    if (command == "find")
+        return runFind(args);
+    if (command == "count")
+        return runCount(args);
+    if (command == "replace")
+        return runReplace(args);
     if (command == "sun")
         return runSun(args);
     if (command == "moon")

@@ -36,6 +36,10 @@ public:
     QImage hungarianPadImage() override { return taken(editor.pads.hungarianPad(), "Hungarian"); }
 
     QImage taken(const QImage& pad, const char* which) {
+        if (int(firstLines.size()) == nullPicture) {
+            firstLines.push_back(editor.box.firstVisibleLine());
+            return {};
+        }
         const bool shown = editor.pads.caretShown();
         if (shown)
             editor.pads.hideCaret();
@@ -53,6 +57,7 @@ public:
     std::vector<QImage> pictures;
     std::vector<std::string> pads;
     std::vector<qsizetype> firstLines;
+    int nullPicture = -1; // the picture handed out empty, by its number
 };
 
 // Display lines "L0", "L1", ... of a text.
@@ -141,6 +146,20 @@ TEST_F(PadPrinterTest, AnUnwritableFileIsNotStartedAndNothingMoves) {
     EXPECT_EQ(result.slotsPrinted, 0);
     EXPECT_TRUE(fake.pictures.empty());
     EXPECT_EQ(fake.editor.box.firstVisibleLine(), 0);
+}
+
+TEST_F(PadPrinterTest, ASlotWithoutAPictureIsReportedAndThePrintGoesOn) {
+    fake.editor.load(numberedLines(12).constData());
+    fake.nullPicture = 1;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
+    PadPrinter printer(fake);
+    QStringList problems;
+    printer.slotProblem = [&](const QString& description) { problems << description; };
+    const PadPrinter::Result result = printer.print(pdf, print_plan::AllPages, "Runic", 96);
+    EXPECT_EQ(result.outcome, PadPrinter::Result::Outcome::Printed);
+    EXPECT_EQ(result.slotsPrinted, 2);
+    EXPECT_EQ(problems, QStringList{"The pad has no picture to print."});
+    EXPECT_EQ(fake.firstLines, (std::vector<qsizetype>{0, 4, 8}));
 }
 
 TEST_F(PadPrinterTest, CancelledPrintsNothing) {

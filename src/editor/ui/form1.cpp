@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
@@ -113,7 +114,8 @@ void Form1::loadLayout() {
 
     AppState& s = appState();
     Text1->setText(QByteArray());
-    Dragging = false;
+    if (mouse_)
+        mouse_->reset();
     s.ScrollSync = true;
     s.CaretRow = 0;
     s.CaretColumn = 0;

@@ -55,7 +55,7 @@ public:
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
     // A mouse drag on the Hungarian pad is under way.
-    bool isDragging() const { return Dragging; }
+    bool isDragging() const;
     // The caret mark stands on the pads (it is hidden during a drag).
     bool caretMarkShown() const;
 
@@ -198,12 +198,7 @@ private:
     std::shared_ptr<WritePads> pads_;
     std::shared_ptr<class TypingController> typing_;
 
-    bool Dragging = false;
-    int DragRow = 0;
-    int DragColumn = 0;
-    qsizetype DragLine = 0;
-    qsizetype AnchorIndex = 0;
-    qsizetype EndIndex = 0;
+    std::shared_ptr<class MouseSelection> mouse_;
 
     QWidget* editArea_ = nullptr; // holds the pads; takes the keyboard focus
     PadWidget* picRuWritePad = nullptr;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,8 +148,37 @@ void frmPrinter::buildRange() {
     });
 }
 
+namespace {
+
+// Keys that only move the focus, the cursor or a modifier: their release leaves the
+// page box as it is (tabbing into it must not choose a page).
+bool leavesPagesAlone(int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool frmPrinter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtPages && event->type() == QEvent::KeyRelease) {
+    if (watched == txtPages && event->type() == QEvent::KeyRelease &&
+        !leavesPagesAlone(static_cast<QKeyEvent*>(event)->key())) {
         choice_->pagesEdited(txtPages->text());
         showChoice();
     }

@@ -20,12 +20,18 @@
 
 namespace {
 
+// Nowhere to print: no printer, and no file named instead (where Qt finds no
+// printer it makes a PDF printer without a file).
+bool nowhereToPrint(const QPrinter& printer) {
+    return printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty();
+}
+
 QString startProblem(const QPrinter& printer) {
+    if (nowhereToPrint(printer))
+        return QStringLiteral("No printer is installed.");
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return QStringLiteral("The file \"%1\" cannot be written.")
             .arg(QFileInfo(printer.outputFileName()).absoluteFilePath());
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        return QStringLiteral("No printer is installed.");
     return QStringLiteral("The printer \"%1\" cannot be started.").arg(printer.printerName());
 }
 
@@ -70,9 +76,8 @@ void PrintCommand::run() {
     printer.setDocName(QStringLiteral("Talverin"));
     if (!choosePrinter(printer))
         return;
-    if (printer.outputFormat() == QPrinter::NativeFormat &&
-        QPrinterInfo::availablePrinters().isEmpty()) {
-        showProblem(QStringLiteral("No printer is installed."));
+    if (nowhereToPrint(printer)) {
+        showProblem(startProblem(printer));
         return;
     }
 

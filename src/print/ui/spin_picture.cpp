@@ -22,17 +22,27 @@ QImage SpinPicture::face(Direction direction, bool pressed) {
     QImage image(Side, Side, QImage::Format_RGB32);
     image.fill(QColor(192, 192, 192));
     QPainter p(&image);
-    // A raised face is lit from the top left; a pressed one the other way round.
-    const QColor light = pressed ? QColor(128, 128, 128) : Qt::white;
-    const QColor dark = pressed ? Qt::white : QColor(128, 128, 128);
-    p.setPen(light);
-    p.drawLine(0, 0, Side - 2, 0);
-    p.drawLine(0, 0, 0, Side - 2);
-    p.setPen(dark);
-    p.drawLine(1, Side - 1, Side - 1, Side - 1);
-    p.drawLine(Side - 1, 1, Side - 1, Side - 1);
-    p.setPen(pressed ? QColor(64, 64, 64) : Qt::black);
-    p.drawRect(QRect(0, 0, Side - 1, Side - 1).adjusted(pressed ? 0 : 1, pressed ? 0 : 1, -1, -1));
+    // A raised face is lit from the top left and shaded at the bottom right; a
+    // pressed one is sunk in: shaded along its top and left edges only.
+    const int last = Side - 1;
+    if (pressed) {
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(0, 0, last, 0);
+        p.drawLine(0, 0, 0, last);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(1, 1, last - 1, 1);
+        p.drawLine(1, 1, 1, last - 1);
+    } else {
+        p.setPen(Qt::white);
+        p.drawLine(0, 0, last - 1, 0);
+        p.drawLine(0, 0, 0, last - 1);
+        p.setPen(Qt::black);
+        p.drawLine(0, last, last, last);
+        p.drawLine(last, 0, last, last);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(1, last - 1, last - 1, last - 1);
+        p.drawLine(last - 1, 1, last - 1, last - 1);
+    }
 
     const double shift = pressed ? 1 : 0;
     const double mid = Side / 2.0 + shift;

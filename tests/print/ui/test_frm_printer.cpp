@@ -27,10 +27,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    void typeInPages(frmPrinter& window, const QString& text) {
+    void typeInPages(frmPrinter& window, const QString& text, int key = Qt::Key_0) {
         QLineEdit* pages = child<QLineEdit>(window, "txtPages");
         pages->setText(text);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, text.right(1));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text.right(1));
         QApplication::sendEvent(pages, &release);
     }
 
@@ -108,6 +108,9 @@ TEST_F(FrmPrinter, PageBoxChoosesPagesOrTheRestOfTheText) {
     QRadioButton* toEnd = child<QRadioButton>(window, "optToEnd");
     QRadioButton* all = child<QRadioButton>(window, "optAllPages");
     all->click();
+    typeInPages(window, QString(), Qt::Key_Tab); // tabbing in chooses nothing
+    EXPECT_EQ(beeps.count(), 0);
+    EXPECT_TRUE(all->isChecked());
 
     typeInPages(window, QStringLiteral("2"));
     EXPECT_EQ(beeps.count(), 0);

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -74,7 +75,7 @@ protected:
 
     // Runs the Print command: the window answered with the named options, then O K
     // (or Cancel when okButton is false), and the printer set to the PDF file.
-    void print(QStringList options, bool okButton = true) {
+    void print(QStringList options, bool okButton = true, bool toPdf = true) {
         PrintCommand command(form, &form);
         command.runWindow = [&](frmPrinter& window) {
             ++windowsOpened;
@@ -86,6 +87,8 @@ protected:
         };
         command.choosePrinter = [&](QPrinter& printer) {
             ++printersAsked;
+            if (!toPdf)
+                return true; // the system's printer, as the dialog left it
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
             printer.setResolution(96);
@@ -230,6 +233,20 @@ TEST_F(PrintCommandTest, AnUnwritablePdfGivesThePrinterProblemAndKeepsTheEditor)
     EXPECT_EQ(box().caret(), 7);
     EXPECT_EQ(box().text(), numberedLines(30));
     EXPECT_FALSE(testing_support::busyBar(form)->isVisible());
+}
+
+TEST_F(PrintCommandTest, NoPrinterAtAllGivesThePrinterProblem) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; the test would print on it";
+    box().setText(numberedLines(30));
+    form.followCaret();
+    recorder.answers.push_back(int(QMessageBox::Ok));
+    print({"optCurrent"}, true, false);
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(recorder.asked[0].text,
+              QStringLiteral("Description of problem: No printer is installed."));
+    EXPECT_EQ(recorder.asked[0].title, QStringLiteral("Printer Problem: No printer is installed."));
+    EXPECT_EQ(box().text(), numberedLines(30));
 }
 
 } // namespace

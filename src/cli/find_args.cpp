@@ -1,0 +1,128 @@
+#include "cli/find_args.h"
+
+#include "editor/document_file.h"
+#include "editor/glyph_code.h"
+#include "editor/key_text_box.h"
+
+namespace {
+
+// The key text of an argument, or a reason why it is not key text.
+std::optional<QByteArray> keyTextArgument(const QString& arg, QString* error) {
+    QByteArray out;
+    out.reserve(arg.size());
+    for (const QChar ch : arg) {
+        const char16_t u = ch.unicode();
+        if (u == u'\r' || u == u'\n') {
+            *error = QStringLiteral("'%1' holds a line break, which a search text cannot hold")
+                         .arg(arg.simplified());
+            return std::nullopt;
+        }
+        if (u > 127 || !mapGlyph(u).mapped) {
+            *error = QStringLiteral("'%1' holds '%2', which is not a key-text character")
+                         .arg(arg, QString(ch));
+            return std::nullopt;
+        }
+        out.append(char(u));
+    }
+    return out;
+}
+
+bool takeNumber(const QString& value, qsizetype minimum, qsizetype& out) {
+    bool ok = false;
+    const qlonglong n = value.toLongLong(&ok);
+    if (!ok || n < minimum)
+        return false;
+    out = qsizetype(n);
+    return true;
+}
+
+} // namespace
+
+std::optional<FindArgs> parseFindArgs(const FindCommandSpec& spec, const QStringList& args,
+                                      QString* error) {
+    FindArgs a;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == u"--") {
+            positional += args.mid(i + 1);
+            break;
+        }
+        if (!arg.startsWith(u'-') || arg.size() == 1) {
+            positional += arg;
+            continue;
+        }
+        if (arg == u"--json") {
+            a.json = true;
+            continue;
+        }
+        if (arg == u"--previous" && spec.takesPrevious) {
+            a.previous = true;
+            continue;
+        }
+        const bool valued = arg == u"--columns" || (arg == u"--from" && spec.takesFrom) ||
+                            (arg == u"-o" && spec.needsOutput);
+        if (!valued) {
+            *error = QStringLiteral("unknown option '%1'").arg(arg);
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            *error = QStringLiteral("%1 needs a value").arg(arg);
+            return std::nullopt;
+        }
+        const QString value = args[++i];
+        qsizetype number = 0;
+        if (arg == u"-o") {
+            a.output = value;
+        } else if (arg == u"--from") {
+            if (!takeNumber(value, 1, number)) {
+                *error = QStringLiteral("--from needs a position of at least 1");
+                return std::nullopt;
+            }
+            a.from = number;
+        } else {
+            if (!takeNumber(value, 2, number) || number > 100000) {
+                *error = QStringLiteral("--columns needs a whole number from 2 to 100000");
+                return std::nullopt;
+            }
+            a.columns = int(number);
+        }
+    }
+    if (positional.size() != 1 + spec.textCount) {
+        *error = QStringLiteral("expected FILE and %1 key text%2 (try --help)")
+                     .arg(spec.textCount)
+                     .arg(spec.textCount == 1 ? "" : "s");
+        return std::nullopt;
+    }
+    a.file = positional.takeFirst();
+    for (const QString& text : positional) {
+        std::optional<QByteArray> key = keyTextArgument(text, error);
+        if (!key)
+            return std::nullopt;
+        a.texts.append(*key);
+    }
+    if (a.texts.first().isEmpty()) {
+        *error = QStringLiteral("the text to find is empty");
+        return std::nullopt;
+    }
+    if (spec.needsOutput && a.output.isEmpty()) {
+        *error = QStringLiteral("-o OUT is needed");
+        return std::nullopt;
+    }
+    return a;
+}
+
+bool loadDocument(const QString& path, int columns, KeyTextBox& box, QString* error) {
+    document_file::ReadOptions options;
+    options.foldWidth = columns - 1;
+    options.confirmFold = [] { return true; };
+    const document_file::ReadResult read = document_file::readDocument(path, options);
+    if (read.status == document_file::ReadResult::Status::Failed) {
+        *error = read.error;
+        return false;
+    }
+    box.setWrapWidth(columns);
+    box.setText({});
+    document_file::appendToKeyText(box, read.text);
+    return true;
+}

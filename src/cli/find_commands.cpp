@@ -1,0 +1,143 @@
+// talverin-cli find, count and replace: the find window's operations on a document
+// loaded as the editor's Open loads it.
+#include "app/save_file.h"
+#include "cli/commands.h"
+#include "cli/find_args.h"
+#include "editor/key_text_box.h"
+#include "find/find_session.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace {
+
+const FindCommandSpec findSpec{
+    "find",
+    1,
+    true,
+    true,
+    false,
+    "Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]\n"
+    "Runs one Find Next (or Find Previous) for the key text TEXT from position POS\n"
+    "(1-based, default 1) and prints \"Text Found at Line: n\" or \"Text Not Found\".\n"
+    "Lines are the editor's display lines at N columns (default 55). Exit status 1\n"
+    "when the text is not found.\n"};
+
+const FindCommandSpec countSpec{
+    "count",
+    1,
+    true,
+    false,
+    false,
+    "Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]\n"
+    "Counts the key text TEXT above POS (every start up to POS, overlapping ones\n"
+    "too), below POS and in the whole document, as the find window's Up, Down and\n"
+    "All counts do, and prints Up-count=U, Down-count=D and All-count=A.\n"};
+
+const FindCommandSpec replaceSpec{
+    "replace",
+    2,
+    false,
+    false,
+    true,
+    "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
+    "Replaces every FIND by WITH (key texts; WITH may be empty) as the find window's\n"
+    "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
+    "OUT.trd as Save writes it (OUT may be FILE itself).\n"};
+
+void writeLine(const QString& text) {
+    std::fputs(qPrintable(text + u'\n'), stdout);
+}
+
+void writeJson(const QJsonObject& object) {
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int fail(const FindCommandSpec& spec, const QString& what, const QString& message) {
+    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", spec.name, qPrintable(what),
+                 qPrintable(message));
+    return 1;
+}
+
+// Parses the arguments and loads the document; the exit status when that ends the
+// run (help shown, usage error, unreadable file).
+std::optional<int> prepare(const FindCommandSpec& spec, const QStringList& args, FindArgs& out,
+                           KeyTextBox& box) {
+    if (args.contains(u"--help") || args.contains(u"-h")) {
+        std::fputs(spec.usage, stdout);
+        return 0;
+    }
+    QString error;
+    std::optional<FindArgs> parsed = parseFindArgs(spec, args, &error);
+    if (!parsed) {
+        std::fprintf(stderr, "talverin-cli %s: %s\n", spec.name, qPrintable(error));
+        return 2;
+    }
+    out = *parsed;
+    if (!loadDocument(out.file, out.columns, box, &error))
+        return fail(spec, out.file, error);
+    return std::nullopt;
+}
+
+} // namespace
+
+int runFind(const QStringList& args) {
+    FindArgs a;
+    KeyTextBox box;
+    if (std::optional<int> status = prepare(findSpec, args, a, box))
+        return *status;
+    FindSession session;
+    session.SearchStart = a.from;
+    const SearchReport r =
+        a.previous ? session.findPrevious(box, a.texts[0]) : session.findNext(box, a.texts[0]);
+    if (a.json) {
+        QJsonObject o{{"found", r.found}, {"status", r.status}};
+        if (r.found) {
+            o["line"] = qint64(r.line);
+            o["position"] = qint64(session.FoundAt);
+        }
+        writeJson(o);
+    } else {
+        writeLine(r.status);
+    }
+    return r.found ? 0 : 1;
+}
+
+int runCount(const QStringList& args) {
+    FindArgs a;
+    KeyTextBox box;
+    if (std::optional<int> status = prepare(countSpec, args, a, box))
+        return *status;
+    FindSession session;
+    session.SearchStart = a.from;
+    const CountReport up = session.upCount(box, a.texts[0]);
+    const CountReport down = session.downCount(box, a.texts[0]);
+    const CountReport all = session.allCount(box, a.texts[0]);
+    if (a.json) {
+        writeJson(
+            {{"up", qint64(up.count)}, {"down", qint64(down.count)}, {"all", qint64(all.count)}});
+    } else {
+        writeLine(up.status);
+        writeLine(down.status);
+        writeLine(all.status);
+    }
+    return 0;
+}
+
+int runReplace(const QStringList& args) {
+    FindArgs a;
+    KeyTextBox box;
+    if (std::optional<int> status = prepare(replaceSpec, args, a, box))
+        return *status;
+    FindSession session;
+    const ReplaceAllReport r = session.replaceAll(box, a.texts[0], a.texts[1]);
+    if (const QString error = saveFile(a.output, box.text()); !error.isEmpty())
+        return fail(replaceSpec, a.output, error);
+    if (a.json)
+        writeJson({{"replacements", qint64(r.count)}, {"status", r.status}});
+    else
+        writeLine(r.status);
+    return 0;
+}
