@@ -11,12 +11,13 @@ namespace {
 // text it ever replaced.
 constexpr size_t MaxUndoSteps = 1000;
 
-// One edit as undo needs it: at pos, `inserted` replaced `removed`; the selection
-// before the edit is given back with the old text.
+// One edit as undo needs it: at pos, `insertedLength` characters replaced `removed`;
+// the selection before the edit is given back with the old text. Only the removed
+// text is kept: undo needs no more of the new one than its length.
 struct UndoStep {
     qsizetype pos = 0;
     QByteArray removed;
-    QByteArray inserted;
+    qsizetype insertedLength = 0;
     qsizetype anchor = 0;
     qsizetype caret = 0;
 };
@@ -30,7 +31,8 @@ struct KeyTextBox::Impl {
     qsizetype anchor = 0;
     qsizetype caret = 0;
     std::deque<UndoStep> undo;
-    bool typing = false; // the last call was typeChar, so the next one joins its step
+    qsizetype undoBytes = 0; // the removed texts the history holds
+    bool typing = false;     // the last call was typeChar, so the next one joins its step
 
     qsizetype selStart() const { return std::min(anchor, caret); }
     qsizetype selEnd() const { return std::max(anchor, caret); }
@@ -88,18 +90,34 @@ struct KeyTextBox::Impl {
             return;
         }
         const bool joins = typed && typing && !undo.empty() && start == end &&
-                           undo.back().pos + undo.back().inserted.size() == start;
+                           undo.back().pos + undo.back().insertedLength == start;
         if (joins) {
-            undo.back().inserted.append(text);
+            undo.back().insertedLength += text.size();
         } else {
-            undo.push_back({start, doc.mid(start, end - start), text.toByteArray(), anchor, caret});
-            if (undo.size() > MaxUndoSteps)
-                undo.pop_front();
+            undo.push_back({start, doc.mid(start, end - start), text.size(), anchor, caret});
+            undoBytes += undo.back().removed.size();
         }
         doc.replace(start, end - start, text);
+        trimUndo();
         anchor = caret = start + text.size();
         typing = typed;
         scrollCaretIntoView();
+    }
+
+    // Forgets the oldest steps while the history holds too many or, beyond the
+    // byte budget, too much; the newest step always stays.
+    void trimUndo() {
+        const qsizetype budget = KeyTextBox::UndoByteBudget + doc.length();
+        while (undo.size() > 1 && (undo.size() > MaxUndoSteps || undoBytes > budget))
+            popOldestUndo();
+    }
+    void popOldestUndo() {
+        undoBytes -= undo.front().removed.size();
+        undo.pop_front();
+    }
+    void clearUndo() {
+        undo.clear();
+        undoBytes = 0;
     }
 
     void removeAroundCaret(bool forward) {
@@ -142,7 +160,7 @@ int KeyTextBox::visibleLines() const {
 
 void KeyTextBox::setText(QByteArrayView text) {
     d->doc.setText(text);
-    d->undo.clear();
+    d->clearUndo();
     d->typing = false;
     d->anchor = d->caret = 0;
     d->first = 0;
@@ -281,14 +299,19 @@ void KeyTextBox::undo() {
         return;
     UndoStep step = std::move(d->undo.back());
     d->undo.pop_back();
-    d->doc.replace(step.pos, step.inserted.size(), step.removed);
+    d->undoBytes -= step.removed.size();
+    d->doc.replace(step.pos, step.insertedLength, step.removed);
     d->anchor = step.anchor;
     d->caret = step.caret;
     d->scrollCaretIntoView();
 }
 
+qsizetype KeyTextBox::undoSteps() const {
+    return qsizetype(d->undo.size());
+}
+
 void KeyTextBox::clearUndo() {
-    d->undo.clear();
+    d->clearUndo();
     d->typing = false;
 }
 

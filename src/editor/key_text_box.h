@@ -80,8 +80,13 @@ public:
     void typeChar(char ch); // a run of typed characters undoes as one step
     void pressKey(Key key); // caret keys and Backspace, Delete, Enter
 
+    // The undo history keeps at most this many bytes of replaced text beyond the
+    // document's own length, forgetting the oldest steps first (the newest stays).
+    static constexpr qsizetype UndoByteBudget = qsizetype(64) * 1024 * 1024;
+
     bool canUndo() const;
     void undo();
+    qsizetype undoSteps() const;
     void clearUndo();
 
     // Scrolls the least that keeps the caret's display line in view.

@@ -354,4 +354,34 @@ TEST(KeyTextBoxEdit, UndoGivesBackTheSelectionAndDeletedBreaks) {
     EXPECT_FALSE(box.canUndo());
 }
 
+// Whole-document replacements (select all, paste) each keep the replaced text: the
+// history is capped by its bytes, oldest steps first, and the newest undo still works.
+TEST(KeyTextBoxEdit, UndoHistoryIsCappedByBytes) {
+    constexpr qsizetype size = 4 * 1024 * 1024;
+    KeyTextBox box;
+    box.setText(QByteArray(size, 'a'));
+    constexpr int rounds = 40; // 160 MB of replaced text without the cap
+    for (int round = 0; round < rounds; ++round) {
+        box.select(0, box.length());
+        box.replaceSelection(QByteArray(size, char('b' + round % 20)));
+    }
+    // The budget holds 64 MB beyond the document: sixteen replaced texts, and one
+    // more for the document's own length.
+    const qsizetype kept = (KeyTextBox::UndoByteBudget + size) / size;
+    EXPECT_EQ(box.undoSteps(), kept);
+    const char last = char('b' + (rounds - 2) % 20);
+    box.undo();
+    EXPECT_EQ(box.text(), QByteArray(size, last));
+
+    // A single step larger than the budget is still kept.
+    box.setText("x");
+    box.select(0, 1);
+    box.replaceSelection(QByteArray(KeyTextBox::UndoByteBudget + 2, 'y'));
+    box.select(0, box.length());
+    box.replaceSelection("z");
+    ASSERT_EQ(box.undoSteps(), 1);
+    box.undo();
+    EXPECT_EQ(box.length(), KeyTextBox::UndoByteBudget + 2);
+}
+
 } // namespace

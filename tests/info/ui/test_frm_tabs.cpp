@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "info/info_maps.h"
 #include "info/observation.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
@@ -93,6 +94,18 @@ TEST_F(InfoWindow, ChoosingATabRunsItsSetUpAndResetsDayAndOffset) {
 
     window->selectTab(frmTabs::System);
     EXPECT_TRUE(window->systemTab->txtSy->toPlainText().contains(" Computer-name: "));
+}
+
+TEST(InfoMaps, TheMapsComeFromTheProgramsResources) {
+    // A missing resource would give a plain black picture.
+    const QImage location = locationMapBase();
+    ASSERT_EQ(location.size(), QSize(158, 95));
+    EXPECT_EQ(location.pixel(10, 50), qRgb(0, 0, 0));       // the Pacific
+    EXPECT_EQ(location.pixel(88, 47), qRgb(255, 255, 255)); // Central Africa
+    const QImage zone = zoneMapBase();
+    ASSERT_EQ(zone.size(), QSize(245, 124));
+    EXPECT_EQ(zone.pixel(10, 62), qRgb(0, 0, 255));
+    EXPECT_EQ(zone.pixel(132, 62), qRgb(255, 0, 0)); // 22 degrees east on the equator
 }
 
 TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
