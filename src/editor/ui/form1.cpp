@@ -17,6 +17,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
@@ -113,7 +116,8 @@ void Form1::loadLayout() {
     placePads();
 
     AppState& s = appState();
-    Text1->setText(QByteArray());
+    const QByteArray kept = std::exchange(textAcrossLayout_, QByteArray());
+    Text1->setText(kept);
     if (mouse_)
         mouse_->reset();
     s.ScrollSync = true;
@@ -127,6 +131,14 @@ void Form1::loadLayout() {
     TurnOff();
     EditDisables();
     setSearchFollowUpsEnabled(false);
+    if (!kept.isEmpty()) {
+        // The view at the start, the scroll bar with it.
+        s.ScrollSync = false;
+        vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
+        vsbHu->setValue(0);
+        s.ScrollSync = true;
+        TurnOn();
+    }
     sendUpKey();
 
     if (const QScreen* screen = this->screen()) {
@@ -161,6 +173,8 @@ void Form1::showEditor() {
     maximize(this);
     show();
     clearPads();
+    if (Text1->length() > 0)
+        RefreshWritePads(); // the text kept across a new layout, in the new sheets
     activateWindow();
     editArea_->setFocus();
 }

@@ -181,6 +181,9 @@ private:
     void fileTranslate();
     // Asks for a file name and writes the key text; true when it was written.
     bool SaveDocument();
+    // Before the text is replaced: asks whether to save it (when it holds more than
+    // one character) and saves on Yes. False when that save was cancelled or failed.
+    bool offerToSave();
     // Asks for a file name and appends the file's lines to the key text; true when
     // text was appended.
     bool OpenDocument();
@@ -191,6 +194,7 @@ private:
     GlyphSheets sheets_;
     PadGrid grid_;
     bool loaded_ = false;
+    QByteArray textAcrossLayout_; // the key text the next layout puts back (Fonts)
     bool CommandsOn = false;
     bool reading_ = false; // an Open is letting events through
 

@@ -238,7 +238,9 @@ void Form1::runCommand(Command command) {
         openFind(QStringLiteral("Replace"));
         break;
     case C::Fonts:
-        // The font makers lead back to a freshly laid-out, empty editor.
+        // The font makers lead back to a freshly laid-out editor; the key text is
+        // kept for it and wrapped anew at the grid the new cell size gives.
+        textAcrossLayout_ = Text1->text();
         hide();
         Text1->setText(QByteArray());
         loaded_ = false;

@@ -143,16 +143,19 @@ void Form1::fileSave() {
         SaveDocument();
 }
 
+bool Form1::offerToSave() {
+    return Text1->length() <= 1 ||
+           showMessage(this, document_file::kNewPrompt, document_file::kNewTitle,
+                       QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::Question) != QMessageBox::Yes ||
+           SaveDocument();
+}
+
 void Form1::fileNew() {
     if (reading_)
         return;
-    if (Text1->length() > 1 &&
-        showMessage(this, document_file::kNewPrompt, document_file::kNewTitle,
-                    QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::Question) == QMessageBox::Yes &&
-        !SaveDocument()) {
+    if (!offerToSave())
         return; // the save was cancelled or failed: the text stays
-    }
     loadLayout();
 }
 
@@ -180,6 +183,9 @@ void Form1::fileExit() {
 }
 
 void Form1::fileTranslate() {
+    // The translation replaces the text: it may be saved first, as before New.
+    if (reading_ || !offerToSave())
+        return;
     // A cancelled or failed run leaves the document as it was.
     if (!runTranslator(this, *Text1, statusBar()))
         return;

@@ -100,17 +100,26 @@ TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
     EXPECT_EQ(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF);
 }
 
-// Fonts brings back an empty, freshly laid-out editor: its scroll bar must stand at
-// the top with the view, or the next arrow click scrolls from a place not shown.
-TEST_F(Form1Typing, AFreshLayoutPutsTheScrollBarBackAtTheTop) {
+// Fonts brings back a freshly laid-out editor with the key text kept, the caret
+// at its start: the scroll bar must stand at the top with the view, or the next
+// arrow click scrolls from a place not shown.
+TEST_F(Form1Typing, AFreshLayoutKeepsTheTextAndPutsTheScrollBarBackAtTheTop) {
     const int lastRow = appState().LastRow;
     for (int i = 0; i <= lastRow + 2; ++i)
         typeText(QStringLiteral("a\r"));
     ASSERT_GT(scrollBar(form)->value(), 0);
+    const QByteArray typed = form.keyTextBox().text();
 
     form.runCommand(Command::Fonts);
+    form.setRunicSheets(sheet(4, 20), sheet(4, 50)); // the font makers' new sheets
     form.showEditor();
+    EXPECT_EQ(form.keyTextBox().text(), typed);
     EXPECT_EQ(scrollBar(form)->value(), 0);
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(lastRow + 4));
+    EXPECT_TRUE(form.commandsOn());
+    EXPECT_EQ(runicCell(0, 0), qRgb(50, 0, 100) & 0xFFFFFF) << "drawn in the new sheet";
+    typeText(QStringLiteral("b"));
+    EXPECT_TRUE(form.keyTextBox().text().startsWith("ba\r\n")) << "the caret at the start";
 
     for (int i = 0; i <= lastRow + 2; ++i)
         typeText(QStringLiteral("a\r"));
