@@ -259,6 +259,29 @@ TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
     EXPECT_FALSE(drives->picPieChart->isVisibleTo(window));
 }
 
+TEST_F(InfoWindow, AHungVolumeListIsReportedAndFillsTheTabWhenItComes) {
+    MessageRecorder messages;
+    DrivesTab* drives = window->drivesTab;
+    VolumeEntry disk;
+    disk.rootPath = "/";
+    disk.fileSystemType = "ext4";
+    drives->setVolumeLister([disk] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return std::vector<VolumeEntry>{disk};
+    });
+    drives->setSpaceQuery([](const QString&) { return VolumeSpace{}; });
+    drives->setQueryTimeout(200);
+    window->selectTab(frmTabs::Drives);
+    window->selectTab(frmTabs::About);
+    window->selectTab(frmTabs::Drives); // a second look while the list is awaited
+    waitFor([&] { return !messages.asked.empty(); }, 1000);
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Operation cancelled.\nCheck your drive.");
+    EXPECT_EQ(drives->Drive1->count(), 0);
+    waitFor([&] { return drives->Drive1->count() == 1; });
+    EXPECT_EQ(drives->Drive1->currentText(), "/");
+}
+
 TEST_F(InfoWindow, DriveFiguresAndPie) {
     MessageRecorder messages(std::nullopt);
     DrivesTab* drives = window->drivesTab;
