@@ -193,14 +193,14 @@ void TypingController::keyDown(const Keystroke& k) {
         const bool leavesLine = atLineEnd || (wraps(s.CaretLine) && s.CaretColumn == length - 1);
         if (atLineEnd && s.CaretLine + 1 == s.LineCount)
             beep(); // end of the text
-        else if (leavesLine && s.CaretRow == s.LastRow && !outOfStep_)
+        else if (leavesLine && s.CaretRow == pads_.grid().LastRow && !outOfStep_)
             pads_.ShifDown();
         break;
     }
     case PadKey::Down:
         if (s.CaretLine + 1 == s.LineCount)
             beep();
-        else if (s.CaretRow == s.LastRow && !outOfStep_)
+        else if (s.CaretRow == pads_.grid().LastRow && !outOfStep_)
             pads_.ShifDown();
         break;
     case PadKey::Insert:
@@ -240,20 +240,21 @@ void TypingController::character(int charCode) {
     if (charCode == 13) {
         rowRedrawNeeded_ = false;
         pads_.hideCaret();
-        if (s.CaretRow < s.LastRow && !outOfStep_)
-            pads_.showCaretAtCell(s.CaretRow + 1, s.LeftToRight ? 0 : s.LastColumn);
+        if (s.CaretRow < pads_.grid().LastRow && !outOfStep_)
+            pads_.showCaretAtCell(s.CaretRow + 1,
+                                  pads_.leftToRight() ? 0 : pads_.grid().LastColumn);
         return;
     }
     // Away from the end, or in the last two cells of a row, the release redraws: the
     // character may rewrap the line or the ones below it.
-    if (!atTextEnd_ || keyColumn_ >= s.LastColumn - 1 || outOfStep_) {
+    if (!atTextEnd_ || keyColumn_ >= pads_.grid().LastColumn - 1 || outOfStep_) {
         rowRedrawNeeded_ = true;
         return;
     }
     rowRedrawNeeded_ = false;
     const int column = int(keyColumn_);
-    pads_.drawGlyphCell(s.CaretRow, WritePads::padColumn(column), charCode);
-    pads_.showCaretAtCell(s.CaretRow, WritePads::padColumn(column + 1));
+    pads_.drawGlyphCell(s.CaretRow, pads_.padColumn(column), charCode);
+    pads_.showCaretAtCell(s.CaretRow, pads_.padColumn(column + 1));
 }
 
 // Key release steps 1 to 4: command switches, caret column, status panels, scroll
@@ -314,13 +315,13 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         prevFirstVisibleLine_ = s.FirstVisibleLine;
         break;
     case PadKey::PageUp:
-        if (keyFirstLine_ < s.LastRow)
+        if (keyFirstLine_ < pads_.grid().LastRow)
             beep(); // less than a page above
         refresh();
         prevFirstVisibleLine_ = s.FirstVisibleLine;
         break;
     case PadKey::PageDown:
-        if (s.LineCount < s.CaretLine + s.LastRow + 2)
+        if (s.LineCount < s.CaretLine + pads_.grid().LastRow + 2)
             beep(); // less than a page below
         refresh();
         prevFirstVisibleLine_ = s.FirstVisibleLine;
@@ -373,11 +374,11 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         // A line split on the bottom row: its head stays one row up, its tail below.
         pads_.scrollUpOneRow();
         const int tail = int(keyColumn_);
-        if (s.LeftToRight)
-            pads_.blankCells(s.LastRow - 1, tail, s.LastColumn);
+        if (pads_.leftToRight())
+            pads_.blankCells(pads_.grid().LastRow - 1, tail, pads_.grid().LastColumn);
         else
-            pads_.blankCells(s.LastRow - 1, 0, s.LastColumn - tail);
-        pads_.DrawOneBlock(text1_.getLine(line), s.LastRow);
+            pads_.blankCells(pads_.grid().LastRow - 1, 0, pads_.grid().LastColumn - tail);
+        pads_.DrawOneBlock(text1_.getLine(line), pads_.grid().LastRow);
         pads_.showCaret();
         prevFirstVisibleLine_ = first;
         return;
@@ -394,7 +395,7 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         const int top = int(std::min<qsizetype>(s.CaretRow, keyLine_ - first)) - 1;
         pads_.blankRow(s.CaretRow);
         int row = top;
-        pads_.PageScroll(row, first + top, first + s.LastRow);
+        pads_.PageScroll(row, first + top, first + pads_.grid().LastRow);
         pads_.showCaret();
     }
 }

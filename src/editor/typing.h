@@ -57,6 +57,7 @@ struct KeyOutcome {
 // Typing around the key-text box `Text1`: the key down, character and key up
 // handling that keeps the caret state, the status bar, the scroll bar and both
 // write pads in step with the box, drawing the cheap cases incrementally.
+// It works on the grid and in the direction the pads were given.
 //
 // After every keystroke the pads show exactly what RefreshWritePads would draw for
 // the box's text, view and caret. Where the box's view has moved in a way the

@@ -22,7 +22,7 @@ TEST(Typing, FirstLetterTakesTheFastPathInBothDirections) {
     for (bool leftToRight : {true, false}) {
         SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
         Editor ed(7, 3, 8);
-        appState().LeftToRight = leftToRight;
+        ed.pads.setLeftToRight(leftToRight);
         ed.pads.RefreshWritePads();
         ed.pads.takeRepaintRegion();
         const KeyOutcome out = ed.type('a');
@@ -92,7 +92,7 @@ TEST(Typing, EnterInTheMiddleOfTheBottomRowSplitsTheLine) {
     for (bool leftToRight : {true, false}) {
         SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
         Editor ed(7, 3, 8);
-        appState().LeftToRight = leftToRight;
+        ed.pads.setLeftToRight(leftToRight);
         ed.load("a\r\nb\r\nc\r\nabcdef\r\nz");
         for (int i = 0; i < 3; ++i)
             ed.press(PadKey::Down);

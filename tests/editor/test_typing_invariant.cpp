@@ -98,7 +98,7 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, 
                  int lastRow = 3) {
     testing_support::BeepCounter beeps; // keeps the refusals quiet
     Editor ed(lastColumn, lastRow, 8);
-    appState().LeftToRight = leftToRight;
+    ed.pads.setLeftToRight(leftToRight);
     ed.pads.RefreshWritePads();
     std::mt19937 rng(seed);
     QStringList history;

@@ -15,8 +15,8 @@
 
 namespace {
 
-selection::Grid gridOf(const AppState& s) {
-    return {s.LastColumn, s.LastRow, s.CellPixels};
+selection::Grid gridOf(const PadGrid& g) {
+    return {g.LastColumn, g.LastRow, g.CellPixels};
 }
 
 void copyToClipboard(const KeyTextBox& box) {
@@ -45,7 +45,7 @@ bool Form1::isDragging() const {
 
 void Form1::padMousePress(QPoint pixel) {
     AppState& s = appState();
-    const MouseSelection::Press press = mouse_->press(gridOf(s), s.LeftToRight, pixel);
+    const MouseSelection::Press press = mouse_->press(gridOf(grid_), s.LeftToRight, pixel);
     s.FirstVisibleLine = Text1->firstVisibleLine();
     if (press.mirrored) {
         // A press on a right-to-left pad switches to left to right and puts the caret
@@ -69,14 +69,14 @@ void Form1::padMousePress(QPoint pixel) {
 void Form1::padMouseMove(QPoint pixel) {
     if (!mouse_->dragging())
         return;
-    for (const selection::PadCell& cell : mouse_->move(gridOf(appState()), pixel))
+    for (const selection::PadCell& cell : mouse_->move(gridOf(grid_), pixel))
         invertCell(cell.row, cell.column);
     repaintPads();
 }
 
 void Form1::padMouseRelease(QPoint pixel) {
     AppState& s = appState();
-    const MouseSelection::Release release = mouse_->release(gridOf(s), pixel);
+    const MouseSelection::Release release = mouse_->release(gridOf(grid_), pixel);
     if (!release.ended)
         return;
     if (release.selected)
@@ -153,7 +153,7 @@ void Form1::editSelectScreen() {
     s.FirstVisibleLine = Text1->firstVisibleLine();
     s.LineCount = Text1->lineCount();
     const selection::ScreenSelection screen =
-        selection::selectScreen(*Text1, gridOf(s), s.LeftToRight);
+        selection::selectScreen(*Text1, gridOf(grid_), s.LeftToRight);
     for (const selection::PadCell& cell : screen.cells)
         invertCell(cell.row, cell.column);
     repaintPads();

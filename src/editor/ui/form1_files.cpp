@@ -84,7 +84,7 @@ bool Form1::OpenDocument() {
     const BusyCursor busy;
     reading_ = true;
     document_file::ReadOptions options;
-    options.foldWidth = appState().LastColumn;
+    options.foldWidth = grid_.LastColumn;
     options.presentLength = Text1->length();
     // The bar stays on top of every window: it steps aside while a question is up.
     options.confirmFold = [this] {

@@ -39,6 +39,8 @@ void Form1::padsLaidOut() {
     const AppState& s = appState();
     pads_->setSheets(sheets_);
     pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
+    pads_->setGrid(grid_);
+    pads_->setLeftToRight(s.LeftToRight);
     pads_->resize(picRuWritePad->clientSize());
     // The layout empties the text and starts in insert mode; a new grid for the same
     // text (the window resized) keeps the mode.
@@ -52,6 +54,8 @@ void Form1::clearPads() {
     const AppState& s = appState();
     pads_->setSheets(sheets_);
     pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
+    pads_->setGrid(grid_);
+    pads_->setLeftToRight(s.LeftToRight);
     pads_->resize(picRuWritePad->clientSize()); // new sheets may bring a new cell size
     pads_->clear();
     pads_->showCaret();
