@@ -33,6 +33,7 @@ struct KeyTextBox::Impl {
     std::deque<UndoStep> undo;
     qsizetype undoBytes = 0; // the removed texts the history holds
     bool typing = false;     // the last call was typeChar, so the next one joins its step
+    quint64 revision = 0;
 
     qsizetype selStart() const { return std::min(anchor, caret); }
     qsizetype selEnd() const { return std::max(anchor, caret); }
@@ -98,6 +99,7 @@ struct KeyTextBox::Impl {
             undoBytes += undo.back().removed.size();
         }
         doc.replace(start, end - start, text);
+        ++revision;
         trimUndo();
         anchor = caret = start + text.size();
         typing = typed;
@@ -160,6 +162,7 @@ int KeyTextBox::visibleLines() const {
 
 void KeyTextBox::setText(QByteArrayView text) {
     d->doc.setText(text);
+    ++d->revision;
     d->clearUndo();
     d->typing = false;
     d->anchor = d->caret = 0;
@@ -168,6 +171,9 @@ void KeyTextBox::setText(QByteArrayView text) {
 
 QByteArray KeyTextBox::text() const {
     return d->doc.text();
+}
+quint64 KeyTextBox::revision() const {
+    return d->revision;
 }
 qsizetype KeyTextBox::length() const {
     return d->doc.length();
@@ -301,6 +307,7 @@ void KeyTextBox::undo() {
     d->undo.pop_back();
     d->undoBytes -= step.removed.size();
     d->doc.replace(step.pos, step.insertedLength, step.removed);
+    ++d->revision;
     d->anchor = step.anchor;
     d->caret = step.caret;
     d->scrollCaretIntoView();

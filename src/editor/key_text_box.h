@@ -50,6 +50,9 @@ public:
     void setText(QByteArrayView text);
     QByteArray text() const;
     qsizetype length() const;
+    // Moves on with every change to the text (edits, undo, setText), so a watcher
+    // can tell that the text changed without comparing it.
+    quint64 revision() const;
 
     // Display lines.
     qsizetype lineCount() const;

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
 #include "editor/mouse_selection.h"
+#include "editor/recovery_copy.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
