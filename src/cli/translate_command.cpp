@@ -19,6 +19,16 @@ struct TranslateOptions {
     qint64 limit = -1;
 };
 
+const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
+       [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
+  turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
+  --mode      how rows are broken (default word-and-line)
+  --spacing   single or double line spacing (default single)
+  --columns   characters in a pad row, at least 2 (default 55)
+  --limit     characters of the file used (default the whole file)
+  -o          the key-text file to write (default standard output)
+)";
+
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
     return 2;
@@ -149,6 +159,10 @@ QString translateFile(const TranslateOptions& options, QByteArray& keyText,
 } // namespace
 
 int runTranslate(const QByteArrayList& args) {
+    if (args.contains("--help") || args.contains("-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     TranslateOptions options;
     options.settings.lastColumn = 54; // a pad of 55 columns
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())

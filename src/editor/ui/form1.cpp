@@ -58,6 +58,9 @@ void Form1::createPads() {
     vsbHu = new QScrollBar(Qt::Vertical, editArea_);
     vsbHu->setObjectName(QStringLiteral("vsbHu"));
     vsbHu->setFocusPolicy(Qt::NoFocus);
+    // The wheel over either pad scrolls as the scroll bar does.
+    picRuWritePad->setWheelTarget(vsbHu);
+    picHuWritePad->setWheelTarget(vsbHu);
 
     prbBusy = new QProgressBar(this);
     prbBusy->setObjectName(QStringLiteral("prbBusy"));
@@ -210,7 +213,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the window is the Exit command, with its question.
+    // Closing the window is the Exit command, with its question; cancelled, the
+    // keyboard goes back to the editor as after the menu item.
     event->ignore();
-    fileExit();
+    runCommand(Command::Exit);
 }

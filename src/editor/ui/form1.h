@@ -60,7 +60,7 @@ public:
     bool keepRecoveryCopy();
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
-    // A mouse drag on the Hungarian pad is under way.
+    // A mouse drag on a pad is under way.
     bool isDragging() const;
     // The caret mark stands on the pads (it is hidden during a drag).
     bool caretMarkShown() const;
@@ -166,7 +166,7 @@ private:
     void editSelectAll();
     void editUnselect();
     void editCapture();
-    // The mouse on the Hungarian pad, in its client pixels (any button).
+    // The mouse on either pad, in its client pixels (any button).
     void connectSelectionMouse();
     void padMousePress(QPoint pixel);
     void padMouseMove(QPoint pixel);

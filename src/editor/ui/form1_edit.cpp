@@ -1,5 +1,5 @@
-// The Edit menu and the mouse selection on the Hungarian pad: the selection is the
-// key-text box's own, shown on the pads by inverted cells.
+// The Edit menu and the mouse selection on the pads: the selection is the key-text
+// box's own, shown on the pads by inverted cells.
 #include "app/app_state.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
@@ -27,16 +27,17 @@ void copyToClipboard(const KeyTextBox& box) {
 
 } // namespace
 
-// Safe to call more than once: each signal is connected once.
+// Either pad takes the mouse: a click places the caret, a drag selects. Safe to call
+// more than once: each signal is connected once.
 void Form1::connectSelectionMouse() {
     if (!mouse_)
         mouse_ = std::make_shared<MouseSelection>(*Text1);
-    connect(picHuWritePad, &PadWidget::mousePressed, this, &Form1::padMousePress,
-            Qt::UniqueConnection);
-    connect(picHuWritePad, &PadWidget::mouseMoved, this, &Form1::padMouseMove,
-            Qt::UniqueConnection);
-    connect(picHuWritePad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
-            Qt::UniqueConnection);
+    for (PadWidget* pad : {picRuWritePad, picHuWritePad}) {
+        connect(pad, &PadWidget::mousePressed, this, &Form1::padMousePress, Qt::UniqueConnection);
+        connect(pad, &PadWidget::mouseMoved, this, &Form1::padMouseMove, Qt::UniqueConnection);
+        connect(pad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
+                Qt::UniqueConnection);
+    }
 }
 
 bool Form1::isDragging() const {

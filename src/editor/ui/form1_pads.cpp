@@ -112,6 +112,8 @@ bool Form1::handleKeyEvent(QKeyEvent* event) {
 }
 
 void Form1::showKeyOutcome(const KeyOutcome& out) {
+    if (out.nothingChanged)
+        return;
     if (out.commands == KeyOutcome::Commands::TurnOn)
         TurnOn();
     else if (out.commands == KeyOutcome::Commands::TurnOff)
@@ -119,6 +121,8 @@ void Form1::showKeyOutcome(const KeyOutcome& out) {
     setPanelText(4, out.modePanel);
     setPanelText(2, out.linePanel);
     setPanelText(3, out.columnPanel);
+    if (out.selectionMade)
+        EditEnables();
 
     // The editor moves the scroll bar itself: its change must not redraw the pads.
     AppState& s = appState();

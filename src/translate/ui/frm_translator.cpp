@@ -387,6 +387,9 @@ bool frmTranslator::run() {
         setStatusLine(folds ? foldingNotice() + QStringLiteral("   ") + unread : unread);
 
     if (!waitForOK()) {
+        // The notice spoke of a translation that is not going to happen.
+        if (folds && editorStatus_)
+            editorStatus_->clearMessage();
         setTopmost(false);
         hide();
         return false;

@@ -117,6 +117,15 @@ TEST_F(TranslatorRun, TheEditorShowsTheFoldingNoticeOnlyForAFileThatFolds) {
     appState().LastColumn = 80;
     EXPECT_TRUE(run(fixture("sample.txt")));
     EXPECT_EQ(status.currentMessage(), QString());
+
+    // A cancelled translation takes its notice away.
+    appState().LastColumn = 20;
+    pressOK = false;
+    atWait = [&](frmTranslator&) {
+        EXPECT_EQ(status.currentMessage(), frmTranslator::foldingNotice());
+    };
+    EXPECT_FALSE(run(fixture("sample.txt")));
+    EXPECT_EQ(status.currentMessage(), QString());
 }
 
 TEST_F(TranslatorRun, FormatorStartsFromItsFirstChoicesEveryTime) {
