@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     // The font makers close themselves while the editor is hidden; the program
     // ends only through the Exit command (or closing the editor, which asks it).
     QApplication::setQuitOnLastWindowClosed(false);
-    Main();
+    Main({parsed.splash});
     continueWhenEditorIsUp(parsed.file);
     return QApplication::exec();
 }

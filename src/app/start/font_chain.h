@@ -3,6 +3,7 @@
 #include "editor/commands.h"
 
 #include <QPointer>
+#include <functional>
 
 class Form1;
 class frmConc;
@@ -18,7 +19,9 @@ public:
     static FontChain& instance();
 
     // Start-up: shared defaults, both font makers run through, the editor shown.
-    void startUp();
+    // `afterRunicSheets` runs once the runic font maker's OK is done, before the
+    // Hungarian sheets are built (the start routine closes its splash there).
+    void startUp(const std::function<void()>& afterRunicSheets = {});
 
     // The Fonts command: the runic font maker is shown for the user.
     void rerunFonts();
