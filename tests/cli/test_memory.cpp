@@ -47,9 +47,8 @@ TEST(CliMemory, RunningOutOfMemoryFailsTheCommandWithAMessage) {
     // 30 MB of key text become four bytes a letter twice over as Unicode.
     const QString trd = dir.filePath("big.trd");
     testing_support::writeFile(trd, QByteArray("abcdefgh\r\n").repeated(3 << 20));
-    const CliResult run =
-        runCliWithin(limit, {"unicode", QFile::encodeName(trd), "-o",
-                             QFile::encodeName(dir.filePath("big.txt"))});
+    const CliResult run = runCliWithin(limit, {"unicode", QFile::encodeName(trd), "-o",
+                                               QFile::encodeName(dir.filePath("big.txt"))});
     EXPECT_EQ(run.status, 1) << "-1: the command ended by a signal";
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     EXPECT_TRUE(run.err.contains("not enough memory")) << run.err.constData();
