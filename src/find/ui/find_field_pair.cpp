@@ -199,8 +199,7 @@ bool FindFieldPair::serverEvent(QEvent* event) {
             systemBeep();
             return true;
         }
-        line_.keyPressed(ch, keyText(), w_.server->cursorPosition(),
-                         w_.server->hasSelectedText());
+        line_.keyPressed(ch, keyText(), w_.server->cursorPosition(), w_.server->hasSelectedText());
         showSpelling();
         return false;
     }

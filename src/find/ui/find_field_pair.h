@@ -48,8 +48,8 @@ public:
     const SearchHistory& history() const { return history_; }
 
 signals:
-    void enterPressed();   // Enter released in the key-text box
-    void keyTyped();       // any key pressed in the key-text box
+    void enterPressed(); // Enter released in the key-text box
+    void keyTyped();     // any key pressed in the key-text box
     void spellingClicked();
     void listDropped();
 

@@ -67,8 +67,8 @@ QLineEdit* keyTextBox(QWidget* parent, const char* name, int x, int y, int width
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(px(x), px(y), px(width), px(height));
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x20-\\x7e]*")), box));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7e]*")), box));
     showSelectionAlways(box);
     return box;
 }
@@ -140,9 +140,9 @@ void frmFind::buildFields() {
 
     findPair_ = new FindFieldPair(
         {txtFindServer, txtFindUser, picDownBtnFind, lstFindUser, lstFindServer}, true, this);
-    replacePair_ = new FindFieldPair({txtReplaceServer, txtReplaceUser, picDownBtnReplace,
-                                      lstReplaceUser, lstReplaceServer},
-                                     false, this);
+    replacePair_ = new FindFieldPair(
+        {txtReplaceServer, txtReplaceUser, picDownBtnReplace, lstReplaceUser, lstReplaceServer},
+        false, this);
     connect(findPair_, &FindFieldPair::enterPressed, this, &frmFind::FindNext);
     connect(replacePair_, &FindFieldPair::enterPressed, this, &frmFind::ReplaceOnce);
     connect(replacePair_, &FindFieldPair::keyTyped, cmdReplaceAll, &QWidget::show);
@@ -163,8 +163,8 @@ QGroupBox* frmFind::addFrame(const char* name, const QString& title, const QColo
     return frame;
 }
 
-QPushButton* frmFind::addButton(QWidget* frame, const char* name, const QString& text, int x,
-                                int y, void (frmFind::*press)()) {
+QPushButton* frmFind::addButton(QWidget* frame, const char* name, const QString& text, int x, int y,
+                                void (frmFind::*press)()) {
     auto* button = new QPushButton(text, frame);
     button->setObjectName(name);
     button->setGeometry(px(x), px(y), px(1095), px(360));
@@ -177,26 +177,26 @@ QPushButton* frmFind::addButton(QWidget* frame, const char* name, const QString&
 
 void frmFind::buildButtons() {
     Frame1 = addFrame("Frame1", QStringLiteral("Find"), Green, 5880, 840, 1335, 1095);
-    cmdFindNext = addButton(Frame1, "cmdFindNext", QStringLiteral("Next"), 120, 255,
-                            &frmFind::FindNext);
+    cmdFindNext =
+        addButton(Frame1, "cmdFindNext", QStringLiteral("Next"), 120, 255, &frmFind::FindNext);
     cmdFindPrevious = addButton(Frame1, "cmdFindPrevious", QStringLiteral("Previous"), 120, 675,
                                 &frmFind::FindPrevious);
 
-    fraReplace = addFrame("fraReplace", QStringLiteral("Replace"), DarkGreen, 5880, 2040, 1335,
-                          1215);
+    fraReplace =
+        addFrame("fraReplace", QStringLiteral("Replace"), DarkGreen, 5880, 2040, 1335, 1215);
     cmdReplaceOnce = addButton(fraReplace, "cmdReplaceOnce", QStringLiteral("Once"), 120, 300,
                                &frmFind::ReplaceOnce);
     cmdReplaceAll = addButton(fraReplace, "cmdReplaceAll", QStringLiteral("All"), 120, 735,
                               &frmFind::ReplaceAll);
 
-    fraCount = addFrame("fraCount", QStringLiteral("Count-Direction"), Magenta, 4440, 1200, 1335,
-                        2055);
-    cmdUpCount = addButton(fraCount, "cmdUpCount", QStringLiteral("Up"), 120, 360,
-                           &frmFind::UpCount);
-    cmdDownCount = addButton(fraCount, "cmdDownCount", QStringLiteral("Down"), 120, 915,
-                             &frmFind::DownCount);
-    cmdAllCount = addButton(fraCount, "cmdAllCount", QStringLiteral("All"), 120, 1470,
-                            &frmFind::AllCount);
+    fraCount =
+        addFrame("fraCount", QStringLiteral("Count-Direction"), Magenta, 4440, 1200, 1335, 2055);
+    cmdUpCount =
+        addButton(fraCount, "cmdUpCount", QStringLiteral("Up"), 120, 360, &frmFind::UpCount);
+    cmdDownCount =
+        addButton(fraCount, "cmdDownCount", QStringLiteral("Down"), 120, 915, &frmFind::DownCount);
+    cmdAllCount =
+        addButton(fraCount, "cmdAllCount", QStringLiteral("All"), 120, 1470, &frmFind::AllCount);
 
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
@@ -223,8 +223,8 @@ void frmFind::buildStatus() {
     prbSearchStatus->setRange(0, 1);
     prbSearchStatus->setValue(0);
 
-    fraCurrentLine = addFrame("fraCurrentLine", QStringLiteral("Current Line"), Red, 120, 2280,
-                              4095, 975);
+    fraCurrentLine =
+        addFrame("fraCurrentLine", QStringLiteral("Current Line"), Red, 120, 2280, 4095, 975);
     fraCurrentLine->setToolTip(QStringLiteral("Clic/ Drag to change Current Line"));
     sliCurrentLine = new QSlider(Qt::Horizontal, fraCurrentLine);
     sliCurrentLine->setObjectName("sliCurrentLine");

@@ -54,8 +54,8 @@ private:
     void buildStatus();
     QPushButton* addButton(QWidget* frame, const char* name, const QString& text, int x, int y,
                            void (frmFind::*press)());
-    QGroupBox* addFrame(const char* name, const QString& title, const QColor& colour, int x,
-                        int y, int width, int height);
+    QGroupBox* addFrame(const char* name, const QString& title, const QColor& colour, int x, int y,
+                        int width, int height);
 
     QByteArray findText() const;
     QByteArray replaceText() const;

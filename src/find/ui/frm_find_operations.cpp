@@ -94,16 +94,16 @@ void frmFind::applySwitches(const CommandSwitches& switches) {
 }
 
 void frmFind::hideReplaceFields() {
-    for (QWidget* w : {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplaceUser),
-                       static_cast<QWidget*>(txtReplaceServer),
-                       static_cast<QWidget*>(picDownBtnReplace)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplaceUser),
+          static_cast<QWidget*>(txtReplaceServer), static_cast<QWidget*>(picDownBtnReplace)})
         w->hide();
 }
 
 void frmFind::showReplaceFields() {
-    for (QWidget* w : {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplaceUser),
-                       static_cast<QWidget*>(txtReplaceServer),
-                       static_cast<QWidget*>(picDownBtnReplace)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplaceUser),
+          static_cast<QWidget*>(txtReplaceServer), static_cast<QWidget*>(picDownBtnReplace)})
         w->show();
     txtReplaceServer->lower();
 }
@@ -193,8 +193,7 @@ void frmFind::blinkReplaceLabel() {
 }
 
 void frmFind::ReplaceOnce() {
-    const OnceReport report =
-        session_.pressOnce(editor_.keyTextBox(), findText(), replaceText());
+    const OnceReport report = session_.pressOnce(editor_.keyTextBox(), findText(), replaceText());
     txtReplaceServer->setSelection(0, 1);
     txtReplaceUser->setSelection(0, 1);
     switch (report.step) {
@@ -284,8 +283,8 @@ void frmFind::Cancel() {
     editor_.followCaret();
     // The column counts to the end of the selection, where the caret stands.
     const qsizetype lineStart = box.lineIndex(box.lineFromChar(box.selStart()));
-    editor_.setPanelText(3, QStringLiteral("Column: %1")
-                                .arg(box.selStart() - lineStart + box.selLength() + 1));
+    editor_.setPanelText(
+        3, QStringLiteral("Column: %1").arg(box.selStart() - lineStart + box.selLength() + 1));
     editor_.showSelectionOnPads();
 }
 
