@@ -1,6 +1,7 @@
 // The Edit menu and the mouse selection on the pads: the selection is the key-text
 // box's own, shown on the pads by inverted cells.
 #include "app/app_state.h"
+#include "app/save_file.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
 #include "editor/mouse_selection.h"
@@ -10,6 +11,7 @@
 #include "editor/write_pads.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 
@@ -23,6 +25,14 @@ void copyToClipboard(const KeyTextBox& box) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(selection::clipboardText(box.selectedText()));
+}
+
+QByteArray bitmapBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 } // namespace
@@ -177,11 +187,12 @@ void Form1::editCapture() {
     hideCaretMark();
     QCoreApplication::processEvents();
     // The picture goes on the clipboard from the scratch file, as printing reads it
-    // back too; should the file not be written, the pad's picture itself goes.
+    // back too; should the file not be written (a full disk, something other than
+    // a file under its name), the pad's picture itself goes.
     const QImage pad = runicPadImage();
     const QString path = selection::capturePicturePath();
     QImage picture;
-    if (pad.save(path, "BMP"))
+    if (saveFile(path, bitmapBytes(pad)).isEmpty())
         picture.load(path, "BMP");
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->setImage(picture.isNull() ? pad : picture);
