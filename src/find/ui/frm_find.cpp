@@ -1,6 +1,7 @@
 // The find window's controls and their places.
 #include "find/ui/frm_find.h"
 
+#include "app/twips.h"
 #include "find/find_texts.h"
 #include "find/ui/find_field_pair.h"
 
@@ -16,8 +17,9 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
+// Whole pixels of a length in twips on the screen the windows open on.
+int px(int twips) {
+    return twipsToPixels(twips);
 }
 
 constexpr int WindowWidth = 7335;
