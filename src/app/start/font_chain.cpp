@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
+#include "find/ui/find_command.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "info/ui/frm_tabs.h"
@@ -37,6 +38,8 @@ private:
 };
 
 } // namespace
+
+FontChain::~FontChain() = default;
 
 FontChain& FontChain::instance() {
     static FontChain chain;
@@ -116,6 +119,16 @@ void FontChain::openWindow(Command command) {
         break;
     case Command::Print:
         PrintCommand(*editor_, editor_).run();
+        break;
+    case Command::Find:
+    case Command::FindNext:
+    case Command::FindPrevious:
+    case Command::Count:
+    case Command::Replace:
+    case Command::ReplaceNext:
+        if (!find_)
+            find_ = std::make_unique<FindCommand>(*editor_, editor_);
+        find_->run(command);
         break;
     case Command::Concordance:
         frmConc::open(concordance_, *editor_, editor_);

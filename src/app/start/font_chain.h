@@ -4,7 +4,9 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
+class FindCommand;
 class Form1;
 class frmConc;
 class frmHuFontMaker;
@@ -17,6 +19,7 @@ class frmRuFonts;
 class FontChain {
 public:
     static FontChain& instance();
+    ~FontChain();
 
     // Start-up: shared defaults, both font makers run through, the editor shown.
     // `afterRunicSheets` runs once the runic font maker's OK is done, before the
@@ -38,5 +41,6 @@ private:
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };

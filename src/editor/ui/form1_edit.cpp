@@ -56,7 +56,7 @@ bool Form1::isDragging() const {
 
 void Form1::padMousePress(QPoint pixel) {
     AppState& s = appState();
-    const MouseSelection::Press press = mouse_->press(gridOf(grid_), s.LeftToRight, pixel);
+    const MouseSelection::Press press = mouse_->press(gridOf(grid_), leftToRight(), pixel);
     s.FirstVisibleLine = Text1->firstVisibleLine();
     if (press.mirrored) {
         // A press on a right-to-left pad switches to left to right and puts the caret
@@ -164,7 +164,7 @@ void Form1::editSelectScreen() {
     s.FirstVisibleLine = Text1->firstVisibleLine();
     s.LineCount = Text1->lineCount();
     const selection::ScreenSelection screen =
-        selection::selectScreen(*Text1, gridOf(grid_), s.LeftToRight);
+        selection::selectScreen(*Text1, gridOf(grid_), leftToRight());
     for (const selection::PadCell& cell : screen.cells)
         invertCell(cell.row, cell.column);
     repaintPads();

@@ -1,5 +1,6 @@
 #include "keyboard/ui/frm_kboard.h"
 
+#include "app/twips.h"
 #include "keyboard/keyboard_picture.h"
 
 #include <QButtonGroup>
@@ -13,8 +14,9 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
+// Whole pixels of a length in twips on the screen the windows open on.
+int px(int twips) {
+    return twipsToPixels(twips);
 }
 
 constexpr int FrameWidth = 8175;

@@ -25,7 +25,7 @@ namespace {
 
 // Whole pixels of a length in twips on the screen the windows open on.
 int px(int twips) {
-    return static_cast<int>(twips / twipsPerPixel(nullptr));
+    return twipsToPixels(twips);
 }
 
 QString chooseTextFile(QWidget* parent) {
