@@ -78,6 +78,7 @@ struct Bench {
         box.setWrapWidth(LastColumn + 1);
         box.setVisibleLines(LastRow + 1);
         GlyphSheets sheets{sheet(4, 10), sheet(4, 60), sheet(4, 110), sheet(5, 160), sheet(5, 210)};
+        pads.setGrid({Cell, LastColumn, LastRow, 0});
         pads.setSheets(sheets);
         pads.setBackgrounds(Qt::white, Qt::white);
         pads.resize(QSize(1880, 485));

@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     // ends only through the Exit command (or closing the editor, which asks it).
     QApplication::setQuitOnLastWindowClosed(false);
     Main();
-    if (!parsed.file.isEmpty())
-        openWhenEditorIsUp(parsed.file);
+    continueWhenEditorIsUp(parsed.file);
     return QApplication::exec();
 }

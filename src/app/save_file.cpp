@@ -164,9 +164,14 @@ QString writeAndReplace(Descriptor& fd, const QByteArray& name, const QByteArray
 } // namespace
 
 QString saveFile(const QString& path, QByteArrayView bytes) {
-    if (path.isEmpty())
+    return saveFileAtNativePath(QFile::encodeName(path), bytes);
+}
+
+QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes) {
+    if (nativePath.isEmpty())
         return QStringLiteral("No file name given");
-    const QByteArray target = resolvedTarget(QFile::encodeName(path));
+    const QString path = QFile::decodeName(nativePath);
+    const QByteArray target = resolvedTarget(nativePath);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (!exists && errno != ENOENT)

@@ -16,3 +16,7 @@
 // Returns the system's description of what went wrong ("No space left on device"),
 // or an empty string when the whole of `bytes` is on disk under `path`.
 QString saveFile(const QString& path, QByteArrayView bytes);
+
+// The same for a path given as the system's bytes, which need not be valid in the
+// text encoding (an old 8-bit file name from the command line).
+QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes);

@@ -126,8 +126,8 @@ int astroUsageError(const char* command, const QString& message) {
 }
 
 void writeOut(const QByteArray& utf8) {
+    // A failed write is reported as the program ends, with the system's reason.
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-    std::fflush(stdout);
 }
 
 QString fromUtf8(const std::string& text) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QStringList>
 
 // Each subcommand takes its own arguments (without the program and command names)
 // and returns the process exit status.
-int runTranslate(const QStringList& args);
+int runTranslate(const QByteArrayList& args); // file names stay the system's bytes
 int runSpell(const QStringList& args);
 int runSun(const QStringList& args);
 int runMoon(const QStringList& args);

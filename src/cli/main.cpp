@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +45,43 @@ Options:
   --version          show the version
 )";
 
+// Every command writes through the standard streams, whose error state stays set
+// once a write failed: output that did not arrive (a full disk, a closed stdout)
+// turns success into failure.
+int checkedOutput(int status, bool stdoutClosed) {
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (status != 0 || (flushed && !std::ferror(stdout)))
+        return status;
+    if (stdoutClosed)
+        std::fputs("talverin-cli: cannot write the output: standard output is closed\n", stderr);
+    else if (flushed) // an earlier write failed, its reason no longer known
+        std::fputs("talverin-cli: cannot write the output\n", stderr);
+    else
+        std::fprintf(stderr, "talverin-cli: cannot write the output: %s\n", std::strerror(error));
+    return 1;
+}
+
+// A standard stream the caller closed would be taken by the next file opened, and
+// output meant for the terminal would land in it. Each closed one gets a stand-in:
+// standard output one open for reading only, so that every write to it still
+// fails ("Bad file descriptor").
+// True when standard output was closed.
+bool fillClosedStandardStreams() {
+    bool stdoutClosed = false;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        stdoutClosed = stdoutClosed || fd == 1;
+        const int standIn = ::open("/dev/null", fd == 2 ? O_WRONLY : O_RDONLY);
+        if (standIn >= 0 && standIn != fd) {
+            ::dup2(standIn, fd);
+            ::close(standIn);
+        }
+    }
+    return stdoutClosed;
+}
+
 // Drawing needs fonts, and so a GUI application; it draws off screen, so no
 // display is needed.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
@@ -53,16 +93,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
+int runCommand(QStringList args, QByteArrayList rawArgs) {
     if (args.isEmpty()) {
         std::fputs(usage, stderr);
         return 2;
     }
     const QString command = args.takeFirst();
+    rawArgs.removeFirst();
     if (command == "--help" || command == "-h") {
         std::fputs(usage, stdout);
         return 0;
@@ -72,7 +109,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "translate")
-        return runTranslate(args);
+        return runTranslate(rawArgs);
     if (command == "spell")
         return runSpell(args);
     if (command == "find")
@@ -95,4 +132,17 @@ int main(int argc, char** argv) {
         return runConcordance(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // File names are kept as the system's bytes: decoded as text, a name in an old
+    // 8-bit encoding would no longer name its file.
+    const bool stdoutClosed = fillClosedStandardStreams();
+    QByteArrayList rawArgs;
+    for (int i = 1; i < argc; ++i)
+        rawArgs << QByteArray(argv[i]);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    return checkedOutput(runCommand(QCoreApplication::arguments().mid(1), rawArgs), stdoutClosed);
 }

@@ -1,22 +1,43 @@
 #include "app/save_file.h"
 #include "cli/commands.h"
-#include "translate/input_text.h"
+#include "translate/input_reader.h"
+#include "translate/input_statistics.h"
 #include "translate/translation_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <sys/stat.h>
 
 namespace {
 
 struct TranslateOptions {
-    QString file;
-    QString output; // empty: standard output
+    QByteArray file;   // the system's bytes of the name
+    QByteArray output; // empty: standard output
     FormatSettings settings;
     qint64 limit = -1;
 };
 
+const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
+       [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
+  turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
+  --mode      how rows are broken (default word-and-line)
+  --spacing   single or double line spacing (default single)
+  --columns   characters in a pad row, at least 2 (default 55)
+  --limit     characters of the file used (default the whole file)
+  -o          the key-text file to write (default standard output)
+)";
+
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
     return 2;
+}
+
+// A failure about a file, named as it was given.
+int fileError(const QByteArray& name, const QString& message) {
+    std::fprintf(stderr, "talverin-cli translate: %s: %s\n", name.constData(), qPrintable(message));
+    return 1;
 }
 
 std::optional<BreakMode> modeFromOption(const QString& value) {
@@ -31,85 +52,136 @@ std::optional<BreakMode> modeFromOption(const QString& value) {
     return std::nullopt;
 }
 
-// Parses the arguments into options; gives an error text when they are wrong.
-QString parseOptions(const QStringList& args, TranslateOptions& options) {
+// One option and its value; an error text when the value is wrong.
+QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& options) {
+    const QString value = QString::fromLocal8Bit(raw);
+    bool ok = true;
+    if (name == u"--mode") {
+        const std::optional<BreakMode> mode = modeFromOption(value);
+        if (!mode)
+            return QStringLiteral("--mode is packed, word, line or word-and-line");
+        options.settings.breakMode = *mode;
+    } else if (name == u"--spacing") {
+        if (value != u"single" && value != u"double")
+            return QStringLiteral("--spacing is single or double");
+        options.settings.lineSpacing =
+            value == u"double" ? LineSpacing::Double : LineSpacing::Single;
+    } else if (name == u"--columns") {
+        const int columns = value.toInt(&ok);
+        if (!ok || columns < 2)
+            return QStringLiteral("--columns needs a whole number of at least 2");
+        options.settings.lastColumn = columns - 1;
+    } else if (name == u"--limit") {
+        options.limit = value.toLongLong(&ok);
+        if (!ok || options.limit < 0)
+            return QStringLiteral("--limit needs a whole number of characters");
+    } else if (name == u"-o") {
+        if (raw.isEmpty())
+            return QStringLiteral("-o needs a file name (or - for standard output)");
+        options.output = raw == "-" ? QByteArray() : raw;
+    } else {
+        return QStringLiteral("unknown option '%1'").arg(name);
+    }
+    return {};
+}
+
+// Parses the arguments, given as the system's bytes, into options; gives an error
+// text when they are wrong. A long option takes its value after a blank or after
+// "=" (--mode=packed).
+QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(u'-') || arg == u"-") {
+        const QByteArray& arg = args[i];
+        if (!arg.startsWith('-') || arg == "-") {
             if (!options.file.isEmpty())
                 return QStringLiteral("more than one FILE given");
+            if (arg.isEmpty())
+                return QStringLiteral("an empty FILE name");
             options.file = arg;
             continue;
         }
-        if (i + 1 >= args.size())
-            return QStringLiteral("%1 needs a value").arg(arg);
-        const QString value = args[++i];
-        bool ok = true;
-        if (arg == u"--mode") {
-            const std::optional<BreakMode> mode = modeFromOption(value);
-            if (!mode)
-                return QStringLiteral("--mode is packed, word, line or word-and-line");
-            options.settings.breakMode = *mode;
-        } else if (arg == u"--spacing") {
-            if (value != u"single" && value != u"double")
-                return QStringLiteral("--spacing is single or double");
-            options.settings.lineSpacing =
-                value == u"double" ? LineSpacing::Double : LineSpacing::Single;
-        } else if (arg == u"--columns") {
-            const int columns = value.toInt(&ok);
-            if (!ok || columns < 2)
-                return QStringLiteral("--columns needs a whole number of at least 2");
-            options.settings.lastColumn = columns - 1;
-        } else if (arg == u"--limit") {
-            options.limit = value.toLongLong(&ok);
-            if (!ok || options.limit < 0)
-                return QStringLiteral("--limit needs a whole number of characters");
-        } else if (arg == u"-o") {
-            options.output = value;
+        QByteArray name = arg;
+        QByteArray value;
+        if (const qsizetype equals = arg.indexOf('='); arg.startsWith("--") && equals > 0) {
+            name = arg.left(equals);
+            value = arg.mid(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
         } else {
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(arg));
         }
+        if (const QString problem = setOption(QString::fromLocal8Bit(name), value, options);
+            !problem.isEmpty())
+            return problem;
     }
     if (options.file.isEmpty())
         return QStringLiteral("expected a FILE to translate");
     return {};
 }
 
-bool writeOutput(const QString& path, const QByteArray& keyText, QString& error) {
+bool writeOutput(const QByteArray& path, const QByteArray& keyText, QString& error) {
     if (path.isEmpty()) {
         if (std::fwrite(keyText.constData(), 1, size_t(keyText.size()), stdout) !=
                 size_t(keyText.size()) ||
             std::fflush(stdout) != 0) {
-            error = QStringLiteral("cannot write to standard output");
+            error = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
         return true;
     }
-    error = saveFile(path, keyText);
+    error = saveFileAtNativePath(path, keyText);
     return error.isEmpty();
+}
+
+// Reads the file through a fixed buffer, translating as it goes, so that only the
+// key text grows with the input. The line that takes the text past the limit is
+// the last one taken, as in the window.
+QString translateFile(const TranslateOptions& options, QByteArray& keyText,
+                      InputReadReport& report) {
+    TranslationStream stream(options.settings);
+    if (struct stat st{}; ::stat(options.file.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        stream.reserve(options.limit < 0 ? st.st_size
+                                         : std::min<qint64>(st.st_size, options.limit));
+    qint64 shown = 0; // characters as the window would show them, CR LF counting two
+    const auto take = [&](QStringView piece, bool lineEnds) {
+        stream.add(piece, lineEnds);
+        shown += characterCount(piece);
+        if (!lineEnds)
+            return true;
+        shown += 2;
+        return options.limit < 0 || shown <= options.limit;
+    };
+    const QString problem = readInputLines(options.file, take, report);
+    if (problem.isEmpty())
+        keyText = stream.finish();
+    return problem;
 }
 
 } // namespace
 
-int runTranslate(const QStringList& args) {
+int runTranslate(const QByteArrayList& args) {
+    if (args.contains("--help") || args.contains("-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     TranslateOptions options;
     options.settings.lastColumn = 54; // a pad of 55 columns
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())
         return usageError(problem);
 
+    QByteArray keyText;
+    InputReadReport report;
+    try {
+        if (const QString problem = translateFile(options, keyText, report); !problem.isEmpty())
+            return fileError(options.file, problem);
+    } catch (const std::bad_alloc&) {
+        return fileError(options.file, QStringLiteral("not enough memory for the key text"));
+    }
+    if (const QString unread = unreadableBytesText(report.unreadableBytes); !unread.isEmpty())
+        std::fprintf(stderr, "talverin-cli translate: %s: %s (read as %s)\n",
+                     options.file.constData(), qPrintable(unread),
+                     qPrintable(inputEncodingName(report.encoding)));
     QString error;
-    const std::optional<InputText> input = readInputFile(options.file, &error);
-    if (!input) {
-        std::fprintf(stderr, "talverin-cli translate: %s: %s\n", qPrintable(options.file),
-                     qPrintable(error));
-        return 1;
-    }
-    const QByteArray keyText = translateInput(input->lines(), options.settings, options.limit);
-    if (!writeOutput(options.output, keyText, error)) {
-        std::fprintf(stderr, "talverin-cli translate: %s: %s\n",
-                     qPrintable(options.output.isEmpty() ? QStringLiteral("-") : options.output),
-                     qPrintable(error));
-        return 1;
-    }
+    if (!writeOutput(options.output, keyText, error))
+        return fileError(options.output.isEmpty() ? QByteArray("-") : options.output, error);
     return 0;
 }

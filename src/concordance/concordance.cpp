@@ -4,6 +4,8 @@
 #include "editor/key_text_box.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -49,6 +51,30 @@ const std::array<KeyCharacter, 256>& keyCharacters() {
     return table;
 }
 
+constexpr bool littleEndian = std::endian::native == std::endian::little;
+
+// The high bit of every byte of `eight` that is a blank, exact up to the first
+// blank (a later byte may be marked falsely, which the caller never looks at).
+constexpr std::uint64_t blankBytes(std::uint64_t eight) {
+    const std::uint64_t x = eight ^ 0x2020202020202020ull;
+    return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+}
+
+// The first blank from p on, or end.
+const char* endOfWord(const char* p, const char* end) {
+    if constexpr (littleEndian) {
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p, 8);
+            if (const std::uint64_t blanks = blankBytes(eight))
+                return p + std::countr_zero(blanks) / 8;
+        }
+    }
+    while (p < end && *p != ' ')
+        ++p;
+    return p;
+}
+
 bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -88,36 +114,59 @@ void Concordance::TxProcess(const KeyTextBox& box,
     for (qint64 n = 0; n < lineCount; n += step) {
         if (progress)
             progress(n, lineCount);
-        box.forEachLine(n, qMin(n + step, lineCount),
-                        [this](QByteArrayView line) { addLine(line); });
+        // The lines' bytes stay in place for the whole block, so their words are
+        // gathered over several lines before they are filed.
+        box.forEachLine(n, qMin(n + step, lineCount), [this](QByteArrayView line) {
+            cutLine(line);
+            if (words_.size() >= kBatch)
+                fileCutWords();
+        });
+        fileCutWords();
     }
     if (progress)
         progress(lineCount, lineCount);
 }
 
 void Concordance::addLine(QByteArrayView line) {
-    // The words are cut first and their slots fetched, then looked up one by one.
+    cutLine(line);
+    fileCutWords();
+}
+
+// The words are cut first and their slots fetched, then looked up one by one: the
+// memory of the first is on its way while the others are cut.
+void Concordance::fileCutWords() {
+    for (const CutWord& w : words_)
+        fileWord(w);
     words_.clear();
+}
+
+void Concordance::cutLine(QByteArrayView line) {
     const char* p = line.data();
     const char* const end = p + line.size();
     while (p < end) {
         while (p < end && *p == ' ')
             ++p;
-        const char* start = p;
-        while (p < end && *p != ' ')
-            ++p;
-        if (p == start)
+        if (p == end)
             break;
+        const char* const start = p;
+        // Eight bytes at a time where the line has them: most words end within the
+        // first eight.
+        if (littleEndian && end - p >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p, 8);
+            const std::uint64_t blanks = blankBytes(eight);
+            p = blanks ? p + std::countr_zero(blanks) / 8 : endOfWord(p + 8, end);
+        } else {
+            p = endOfWord(p, end);
+        }
         QByteArrayView word(start, p - start);
         if (word.size() > 1 && !isAsciiLetter(word.back()))
             word.chop(1);
-        const std::uint64_t head = KeyWordIndex::headOf(word);
-        const std::uint64_t hash = KeyWordIndex::hash(word, head);
+        const KeyWordIndex::Key key = KeyWordIndex::keyOf(word, end);
+        const std::uint64_t hash = KeyWordIndex::hash(word, key);
         keyWords_.prefetch(hash);
-        words_.push_back({word, head, hash});
+        words_.push_back({word, key, hash});
     }
-    for (const CutWord& w : words_)
-        fileWord(w);
 }
 
 void Concordance::addWord(QByteArrayView keyWord) {
@@ -125,23 +174,23 @@ void Concordance::addWord(QByteArrayView keyWord) {
         return;
     if (keyWord.size() > 1 && !isAsciiLetter(keyWord.back()))
         keyWord.chop(1);
-    const std::uint64_t head = KeyWordIndex::headOf(keyWord);
-    fileWord({keyWord, head, KeyWordIndex::hash(keyWord, head)});
+    const KeyWordIndex::Key key = KeyWordIndex::keyOf(keyWord);
+    fileWord({keyWord, key, KeyWordIndex::hash(keyWord, key)});
 }
 
 void Concordance::fileWord(const CutWord& w) {
     // A word met before has already counted for the widths, and its node is known.
-    if (const qsizetype seen = keyWords_.find(w.key, w.head, w.hash); seen != KeyWordIndex::kNew) {
+    if (const qsizetype seen = keyWords_.find(w.bytes, w.key, w.hash); seen != KeyWordIndex::kNew) {
         if (seen >= 0)
             tree_.addOccurrence(seen);
         return;
     }
-    const qsizetype length = spellInto(w.key, spelling_);
+    const qsizetype length = spellInto(w.bytes, spelling_);
     const QStringView spelled(spelling_.data(), length);
     LongestShortest(spelled);
-    const int letter = keyCharacters()[uchar(w.key.front())].letter;
+    const int letter = keyCharacters()[uchar(w.bytes.front())].letter;
     const qsizetype node = letter >= 0 ? tree_.fileUnder(letter, spelled) : -1;
-    keyWords_.add(w.key, w.head, w.hash, node);
+    keyWords_.add(w.bytes, w.key, w.hash, node);
 }
 
 void Concordance::LongestShortest(QStringView spelled) {

@@ -48,18 +48,22 @@ public:
     QString LongestWord;
 
 private:
-    // A word cut from its line and trimmed, with its head and hash for the index.
+    // A word cut from its line and trimmed, with its key and hash for the index.
     struct CutWord {
-        QByteArrayView key;
-        std::uint64_t head = 0;
+        QByteArrayView bytes;
+        KeyWordIndex::Key key;
         std::uint64_t hash = 0;
     };
+    // Cuts a line's words and fetches their slots ahead; fileCutWords files them.
+    void cutLine(QByteArrayView line);
+    void fileCutWords();
     void fileWord(const CutWord& word);
+    static constexpr size_t kBatch = 64;
 
     ConcordanceTree tree_;
     KeyWordIndex keyWords_;
     std::vector<char16_t> spelling_; // reused for every word
-    std::vector<CutWord> words_;     // of the line being read
+    std::vector<CutWord> words_;     // cut, not filed yet
 };
 
 // The Hungarian spelling of one key-text word, in upper case ("aSSoN" gives

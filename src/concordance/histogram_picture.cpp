@@ -19,20 +19,28 @@ void drawHistogramGraph(QImage& graph, const HistogramChart& chart, double twips
     }
 }
 
+double tickLabelLeft(double twipsPerPixel, double textWidth, int axisWidth) {
+    const double left = HistogramChart::kLabelLeft / twipsPerPixel;
+    return qMax(0.0, qMin(left, axisWidth - textWidth));
+}
+
 void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
                        const QColor& background, const QFont& labelFont) {
     DrawRotatedLabel(QStringLiteral("Frequency"), axis, 14, 14, Qt::black, 48, 2, background);
     QPainter painter(&axis);
     painter.setPen(Qt::black);
     painter.setFont(labelFont);
-    const double ascent = QFontMetricsF(labelFont).ascent();
+    const QFontMetricsF metrics(labelFont);
     for (const HistogramChart::Tick& tick : chart.ticks) {
         const double y = tick.y / twipsPerPixel;
         painter.drawLine(QPointF(HistogramChart::kTickLeft / twipsPerPixel, y),
                          QPointF(axis.width(), y));
         // The number's top stands at the tick, as text printed at a point does.
         if (!tick.label.isEmpty())
-            painter.drawText(QPointF(HistogramChart::kLabelLeft / twipsPerPixel, y + ascent),
-                             tick.label);
+            painter.drawText(
+                QPointF(tickLabelLeft(twipsPerPixel, metrics.horizontalAdvance(tick.label),
+                                      axis.width()),
+                        y + metrics.ascent()),
+                tick.label);
     }
 }

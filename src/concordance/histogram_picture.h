@@ -18,5 +18,10 @@ void drawHistogramGraph(QImage& graph, const HistogramChart& chart, double twips
 void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
                        const QColor& background, const QFont& labelFont);
 
+// Where a tick's number of `textWidth` pixels starts on an axis `axisWidth` pixels
+// wide: 450 twips from the left, or further left as far as a large count needs to
+// be read whole.
+double tickLabelLeft(double twipsPerPixel, double textWidth, int axisWidth);
+
 inline const QColor kGraphBackground(255, 224, 192);
 inline const QColor kBarColor(0, 0, 128);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace document_file {
 
@@ -174,7 +175,9 @@ bool isTranslatedFileName(const QString& path) {
     return path.right(3).toLower() == QStringLiteral("trd");
 }
 
-ReadResult readDocument(const QString& path, const ReadOptions& options) {
+namespace {
+
+ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
     const QFileInfo info(path);
     if (const QString reason = refusal(info); !reason.isEmpty())
         return failure(reason);
@@ -182,10 +185,12 @@ ReadResult readDocument(const QString& path, const ReadOptions& options) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(file.errorString());
+    // The size of what was opened: another program may still be writing it.
+    const qint64 size = file.size();
 
-    const qint64 maximum = info.size() + 5;
+    const qint64 maximum = size + 5;
     QByteArray out;
-    out.reserve(info.size() + info.size() / 16 + 16);
+    out.reserve(size + size / 16 + 16);
     LineFolder folder(options, out);
     LineSplitter splitter(folder);
     auto report = [&] {
@@ -220,12 +225,28 @@ ReadResult readDocument(const QString& path, const ReadOptions& options) {
         }
         report();
     }
+    // A file cut short or grown while it was read would be shown as a mixture.
+    if (result.status == ReadResult::Status::Complete && total != size)
+        return failure(QStringLiteral("%1: the file changed while it was read")
+                           .arg(QDir::toNativeSeparators(path)));
     if (result.status == ReadResult::Status::Complete && !splitter.finish())
         result.status = ReadResult::Status::Stopped;
     report();
     result.folds = folder.folds();
     result.text = std::move(out);
     return result;
+}
+
+} // namespace
+
+ReadResult readDocument(const QString& path, const ReadOptions& options) {
+    // Running out of memory fails the read; the document in the editor stays.
+    try {
+        return readWholeDocument(path, options);
+    } catch (const std::bad_alloc&) {
+        return failure(QStringLiteral("%1: not enough memory to read the file")
+                           .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 void appendToKeyText(KeyTextBox& box, QByteArrayView text) {

@@ -15,7 +15,8 @@ GlyphMapping nonLetter(int code, int charCode) {
     return {code, false, QString(QChar(charCode)), true};
 }
 
-// Step 7 of the mapping: the single characters, in their test order.
+// The characters outside the ranges mapGlyph tests first: the blank, the long
+// vowels, AK and the double letters, each with a glyph of its own.
 bool mapSingle(int c, GlyphMapping& out) {
     struct Single {
         int charCode;

@@ -160,9 +160,13 @@ QByteArray keyTextFromClipboard(const QString& text) {
             out.append("\r\n");
             if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 ++i;
-        } else {
+        } else if (c == '\t') {
+            out.append(' '); // words a tab kept apart stay apart
+        } else if (uchar(c) >= 0x20 && c != 0x7F) {
             out.append(c);
         }
+        // Other control characters (NUL among them) are not key text: typing refuses
+        // them, and a saved NUL would make the editor's own file unreadable.
     }
     return out;
 }

@@ -81,7 +81,8 @@ PadCell caretCell(const KeyTextBox& box);
 
 // Key text on the clipboard and back. Key text is 8-bit code page 1250; text pasted
 // from elsewhere gets CR LF for each of its line breaks (LF, CR or CR LF), so the
-// key text never holds a lone CR or LF.
+// key text never holds a lone CR or LF. A tab becomes a blank; other control
+// characters (NUL, Escape, DEL...) are dropped, as typing refuses them.
 QString clipboardText(QByteArrayView keyText);
 QByteArray keyTextFromClipboard(const QString& text);
 

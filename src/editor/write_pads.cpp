@@ -93,10 +93,9 @@ void WritePads::setBackgrounds(const QColor& runic, const QColor& hungarian) {
 }
 
 void WritePads::resize(QSize clientPixels) {
-    const AppState& s = appState();
     const QImage& ref = sheets_.picRuLensLTR;
     dpr_ = ref.isNull() ? 1.0 : ref.devicePixelRatio();
-    cell_ = qMax(1, qRound(s.CellPixels * dpr_));
+    cell_ = qMax(1, qRound(grid_.CellPixels * dpr_));
     const QSize size = clientPixels.isEmpty() ? QSize(gridWidth(), gridHeight())
                                               : QSize(qRound(clientPixels.width() * dpr_),
                                                       qRound(clientPixels.height() * dpr_));
@@ -108,11 +107,11 @@ void WritePads::resize(QSize clientPixels) {
 }
 
 int WritePads::gridWidth() const {
-    return (appState().LastColumn + 1) * cell_;
+    return (grid_.LastColumn + 1) * cell_;
 }
 
 int WritePads::gridHeight() const {
-    return (appState().LastRow + 1) * cell_;
+    return (grid_.LastRow + 1) * cell_;
 }
 
 void WritePads::buildBlankStrips() {
@@ -205,9 +204,16 @@ void WritePads::copyToBoth(const QImage& ruSrc, const QImage& huSrc, QRect srcRe
     written(QRect(dst, srcRect.size()));
 }
 
-int WritePads::padColumn(int index) {
-    const AppState& s = appState();
-    return s.LeftToRight ? index : s.LastColumn - index;
+void WritePads::setGrid(const PadGrid& grid) {
+    grid_ = grid;
+}
+
+void WritePads::setLeftToRight(bool leftToRight) {
+    leftToRight_ = leftToRight;
+}
+
+int WritePads::padColumn(int index) const {
+    return leftToRight_ ? index : grid_.LastColumn - index;
 }
 
 void WritePads::blankRow(int row) {
@@ -237,11 +243,10 @@ void WritePads::drawGlyphCell(int row, int padColumn, int charCode) {
 
 void WritePads::copyGlyph(int row, int padColumn, const GlyphCell& glyph) {
     const int code = glyph.code;
-    const AppState& s = appState();
     const QImage* ruSheet = &sheets_.picNotAlphaRu;
     const QImage* huSheet = &sheets_.picHuNotAlphaHu;
     if (glyph.isLetter) {
-        ruSheet = s.LeftToRight ? &sheets_.picRuLensLTR : &sheets_.picRuLensRTL;
+        ruSheet = leftToRight_ ? &sheets_.picRuLensLTR : &sheets_.picRuLensRTL;
         huSheet = &sheets_.picHuLens;
     }
     const QRect src((code % 10) * cell_, (code / 10) * cell_, cell_, cell_);
@@ -298,7 +303,7 @@ void WritePads::PageScroll(int& row, qsizetype start, qsizetype end) {
 void WritePads::drawPage(qsizetype firstLine) {
     clear();
     int row = 0;
-    PageScroll(row, firstLine, firstLine + appState().LastRow);
+    PageScroll(row, firstLine, firstLine + grid_.LastRow);
     shownFirst_ = firstLine;
 }
 
@@ -379,7 +384,7 @@ void WritePads::moveRows(int fromRow, int toRow, int rowCount) {
     moveShown(fromRow, toRow, rowCount);
     if (!mark_)
         return;
-    const bool inGrid = mark_->column >= 0 && mark_->column <= appState().LastColumn;
+    const bool inGrid = mark_->column >= 0 && mark_->column <= grid_.LastColumn;
     const auto inRows = [&](int first) {
         return mark_->row >= first && mark_->row < first + rowCount;
     };
@@ -390,7 +395,7 @@ void WritePads::moveRows(int fromRow, int toRow, int rowCount) {
 }
 
 void WritePads::scrollUpOneRow() {
-    const int lastRow = appState().LastRow;
+    const int lastRow = grid_.LastRow;
     moveRows(1, 0, lastRow);
     blankRow(lastRow);
     ++shownFirst_;
@@ -399,12 +404,12 @@ void WritePads::scrollUpOneRow() {
 void WritePads::ShifDown() {
     const AppState& s = appState();
     scrollUpOneRow();
-    DrawOneBlock(lineText(s.CaretLine + 1), s.LastRow);
+    DrawOneBlock(lineText(s.CaretLine + 1), grid_.LastRow);
 }
 
 void WritePads::ShiftUp() {
     const AppState& s = appState();
-    moveRows(0, 1, s.LastRow);
+    moveRows(0, 1, grid_.LastRow);
     blankRow(0);
     --shownFirst_;
     DrawOneBlock(lineText(s.CaretLine - 1), 0);

@@ -2,6 +2,7 @@
 
 #include "editor/glyph_code.h"
 #include "editor/glyph_sheets.h"
+#include "editor/layout_math.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,7 +23,9 @@ class KeyTextBox;
 // Pad row r shows display line shownFirstLine() + r of the key-text box; cell
 // (row r, column k) is the CellPixels square at x = k * CellPixels, y = r * CellPixels.
 // Character i of a display line goes to column i left to right, LastColumn - i right
-// to left.
+// to left. The grid and the direction are the pads' own, set by the editor; the
+// caret and the view (CaretLine, CaretRow, CaretColumn, FirstVisibleLine) are read
+// from the shared state typing keeps.
 //
 // The pads keep track of the one caret mark they show (an XOR circle), so that
 // removing it never draws a second one, of the pixels changed since the window
@@ -38,9 +41,15 @@ public:
     void setSheets(const GlyphSheets& sheets);
     void setBackgrounds(const QColor& runic, const QColor& hungarian);
 
+    // The grid the pads are cut into (CellPixels, LastColumn, LastRow) and the
+    // writing direction. A new grid takes effect with the next resize.
+    void setGrid(const PadGrid& grid);
+    const PadGrid& grid() const { return grid_; }
+    void setLeftToRight(bool leftToRight);
+    bool leftToRight() const { return leftToRight_; }
+
     // Sizes both back buffers to the pad client area (pixels; an empty size means
-    // exactly the grid of the shared LastColumn, LastRow and CellPixels) and clears
-    // them. Pixels beyond the grid stay background.
+    // exactly the grid) and clears them. Pixels beyond the grid stay background.
     void resize(QSize clientPixels = {});
 
     const QImage& runicPad() const { return ru_; }     // picRuWritePad
@@ -92,7 +101,7 @@ public:
     void invertCell(int row, int padColumn);
 
     // Pad column of character index i of a display line (the writing direction).
-    static int padColumn(int index);
+    int padColumn(int index) const;
 
     // The display line shown on row 0, kept up to date by every drawing that moves
     // the picture, so the editor can tell when the box's view has left the pads.
@@ -130,6 +139,8 @@ private:
     void buildMarkMask();
 
     const KeyTextBox& text1_;
+    PadGrid grid_{18, 0, 0, 0};
+    bool leftToRight_ = true;
     GlyphSheets sheets_; // in the pads' pixel format
     QColor ruBack_ = Qt::white;
     QColor huBack_ = Qt::white;

@@ -7,6 +7,10 @@
 // before reading a file larger than this many bytes.
 constexpr qint64 InputLimit = 32000;
 
+// Of a file the translator cuts to the limit, it reads no more than this many bytes:
+// the limit's characters in any encoding and a long line that crosses the limit.
+constexpr qint64 WindowReadBytes = 256 * 1024;
+
 // True when a file of this size is larger than the translator reads unasked.
 inline bool needsSizeQuestion(qint64 fileSize) {
     return fileSize > InputLimit;

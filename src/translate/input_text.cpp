@@ -1,35 +1,19 @@
 #include "translate/input_text.h"
 
+#include "translate/input_reader.h"
+#include "translate/windows1250.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
-
-// Windows-1250, values 128..255.
-constexpr std::array<char16_t, 128> cp1250High = {
-    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, // 98
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, // A0
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, // A8
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, // B0
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, // B8
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, // C0
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, // C8
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, // D0
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, // D8
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, // E0
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, // E8
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // F0
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
-};
 
 bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -118,15 +102,13 @@ QString decodeWindows1250(QByteArrayView bytes) {
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        *d++ = b < 0x80 ? char16_t(b) : cp1250High[b - 0x80];
+        *d++ = windows1250Char(b);
     }
     return out;
 }
 
 QString decodeInputText(QByteArrayView bytes) {
-    if (std::optional<QString> utf8 = decodeUtf8Strict(bytes))
-        return std::move(*utf8);
-    return decodeWindows1250(bytes);
+    return decodeInput(bytes).text;
 }
 
 std::vector<QStringView> splitLines(QStringView text) {
@@ -177,25 +159,26 @@ std::vector<QStringView> splitLines(QStringView text) {
 
 InputText::InputText(QString text) : text_(std::move(text)), lines_(splitLines(text_)) {}
 
-std::optional<InputText> readInputFile(const QString& path, QString* error) {
-    // A pipe or a device would be read until it ends, which may be never.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
+InputText::InputText(DecodedInput decoded)
+    : text_(std::move(decoded.text)), encoding_(decoded.encoding),
+      unreadableBytes_(decoded.unreadableBytes), lines_(splitLines(text_)) {}
+
+std::optional<InputText> readInputFile(const QString& path, QString* error, qint64 maxBytes) {
+    const auto fail = [error](const QString& problem) {
         if (error)
-            *error = QStringLiteral("Not a regular file");
+            *error = problem;
         return std::nullopt;
+    };
+    // A whole file is taken in here: running out of memory is a failure to report,
+    // never the end of the program.
+    try {
+        QByteArray bytes;
+        bool whole = false;
+        if (const QString problem = readInputStart(QFile::encodeName(path), maxBytes, bytes, whole);
+            !problem.isEmpty())
+            return fail(problem);
+        return InputText(decodeInput(bytes, whole));
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("Not enough memory to read the file"));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return InputText(decodeInputText(bytes));
 }

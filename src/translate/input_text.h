@@ -1,13 +1,14 @@
 #pragma once
 
+#include "translate/input_decoding.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
 #include <vector>
 
-// Input text files: UTF-8 when the bytes are valid UTF-8, else Windows-1250 (the
-// Central European code page older Hungarian files were written in).
+// Input text files, decoded as input_decoding.h tells.
 
 // The bytes as UTF-8, a leading byte-order mark skipped; nothing when they are not
 // valid UTF-8 (overlong forms, surrogates and cut-off sequences included).
@@ -16,7 +17,7 @@ std::optional<QString> decodeUtf8Strict(QByteArrayView bytes);
 // The bytes as Windows-1250; the five unassigned values give U+FFFD.
 QString decodeWindows1250(QByteArrayView bytes);
 
-// UTF-8 if valid, else Windows-1250.
+// The text of a whole file's bytes (see decodeInput).
 QString decodeInputText(QByteArrayView bytes);
 
 // The lines of a text: each ends at CR LF, LF or a lone CR; a last line without a
@@ -29,6 +30,7 @@ class InputText {
 public:
     InputText() = default;
     explicit InputText(QString text);
+    explicit InputText(DecodedInput decoded);
     InputText(InputText&&) = default;
     InputText& operator=(InputText&&) = default;
     InputText(const InputText&) = delete;
@@ -36,12 +38,19 @@ public:
 
     const QString& text() const { return text_; }
     const std::vector<QStringView>& lines() const { return lines_; }
+    InputEncoding encoding() const { return encoding_; }
+    qint64 unreadableBytes() const { return unreadableBytes_; }
 
 private:
     QString text_;
+    InputEncoding encoding_ = InputEncoding::Utf8;
+    qint64 unreadableBytes_ = 0;
     std::vector<QStringView> lines_;
 };
 
-// Reads and decodes a whole file. On failure gives nothing and the system's
-// description of the problem in error.
-std::optional<InputText> readInputFile(const QString& path, QString* error = nullptr);
+// Reads and decodes a file: all of it, or with maxBytes of zero or more only its
+// first maxBytes bytes. On failure (a file that is not a regular one, changed while
+// it was read, or too large for the memory) gives nothing and the description of
+// the problem in error.
+std::optional<InputText> readInputFile(const QString& path, QString* error = nullptr,
+                                       qint64 maxBytes = -1);

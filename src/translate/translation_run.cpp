@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ private:
     std::vector<char8_t> chars_;
     qsizetype size_ = 0;
 };
+
+} // namespace
+
+namespace translation_detail {
 
 class TranslationRun {
 public:
@@ -278,33 +283,104 @@ private:
             for (qsizetype p = 0; p < text.size(); ++p) {
                 const ScanStep step = spelling_detail::scanTerminated(chars + p);
                 p += step.consumed - 1;
-                if (step.piece.isBlank() && PendingRow_.empty())
-                    continue;
-                appendToPendingRow(step.piece);
-                if (rowIsShort())
-                    continue;
-                if (!wordBreaks) {
-                    emitRow(PendingRow_.view());
-                    clearPendingRow();
-                } else if (step.piece.isBlank()) {
-                    PendingRow_.popBack();
-                    emitRow(PendingRow_.view());
-                    clearPendingRow();
-                } else if (lastBlank_ >= 0) {
-                    emitRow(PendingRow_.view().substr(0, size_t(lastBlank_)));
-                    PendingRow_.dropFront(lastBlank_ + 1);
-                    lastBlank_ = -1;
-                } else {
-                    emitRow(PendingRow_.view());
-                    clearPendingRow();
-                }
+                addWithLineBreaks(step.piece, wordBreaks);
             }
-            // Every input line ends its row, an empty line giving an empty row.
+            endInputLine();
+        }
+    }
+
+    // One piece of a line in the path with line breaks.
+    Q_ALWAYS_INLINE void addWithLineBreaks(const Piece& piece, bool wordBreaks) {
+        if (piece.isBlank() && PendingRow_.empty())
+            return;
+        appendToPendingRow(piece);
+        if (rowIsShort())
+            return;
+        if (!wordBreaks) {
             emitRow(PendingRow_.view());
             clearPendingRow();
-            if (doubleSpaced())
-                output_.append("\r\n", 2);
+        } else if (piece.isBlank()) {
+            PendingRow_.popBack();
+            emitRow(PendingRow_.view());
+            clearPendingRow();
+        } else if (lastBlank_ >= 0) {
+            emitRow(PendingRow_.view().substr(0, size_t(lastBlank_)));
+            PendingRow_.dropFront(lastBlank_ + 1);
+            lastBlank_ = -1;
+        } else {
+            emitRow(PendingRow_.view());
+            clearPendingRow();
         }
+    }
+
+    // Every input line ends its row, an empty line giving an empty row.
+    void endInputLine() {
+        emitRow(PendingRow_.view());
+        clearPendingRow();
+        if (doubleSpaced())
+            output_.append("\r\n", 2);
+    }
+
+public:
+    void reserve(qint64 characters) {
+        const qint64 room = characters + characters / 8 + 16;
+        if (room < std::numeric_limits<qsizetype>::max() / 2)
+            output_.reserve(qsizetype(room));
+    }
+
+    // The run fed as the file is read: a line's pieces one after the other, the
+    // last with lineEnds. The characters not yet scanned wait in working_; a
+    // piece's last three wait for the next piece, so that no scan step (at most
+    // three characters) and no look at the character after a step is cut.
+    void addPiece(QStringView piece, bool lineEnds) {
+        lowerInto(lowered_, piece, 0);
+        working_ += lowered_;
+        lineHasText_ = lineHasText_ || !piece.isEmpty();
+        if (!lineEnds) {
+            scanWorking(working_.size() - 3);
+            return;
+        }
+        if (!withLineBreaks()) {
+            if (lineHasText_) {
+                working_ += QStringView(u" \r\n");
+                scanWorking(working_.size());
+            }
+        } else {
+            scanWorking(working_.size());
+            endInputLine();
+        }
+        working_.clear();
+        lineHasText_ = false;
+    }
+
+    QByteArray finishPieces() {
+        if (!withLineBreaks() && !PendingRow_.empty())
+            emitSpacedRow(PendingRow_.view());
+        return std::move(output_);
+    }
+
+private:
+    bool withLineBreaks() const {
+        return settings_.breakMode == BreakMode::LineBreakOnly ||
+               settings_.breakMode == BreakMode::WordAndLineBreak;
+    }
+
+    // Scans the steps of working_ that start before end and keeps the rest.
+    void scanWorking(qsizetype end) {
+        const QStringView text(working_);
+        const char16_t* chars = text.utf16(); // a QString ends with a zero
+        const bool wordBreaks = settings_.breakMode == BreakMode::WordAndLineBreak;
+        qsizetype p = 0;
+        for (; p < end; ++p) {
+            const ScanStep step = spelling_detail::scanTerminated(chars + p);
+            p += step.consumed - 1;
+            if (withLineBreaks())
+                addWithLineBreaks(step.piece, wordBreaks);
+            else
+                AssembleLine(step.piece, text, p);
+        }
+        if (p > 0)
+            working_.remove(0, std::min(p, working_.size()));
     }
 
     const FormatSettings settings_;
@@ -314,12 +390,32 @@ private:
     RowBuffer PendingRow_;
     qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
     QString working_;          // the current line, lower-cased
+    QString lowered_;          // a piece, lower-cased, before it joins working_
+    bool lineHasText_ = false; // a piece of the present line held a character
     qint64 maximum_ = 0;
     qint64 nextPercentStep_ = 0;
     int lastPercent_ = -1;
 };
 
-} // namespace
+} // namespace translation_detail
+
+using translation_detail::TranslationRun;
+
+TranslationStream::TranslationStream(const FormatSettings& settings)
+    : run_(std::make_unique<TranslationRun>(settings, nullptr)) {}
+TranslationStream::~TranslationStream() = default;
+
+void TranslationStream::reserve(qint64 characters) {
+    run_->reserve(characters);
+}
+
+void TranslationStream::add(QStringView piece, bool lineEnds) {
+    run_->addPiece(piece, lineEnds);
+}
+
+QByteArray TranslationStream::finish() {
+    return run_->finishPieces();
+}
 
 QByteArray translateLines(std::span<const QStringView> lines, const FormatSettings& settings,
                           const TranslationProgress* progress) {

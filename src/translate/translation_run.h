@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -56,3 +57,28 @@ QByteArray translateLines(std::span<const QStringView> lines, const FormatSettin
 // past limit characters (see gatherStatistics), all of them when limit is negative.
 QByteArray translateInput(std::span<const QStringView> lines, const FormatSettings& settings,
                           qint64 limit = -1, const TranslationProgress* progress = nullptr);
+
+namespace translation_detail {
+class TranslationRun;
+}
+
+// The same run fed as a file is read, so that only the key text grows with the
+// input: lines one after the other, a long line in pieces (the last with lineEnds
+// set). The lines are lower-cased here. No progress is reported.
+class TranslationStream {
+public:
+    explicit TranslationStream(const FormatSettings& settings);
+    ~TranslationStream();
+    TranslationStream(const TranslationStream&) = delete;
+    TranslationStream& operator=(const TranslationStream&) = delete;
+
+    // Room for the key text of about this many characters, taken at once: grown
+    // step by step, a large text would for a moment be held twice.
+    void reserve(qint64 characters);
+    void add(QStringView piece, bool lineEnds);
+    // The key text; the stream is used up.
+    QByteArray finish();
+
+private:
+    std::unique_ptr<translation_detail::TranslationRun> run_;
+};

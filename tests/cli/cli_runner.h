@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QProcess>
 #include <QStringList>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 // Runs the built talverin-cli as a user would and collects what it said.
 struct CliResult {
@@ -18,5 +25,62 @@ inline CliResult runCli(const QStringList& args) {
     r.status = process.exitCode();
     r.out = process.readAllStandardOutput();
     r.err = process.readAllStandardError();
+    return r;
+}
+
+// What the program's standard output is, for runCliRaw.
+enum class CliOutput { Captured, DeviceFull, Closed };
+
+struct RawCliResult : CliResult {
+    long maxResidentKb = 0; // the most memory the run held
+};
+
+// Runs talverin-cli with arguments given as bytes (file names in any encoding),
+// standard output captured, on /dev/full or closed.
+inline RawCliResult runCliRaw(const QByteArrayList& args, CliOutput output = CliOutput::Captured) {
+    RawCliResult r;
+    char outName[] = "/tmp/talverin-cli-out-XXXXXX";
+    char errName[] = "/tmp/talverin-cli-err-XXXXXX";
+    const int outFd = ::mkstemp(outName);
+    const int errFd = ::mkstemp(errName);
+    std::vector<QByteArray> argBytes{QByteArray(TALVERIN_CLI)};
+    argBytes.insert(argBytes.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (QByteArray& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (output == CliOutput::Captured)
+        ::posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else if (output == CliOutput::DeviceFull)
+        ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else
+        ::posix_spawn_file_actions_addclose(&actions, 1);
+    ::posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        struct rusage usage {};
+        if (::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) {
+            r.status = WEXITSTATUS(status);
+            r.maxResidentKb = usage.ru_maxrss;
+        }
+    }
+    ::posix_spawn_file_actions_destroy(&actions);
+    const auto slurp = [](int fd) {
+        QByteArray bytes;
+        char buffer[65536];
+        ::lseek(fd, 0, SEEK_SET);
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        ::close(fd);
+        return bytes;
+    };
+    r.out = slurp(outFd);
+    r.err = slurp(errFd);
+    ::unlink(outName);
+    ::unlink(errName);
     return r;
 }

@@ -3,10 +3,13 @@
 #include "support/test_support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +139,101 @@ TEST(CliTranslate, OutputOntoAFullDiskOrAPipeIsRefused) {
     EXPECT_EQ(full.err,
               "talverin-cli translate: " + QFile::encodeName(out) + ": No space left on device\n");
     EXPECT_EQ(readFile(out), "old\r\n");
+}
+
+// File names as the system's bytes: a Latin-2 name ("kettő.txt", 0xF5) opens and
+// is written.
+TEST(CliTranslate, FileNamesInAnOld8BitEncoding) {
+    QTemporaryDir dir;
+    const QByteArray in = QFile::encodeName(dir.path()) + "/kett\xF5.txt";
+    const QByteArray out = QFile::encodeName(dir.path()) + "/kett\xF5.trd";
+    const QByteArray sample = readFile(fixture("sample.txt"));
+    const int fd = ::open(in.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, sample.constData(), size_t(sample.size())), sample.size());
+    ::close(fd);
+
+    const RawCliResult run = runCliRaw({"translate", in, "-o", out});
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    const int written = ::open(out.constData(), O_RDONLY);
+    ASSERT_GE(written, 0) << "the output has the name given";
+    ::close(written);
+    EXPECT_EQ(runCliRaw({"translate", in}).out, cli({fixture("sample.txt")}).out);
+
+    const RawCliResult missing = runCliRaw({"translate", in + "x"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.startsWith("talverin-cli translate: " + in + "x: "))
+        << missing.err.constData();
+}
+
+TEST(CliTranslate, OptionSpellings) {
+    const QByteArray packed = cli({fixture("sample.txt"), "--mode", "packed"}).out;
+    EXPECT_EQ(cli({fixture("sample.txt"), "--mode=packed"}).out, packed);
+    EXPECT_EQ(cli({"--columns=21", fixture("sample.txt")}).out,
+              cli({fixture("sample.txt"), "--columns", "21"}).out);
+    const CliResult toStdout = cli({fixture("sample.txt"), "-o", "-"});
+    EXPECT_EQ(toStdout.status, 0);
+    EXPECT_EQ(toStdout.out, cli({fixture("sample.txt")}).out);
+    EXPECT_FALSE(QFile::exists("-"));
+
+    for (const QStringList& args :
+         {QStringList{fixture("sample.txt"), "-o", ""},
+          QStringList{fixture("sample.txt"), "--mode="}, QStringList{""}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliResult run = cli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
+
+// What could not be read is said on stderr; the rest keeps its letters.
+TEST(CliTranslate, EncodingsAndUnreadableBytes) {
+    QTemporaryDir dir;
+    const QByteArray sample = readFile(fixture("sample.txt"));
+    const QString stray = dir.filePath("stray.txt");
+    testing_support::writeFile(stray, sample.left(40) + "\xFF" + sample.mid(40));
+    const CliResult run = cli({stray, "--mode", "packed", "--columns", "21"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "talverin-cli translate: " + QFile::encodeName(stray) +
+                           ": 1 byte could not be read and was replaced (read as UTF-8)\n");
+    EXPECT_TRUE(run.out.contains("hatTU")) << "accents kept: " << run.out.constData();
+
+    // UTF-16 with its mark reads as the same text.
+    const QString text = QString::fromUtf8(sample);
+    QByteArray little("\xFF\xFE");
+    for (QChar c : text)
+        little += QByteArray(reinterpret_cast<const char*>(&c), 2);
+    const QString utf16 = dir.filePath("utf16.txt");
+    testing_support::writeFile(utf16, little);
+    const CliResult wide = cli({utf16, "--mode", "packed", "--columns", "21"});
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_TRUE(wide.err.isEmpty()) << wide.err.constData();
+    EXPECT_EQ(wide.out, readFile(fixture("sample.packed.single.key")));
+}
+
+// The file is read through a fixed buffer: memory grows with the key text kept,
+// not with the file (once 3.7 bytes for every byte of it).
+TEST(CliTranslate, MemoryStaysBoundedByTheOutput) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.txt");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray line = QByteArray("asszony hattyú meggy ").repeated(40) + "\n";
+        while (file.size() < 48 * 1024 * 1024)
+            file.write(line.repeated(64));
+    }
+    const qint64 megabytes = QFileInfo(big).size() >> 20;
+    const RawCliResult cut = runCliRaw({"translate", QFile::encodeName(big), "--limit", "32000",
+                                        "-o", QFile::encodeName(dir.filePath("cut.trd"))});
+    EXPECT_EQ(cut.status, 0) << cut.err.constData();
+    EXPECT_LT(cut.maxResidentKb / 1024, 40) << "of a " << megabytes << " MB file";
+
+    const RawCliResult whole = runCliRaw(
+        {"translate", QFile::encodeName(big), "-o", QFile::encodeName(dir.filePath("whole.trd"))});
+    EXPECT_EQ(whole.status, 0) << whole.err.constData();
+    const qint64 output = QFileInfo(dir.filePath("whole.trd")).size() >> 20;
+    EXPECT_LT(whole.maxResidentKb / 1024, output + 40) << "for " << output << " MB of key text";
 }
 
 } // namespace

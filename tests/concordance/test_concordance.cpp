@@ -97,8 +97,9 @@ TEST(Concordance, WordsStandInTheOrderOfFirstOccurrenceWithTheirCounts) {
 }
 
 TEST(Concordance, WordsAgreeingInTheirFirstBytesStayApartAndTrimmedFormsMeet) {
-    // The key-word index keeps eight bytes in place and the rest apart; a trimmed
-    // word must meet its untrimmed twin whatever its length.
+    // The key-word index packs eight bytes at a time and keeps sixteen in place,
+    // the rest apart; a trimmed word must meet its untrimmed twin whatever its
+    // length.
     const Concordance c = concordanceOf("abababab abababab1 ababababa ababababb ababababa "
                                         "abababa, abababa ababababab, ababababab");
     EXPECT_EQ(wordsUnder(c, "A"), (Words{{"ABABABAB", 2},
@@ -106,6 +107,17 @@ TEST(Concordance, WordsAgreeingInTheirFirstBytesStayApartAndTrimmedFormsMeet) {
                                          {"ABABABABB", 1},
                                          {"ABABABA", 2},
                                          {"ABABABABAB", 2}}));
+
+    const QByteArray sixteen = "bdbdbdbdbdbdbdbd";
+    const QString spelled = spellWord(sixteen);
+    const Concordance d =
+        concordanceOf(sixteen + ". " + sixteen + "a " + sixteen + "b " + sixteen + "a; " + sixteen +
+                      "abababab " + sixteen + "abababad " + sixteen + "abababab " + sixteen);
+    EXPECT_EQ(wordsUnder(d, "B"), (Words{{spelled, 2},
+                                         {spelled + "A", 2},
+                                         {spelled + "B", 1},
+                                         {spelled + "ABABABAB", 2},
+                                         {spelled + "ABABABAD", 1}}));
 }
 
 TEST(Concordance, OneTrailingNonLetterIsTrimmed) {

@@ -123,4 +123,11 @@ TEST(HistogramPicture, BarsReachTheirCountsAndAnEmptyWidthLeavesADot) {
     EXPECT_EQ(axis.pixelColor(45, int(1 / kTwips)), QColor(Qt::lightGray));
 }
 
+TEST(HistogramPicture, LargeCountsMoveLeftToBeReadWhole) {
+    // An axis of 56 pixels: 450 twips is pixel 30.
+    EXPECT_DOUBLE_EQ(tickLabelLeft(15, 12, 56), 30);
+    EXPECT_DOUBLE_EQ(tickLabelLeft(15, 40, 56), 16);
+    EXPECT_DOUBLE_EQ(tickLabelLeft(15, 80, 56), 0);
+}
+
 } // namespace

@@ -184,6 +184,36 @@ TEST_F(DocumentFileTest, FilesThatAreNotDocumentsGiveAClearErrorAndNoText) {
     }
 }
 
+// Another program cuts the file short or adds to it while it is read: the read fails
+// and says so rather than giving a mixture of old and new.
+TEST_F(DocumentFileTest, AFileThatChangesWhileItIsReadIsRefused) {
+    const QByteArray lines = QByteArray("abcdefgh\r\n").repeated(100 * 1024); // 4 read blocks
+    for (const bool grow : {false, true}) {
+        SCOPED_TRACE(grow ? "grown" : "cut short");
+        const QString path = write(lines);
+        ReadOptions options;
+        options.foldWidth = 100;
+        int reports = 0;
+        options.progress = [&](qint64, qint64) {
+            if (++reports != 2) // after the first block
+                return;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            if (grow) {
+                file.seek(file.size());
+                file.write("more\r\n");
+            } else {
+                file.resize(300 * 1024);
+            }
+        };
+        const ReadResult result = document_file::readDocument(path, options);
+        EXPECT_EQ(result.status, Status::Failed);
+        EXPECT_TRUE(result.text.isEmpty());
+        EXPECT_TRUE(result.error.contains(QLatin1String("the file changed while it was read")))
+            << result.error.toStdString();
+    }
+}
+
 TEST_F(DocumentFileTest, UnreadableFileReportsTheSystemsReason) {
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not bind the super-user";

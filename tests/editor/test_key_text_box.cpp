@@ -236,6 +236,53 @@ TEST(KeyTextBoxKeys, CaretKeysClearTheSelection) {
     EXPECT_EQ(box.selLength(), 0);
 }
 
+TEST(KeyTextBoxKeys, ShiftedKeysMoveTheCaretAndKeepTheAnchor) {
+    KeyTextBox box;
+    setUp(box, "abc\r\ndefg\r\nhi", 10);
+    box.select(1, 0);
+    box.pressKey(Key::Right, true);
+    box.pressKey(Key::Right, true);
+    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.selectedText(), "bc");
+    box.pressKey(Key::Right, true); // the line break is one step
+    EXPECT_EQ(box.selectedText(), "bc\r\n");
+    box.pressKey(Key::Down, true);
+    EXPECT_EQ(box.caret(), 11);
+    box.pressKey(Key::Left, true);
+    box.pressKey(Key::Up, true);
+    EXPECT_EQ(box.caret(), 3);
+    box.pressKey(Key::Home, true); // back over the anchor: the selection turns round
+    EXPECT_EQ(box.caret(), 0);
+    EXPECT_EQ(box.selectedText(), "a");
+    box.pressKey(Key::End, true);
+    EXPECT_EQ(box.selectedText(), "bc");
+    box.pressKey(Key::CtrlEnd, true);
+    EXPECT_EQ(box.selectedText(), "bc\r\ndefg\r\nhi");
+    box.pressKey(Key::CtrlHome, true);
+    EXPECT_EQ(box.selectedText(), "a");
+    box.pressKey(Key::Right); // a plain key ends the selection at its end
+    EXPECT_EQ(box.caret(), 1);
+    EXPECT_EQ(box.selLength(), 0);
+}
+
+TEST(KeyTextBoxKeys, WordMovesStopAtWordStartsAndLineEnds) {
+    KeyTextBox box;
+    setUp(box, "ab  cd e\r\n  fg", 20);
+    const std::vector<qsizetype> rightStops = {4, 7, 8, 12, 14, 14};
+    for (qsizetype stop : rightStops) {
+        box.pressKey(Key::WordRight);
+        EXPECT_EQ(box.caret(), stop);
+    }
+    const std::vector<qsizetype> leftStops = {12, 10, 8, 7, 4, 0, 0};
+    for (qsizetype stop : leftStops) {
+        box.pressKey(Key::WordLeft);
+        EXPECT_EQ(box.caret(), stop);
+    }
+    box.pressKey(Key::WordRight, true);
+    box.pressKey(Key::WordRight, true);
+    EXPECT_EQ(box.selectedText(), "ab  cd ");
+}
+
 TEST(KeyTextBoxKeys, PagesMoveCaretAndViewByVisibleLines) {
     QByteArray text;
     for (int n = 0; n < 100; ++n)
@@ -352,6 +399,36 @@ TEST(KeyTextBoxEdit, UndoGivesBackTheSelectionAndDeletedBreaks) {
     box.typeChar('x');
     box.clearUndo();
     EXPECT_FALSE(box.canUndo());
+}
+
+// Whole-document replacements (select all, paste) each keep the replaced text: the
+// history is capped by its bytes, oldest steps first, and the newest undo still works.
+TEST(KeyTextBoxEdit, UndoHistoryIsCappedByBytes) {
+    constexpr qsizetype size = 4 * 1024 * 1024;
+    KeyTextBox box;
+    box.setText(QByteArray(size, 'a'));
+    constexpr int rounds = 40; // 160 MB of replaced text without the cap
+    for (int round = 0; round < rounds; ++round) {
+        box.select(0, box.length());
+        box.replaceSelection(QByteArray(size, char('b' + round % 20)));
+    }
+    // The budget holds 64 MB beyond the document: sixteen replaced texts, and one
+    // more for the document's own length.
+    const qsizetype kept = (KeyTextBox::UndoByteBudget + size) / size;
+    EXPECT_EQ(box.undoSteps(), kept);
+    const char last = char('b' + (rounds - 2) % 20);
+    box.undo();
+    EXPECT_EQ(box.text(), QByteArray(size, last));
+
+    // A single step larger than the budget is still kept.
+    box.setText("x");
+    box.select(0, 1);
+    box.replaceSelection(QByteArray(KeyTextBox::UndoByteBudget + 2, 'y'));
+    box.select(0, box.length());
+    box.replaceSelection("z");
+    ASSERT_EQ(box.undoSteps(), 1);
+    box.undo();
+    EXPECT_EQ(box.length(), KeyTextBox::UndoByteBudget + 2);
 }
 
 } // namespace

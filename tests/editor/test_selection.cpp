@@ -203,6 +203,13 @@ TEST(Selection, PastedTextBecomesKeyTextWithCrLfBreaks) {
         {"crlf kept", QStringLiteral("ab\r\ncd"), "ab\r\ncd"},
         {"lone cr and lf cr", QStringLiteral("a\rb\n\rc"), "a\r\nb\r\n\r\nc"},
         {"hungarian letters in code page 1250", QString::fromUtf8("\u0150\u0171"), "\xd5\xfb"},
+        {"nul and other controls dropped",
+         QString::fromUtf8("a\0b\x1b"
+                           "c\x7f"
+                           "d\x01",
+                           8),
+         "abcd"},
+        {"tab as a blank", QStringLiteral("a\tb"), "a b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

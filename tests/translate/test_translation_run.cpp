@@ -252,4 +252,42 @@ TEST(TranslationRun, GoldenFilesForEveryModeAndSpacing) {
     }
 }
 
+// Fed as a file is read, a line at a time or cut into pieces anywhere (inside
+// "ssz", before a blank), the run gives the same key text as over whole lines.
+TEST(TranslationRun, StreamedPiecesGiveTheSameKeyText) {
+    const InputText sample(
+        decodeInputText(readFile(testing_support::testDataPath("translate/fixtures/sample.txt"))));
+    QStringList lines;
+    for (QStringView line : sample.lines())
+        lines << line.toString();
+    lines << ""
+          << "   "
+          << "asszony nnyolc ssz"
+          << "egy ketto  harom negy ot hat het nyolc" << QString(70, u'a') << "vege";
+
+    const BreakMode modes[] = {BreakMode::Packed, BreakMode::WordBreakOnly,
+                               BreakMode::LineBreakOnly, BreakMode::WordAndLineBreak};
+    for (BreakMode mode : modes) {
+        for (LineSpacing spacing : {LineSpacing::Single, LineSpacing::Double}) {
+            const FormatSettings settings{mode, spacing, 12};
+            const QByteArray whole = translateLines(viewsOf(lines), settings);
+            for (qsizetype piece : {1, 2, 3, 4, 7, 1000}) {
+                SCOPED_TRACE(breakModeName(mode).toStdString() + " " +
+                             lineSpacingName(spacing).toStdString() + " piece " +
+                             std::to_string(piece));
+                TranslationStream stream(settings);
+                for (const QString& line : lines) {
+                    QStringView rest(line);
+                    while (rest.size() > piece) {
+                        stream.add(rest.first(piece), false);
+                        rest = rest.sliced(piece);
+                    }
+                    stream.add(rest, true);
+                }
+                EXPECT_EQ(stream.finish(), whole);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
+#include "editor/recovery_copy.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
@@ -16,6 +18,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
@@ -53,6 +58,9 @@ void Form1::createPads() {
     vsbHu = new QScrollBar(Qt::Vertical, editArea_);
     vsbHu->setObjectName(QStringLiteral("vsbHu"));
     vsbHu->setFocusPolicy(Qt::NoFocus);
+    // The wheel over either pad scrolls as the scroll bar does.
+    picRuWritePad->setWheelTarget(vsbHu);
+    picHuWritePad->setWheelTarget(vsbHu);
 
     prbBusy = new QProgressBar(this);
     prbBusy->setObjectName(QStringLiteral("prbBusy"));
@@ -112,8 +120,10 @@ void Form1::loadLayout() {
     placePads();
 
     AppState& s = appState();
-    Text1->setText(QByteArray());
-    Dragging = false;
+    const QByteArray kept = std::exchange(textAcrossLayout_, QByteArray());
+    Text1->setText(kept);
+    if (mouse_)
+        mouse_->reset();
     s.ScrollSync = true;
     s.CaretRow = 0;
     s.CaretColumn = 0;
@@ -125,6 +135,14 @@ void Form1::loadLayout() {
     TurnOff();
     EditDisables();
     setSearchFollowUpsEnabled(false);
+    if (!kept.isEmpty()) {
+        // The view at the start, the scroll bar with it.
+        s.ScrollSync = false;
+        vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
+        vsbHu->setValue(0);
+        s.ScrollSync = true;
+        TurnOn();
+    }
     sendUpKey();
 
     if (const QScreen* screen = this->screen()) {
@@ -159,6 +177,8 @@ void Form1::showEditor() {
     maximize(this);
     show();
     clearPads();
+    if (Text1->length() > 0)
+        RefreshWritePads(); // the text kept across a new layout, in the new sheets
     activateWindow();
     editArea_->setFocus();
 }
@@ -193,7 +213,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the window is the Exit command, with its question.
+    // Closing the window is the Exit command, with its question; cancelled, the
+    // keyboard goes back to the editor as after the menu item.
     event->ignore();
-    fileExit();
+    runCommand(Command::Exit);
 }

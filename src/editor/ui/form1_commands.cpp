@@ -5,6 +5,7 @@
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/toolbar_icons.h"
+#include "editor/write_pads.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -132,6 +133,7 @@ void Form1::justify(bool leftToRight) {
     toolActions_.value(leftToRight ? Command::JustifyLeft : Command::JustifyRight)
         ->setChecked(true);
     appState().LeftToRight = leftToRight;
+    writePads().setLeftToRight(leftToRight);
     RefreshWritePads();
 }
 
@@ -238,7 +240,9 @@ void Form1::runCommand(Command command) {
         openFind(QStringLiteral("Replace"));
         break;
     case C::Fonts:
-        // The font makers lead back to a freshly laid-out, empty editor.
+        // The font makers lead back to a freshly laid-out editor; the key text is
+        // kept for it and wrapped anew at the grid the new cell size gives.
+        textAcrossLayout_ = Text1->text();
         hide();
         Text1->setText(QByteArray());
         loaded_ = false;

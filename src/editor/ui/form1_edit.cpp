@@ -1,8 +1,9 @@
-// The Edit menu and the mouse selection on the Hungarian pad: the selection is the
-// key-text box's own, shown on the pads by inverted cells.
+// The Edit menu and the mouse selection on the pads: the selection is the key-text
+// box's own, shown on the pads by inverted cells.
 #include "app/app_state.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-selection::Grid gridOf(const AppState& s) {
-    return {s.LastColumn, s.LastRow, s.CellPixels};
+selection::Grid gridOf(const PadGrid& g) {
+    return {g.LastColumn, g.LastRow, g.CellPixels};
 }
 
 void copyToClipboard(const KeyTextBox& box) {
@@ -24,110 +25,78 @@ void copyToClipboard(const KeyTextBox& box) {
     clipboard->setText(selection::clipboardText(box.selectedText()));
 }
 
-QString lineStatus(qsizetype line, qsizetype lineCount) {
-    return QStringLiteral("Line: %1/%2").arg(line + 1).arg(lineCount);
-}
-
-QString columnStatus(qsizetype column) {
-    return QStringLiteral("Column: %1").arg(column + 1);
-}
-
 } // namespace
 
-// Safe to call more than once: each signal is connected once.
+// Either pad takes the mouse: a click places the caret, a drag selects. Safe to call
+// more than once: each signal is connected once.
 void Form1::connectSelectionMouse() {
-    connect(picHuWritePad, &PadWidget::mousePressed, this, &Form1::padMousePress,
-            Qt::UniqueConnection);
-    connect(picHuWritePad, &PadWidget::mouseMoved, this, &Form1::padMouseMove,
-            Qt::UniqueConnection);
-    connect(picHuWritePad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
-            Qt::UniqueConnection);
+    if (!mouse_)
+        mouse_ = std::make_shared<MouseSelection>(*Text1);
+    for (PadWidget* pad : {picRuWritePad, picHuWritePad}) {
+        connect(pad, &PadWidget::mousePressed, this, &Form1::padMousePress, Qt::UniqueConnection);
+        connect(pad, &PadWidget::mouseMoved, this, &Form1::padMouseMove, Qt::UniqueConnection);
+        connect(pad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
+                Qt::UniqueConnection);
+    }
+}
+
+bool Form1::isDragging() const {
+    return mouse_ && mouse_->dragging();
 }
 
 void Form1::padMousePress(QPoint pixel) {
     AppState& s = appState();
-    const selection::Grid grid = gridOf(s);
-    const selection::PadCell pointer = selection::cellAt(*Text1, grid, pixel);
+    const MouseSelection::Press press = mouse_->press(gridOf(grid_), s.LeftToRight, pixel);
     s.FirstVisibleLine = Text1->firstVisibleLine();
-
-    if (!s.LeftToRight) {
+    if (press.mirrored) {
         // A press on a right-to-left pad switches to left to right and puts the caret
-        // on the character pressed; it starts no selection.
-        const selection::MirroredPress press = selection::rightToLeftPress(*Text1, grid, pointer);
+        // on the character pressed.
         s.CaretRow = press.caret.row;
         s.CaretColumn = press.caret.column;
         runCommand(Command::JustifyLeft);
         QCoreApplication::processEvents();
         systemBeep();
-        Dragging = false;
-        DragLine = s.FirstVisibleLine + press.caret.row;
-        Text1->select(press.index, 0);
+        Text1->select(press.caretIndex, 0);
         followCaret(); // the status bar shows the caret's new place
         editArea_->setFocus();
         return;
     }
-
     RefreshWritePads();
     hideCaretMark(); // no caret mark during a drag
-    const selection::PadCell landed = selection::landingCell(*Text1, pointer);
-    DragRow = landed.row;
-    DragColumn = landed.column;
-    s.CaretRow = landed.row;
-    s.CaretColumn = landed.column;
-    Dragging = true;
-    DragLine = s.FirstVisibleLine + landed.row;
-    AnchorIndex = selection::indexOf(*Text1, landed);
+    s.CaretRow = press.caret.row;
+    s.CaretColumn = press.caret.column;
 }
 
 void Form1::padMouseMove(QPoint pixel) {
-    if (!Dragging)
+    if (!mouse_->dragging())
         return;
-    const AppState& s = appState();
-    const selection::Grid grid = gridOf(s);
-    const selection::PadCell to = selection::cellAt(*Text1, grid, pixel);
-    for (const selection::PadCell& cell :
-         selection::dragSketch(*Text1, grid, {DragRow, DragColumn}, to))
+    for (const selection::PadCell& cell : mouse_->move(gridOf(grid_), pixel))
         invertCell(cell.row, cell.column);
-    DragRow = to.row;
-    DragColumn = to.column;
-    DragLine = Text1->firstVisibleLine() + to.row;
     repaintPads();
 }
 
 void Form1::padMouseRelease(QPoint pixel) {
-    if (!Dragging)
-        return;
     AppState& s = appState();
-    const selection::PadCell landed =
-        selection::landingCell(*Text1, selection::cellAt(*Text1, gridOf(s), pixel));
-    EndIndex = selection::indexOf(*Text1, landed);
-    const selection::Range range = selection::dragRange(*Text1, AnchorIndex, EndIndex);
-    if (range.length == 0) {
-        Text1->select(range.start, 0);
-    } else if (EndIndex < AnchorIndex) {
-        // The caret end of the box's selection is where the drag ended.
-        Text1->select(range.start + range.length, -range.length);
-    } else {
-        Text1->select(range.start, range.length);
-    }
-    if (range.length > 0)
+    const MouseSelection::Release release = mouse_->release(gridOf(grid_), pixel);
+    if (!release.ended)
+        return;
+    if (release.selected)
         copyToClipboard(*Text1);
 
     // The caret mark, and with it CaretRow and CaretColumn, stands in the release cell.
-    s.CaretRow = landed.row;
-    s.CaretColumn = landed.column;
-    showCaretMarkAt(landed.row, landed.column);
-    if (range.length > 0)
-        invertCell(landed.row, landed.column);
+    s.CaretRow = release.caret.row;
+    s.CaretColumn = release.caret.column;
+    showCaretMarkAt(release.caret.row, release.caret.column);
+    for (const selection::PadCell& cell : release.invert)
+        invertCell(cell.row, cell.column);
     repaintPads();
 
-    Dragging = false;
-    if (range.length > 0)
+    if (release.selected)
         EditEnables();
     editArea_->setFocus();
     s.LineCount = Text1->lineCount();
-    setPanelText(2, lineStatus(Text1->firstVisibleLine() + landed.row, s.LineCount));
-    setPanelText(3, columnStatus(landed.column));
+    setPanelText(2, release.linePanel);
+    setPanelText(3, release.columnPanel);
     QCoreApplication::processEvents();
 }
 
@@ -185,7 +154,7 @@ void Form1::editSelectScreen() {
     s.FirstVisibleLine = Text1->firstVisibleLine();
     s.LineCount = Text1->lineCount();
     const selection::ScreenSelection screen =
-        selection::selectScreen(*Text1, gridOf(s), s.LeftToRight);
+        selection::selectScreen(*Text1, gridOf(grid_), s.LeftToRight);
     for (const selection::PadCell& cell : screen.cells)
         invertCell(cell.row, cell.column);
     repaintPads();

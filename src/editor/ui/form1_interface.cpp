@@ -3,6 +3,7 @@
 // pads' pictures without the caret mark.
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"
 
@@ -16,26 +17,13 @@ bool Form1::leftToRight() const {
 
 void Form1::showSelectionOnPads() {
     RefreshWritePads();
-    WritePads& pads = writePads();
-    const KeyTextBox& box = *Text1;
-    const qsizetype start = box.selStart();
-    const qsizetype end = start + box.selLength();
-    if (box.selLength() > 0) {
+    const std::vector<selection::PadCell> cells = MouseSelection::selectedCells(
+        *Text1, {grid_.LastColumn, grid_.LastRow, grid_.CellPixels}, leftToRight());
+    if (Text1->selLength() > 0) {
+        WritePads& pads = writePads();
         pads.hideCaret();
-        const qsizetype first = box.firstVisibleLine();
-        for (int row = 0; row <= grid_.LastRow; ++row) {
-            const qsizetype line = first + row;
-            if (line >= box.lineCount())
-                break;
-            const qsizetype lineStart = box.lineIndex(line);
-            const qsizetype lineEnd = lineStart + box.lineLength(line);
-            for (qsizetype i = qMax(start, lineStart); i < qMin(end, lineEnd); ++i) {
-                const int column = int(i - lineStart);
-                if (column > grid_.LastColumn)
-                    break;
-                pads.invertCell(row, leftToRight() ? column : grid_.LastColumn - column);
-            }
-        }
+        for (const selection::PadCell& cell : cells)
+            pads.invertCell(cell.row, cell.column);
     }
     showPadChanges();
 }

@@ -1,7 +1,9 @@
 #include "editor/ui/pad_widget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 PadWidget::PadWidget(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -44,4 +46,12 @@ void PadWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PadWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(clientPos(event->position()), event->button());
+}
+
+void PadWidget::wheelEvent(QWheelEvent* event) {
+    if (!wheelTarget_) {
+        QFrame::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(wheelTarget_, event);
 }

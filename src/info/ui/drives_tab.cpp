@@ -67,13 +67,23 @@ void DrivesTab::setUp() {
 }
 
 // Listing the mounts asks each for its size, so it runs off this thread too.
+// A list that does not come in time (a hung mount) is reported like a failed
+// drive; it fills the tab if it comes later.
 void DrivesTab::loadVolumes() {
-    if (loading_)
+    if (!loading_) {
+        loading_ = true;
+        runOffThread<std::vector<VolumeEntry>>(
+            gate_, volumeLister_,
+            [this](const std::vector<VolumeEntry>& volumes) { volumesLoaded(volumes); });
+    }
+    if (listTimerPending_)
         return;
-    loading_ = true;
-    runOffThread<std::vector<VolumeEntry>>(
-        gate_, volumeLister_,
-        [this](const std::vector<VolumeEntry>& volumes) { volumesLoaded(volumes); });
+    listTimerPending_ = true;
+    QTimer::singleShot(timeoutMs_, this, [this] {
+        listTimerPending_ = false;
+        if (loading_)
+            driveFailed();
+    });
 }
 
 void DrivesTab::volumesLoaded(const std::vector<VolumeEntry>& volumes) {

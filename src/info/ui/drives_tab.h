@@ -62,6 +62,7 @@ private:
     std::function<VolumeSpace(const QString&)> spaceQuery_;
     std::function<std::vector<VolumeEntry>()> volumeLister_;
     bool loading_ = false;
+    bool listTimerPending_ = false;
     int query_ = 0; // the query whose answer is awaited; older answers are dropped
     bool answered_ = true;
     int timeoutMs_ = 3000;

@@ -39,11 +39,11 @@ void MemoryTab::buildFrame(Frame& f, const QString& caption, int y, const QStrin
 void MemoryTab::setUp() {
     pieChart_ = std::make_unique<Drawing>();
     const MemoryStatus status = readMemoryStatus();
-    show(physical, status.totalPhysical, status.availablePhysical);
-    show(virtualMemory, status.totalVirtual, status.availableVirtual);
+    showFrame(physical, status.totalPhysical, status.availablePhysical);
+    showFrame(virtualMemory, status.totalVirtual, status.availableVirtual);
 }
 
-void MemoryTab::show(Frame& f, std::uint64_t total, std::uint64_t available) {
+void MemoryTab::showFrame(Frame& f, std::uint64_t total, std::uint64_t available) {
     const MemoryTexts texts = memoryTexts(total, available);
     f.total->setText(texts.total);
     f.available->setText(texts.available);

@@ -80,6 +80,13 @@ QString frmTranslator::sizeQuestionText() {
                           "         CONTINUE ON?\n");
 }
 
+QString frmTranslator::unreadableNotice(const InputText& input) {
+    const QString text = unreadableBytesText(input.unreadableBytes());
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("%1 (read as %2)").arg(text, inputEncodingName(input.encoding()));
+}
+
 QString frmTranslator::foldingNotice() {
     return QStringLiteral("LONGEST LINE WON'T FIT TABLEAU. INPUT TEXT LINES WILL BE FOLDED.");
 }
@@ -340,9 +347,12 @@ bool frmTranslator::run() {
     }
     ProgressBar1->setMaximum(int(std::min<qint64>(progressMaximum, INT_MAX)));
 
-    // The first pass.
+    // The first pass. Of a file cut to the limit only its start is read: enough bytes
+    // for the limit's characters in any encoding, and the most the line that
+    // crosses the limit keeps.
     QString problem;
-    const std::optional<InputText> input = readInputFile(path, &problem);
+    const std::optional<InputText> input =
+        readInputFile(path, &problem, limit < 0 ? -1 : WindowReadBytes);
     if (!input) {
         busy.reset();
         setTopmost(false);
@@ -374,8 +384,13 @@ bool frmTranslator::run() {
         if (editorStatus_)
             editorStatus_->clearMessage(); // an earlier file's notice no longer holds
     }
+    if (const QString unread = unreadableNotice(*input); !unread.isEmpty())
+        setStatusLine(folds ? foldingNotice() + QStringLiteral("   ") + unread : unread);
 
     if (!waitForOK()) {
+        // The notice spoke of a translation that is not going to happen.
+        if (folds && editorStatus_)
+            editorStatus_->clearMessage();
         setTopmost(false);
         hide();
         return false;

@@ -2,6 +2,7 @@
 
 #include "translate/file_facts.h"
 #include "translate/input_statistics.h"
+#include "translate/input_text.h"
 
 #include <QDialog>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // The question asked before reading more than 32000 bytes.
     static QString sizeQuestionText();
     static QString foldingNotice();
+    // How many bytes of the file could not be read, and as what it was read; empty
+    // when every byte could.
+    static QString unreadableNotice(const InputText& input);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

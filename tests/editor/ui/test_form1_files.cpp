@@ -8,6 +8,7 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -271,6 +273,46 @@ TEST_F(Form1Files, NewSavesOnYesAndKeepsTheTextWhenTheSaveDidNot) {
     EXPECT_EQ(text(), "");
 }
 
+// Translate replaces the text: New's question comes first, and a save that did not
+// happen stops the translation before its window opens.
+TEST_F(Form1Files, TranslateOffersToSaveTheTextFirst) {
+    form.keyTextBox().setText("ab\r\n");
+    answers = {QMessageBox::Yes};
+    form.runCommand(Command::Translate); // the save dialog is cancelled
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Save text on Write-Pads?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Before Opening a New-File"));
+    EXPECT_EQ(asked[0].buttons, kYesNo);
+    EXPECT_EQ(text(), "ab\r\n");
+    EXPECT_EQ(dialogs, std::vector{Form1::FileDialogKind::Save});
+
+    answers = {QMessageBox::Yes, QMessageBox::Ok};
+    paths.push_back(dir.filePath(QStringLiteral("no/such/folder/t.trd")));
+    form.runCommand(Command::Translate); // the save fails
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(asked[2].text.startsWith(QStringLiteral("Description of problem: ")));
+    EXPECT_EQ(text(), "ab\r\n");
+
+    // Saved, the translator's window opens (its file choice cancelled here).
+    const QString saved = dir.filePath(QStringLiteral("before.trd"));
+    answers = {QMessageBox::Yes};
+    paths.push_back(saved);
+    int translatorWindows = 0;
+    const std::function<void()> closeFileChoice = [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++translatorWindows;
+            modal->close();
+        } else {
+            QTimer::singleShot(10, &form, closeFileChoice);
+        }
+    };
+    QTimer::singleShot(0, &form, closeFileChoice);
+    form.runCommand(Command::Translate);
+    EXPECT_EQ(contents(saved), "ab\r\n");
+    EXPECT_EQ(translatorWindows, 1);
+    EXPECT_EQ(text(), "ab\r\n");
+}
+
 TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
     const QString saved = dir.filePath(QStringLiteral("backup.trd"));
     struct Case {
@@ -316,6 +358,21 @@ TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
     form.runCommand(Command::Exit);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(ended, 1);
+}
+
+// Closing the window is Exit; cancelled, the keyboard is back in the editor.
+TEST_F(Form1Files, ClosingTheWindowAsksAndACancelGivesTheKeyboardBack) {
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    form.keyTextBox().setText("work\r\n");
+    form.centralWidget()->clearFocus();
+    answers = {QMessageBox::Cancel};
+    form.close();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.centralWidget()->hasFocus());
 }
 
 } // namespace

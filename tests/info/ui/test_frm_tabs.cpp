@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "info/info_maps.h"
 #include "info/observation.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
@@ -93,6 +94,18 @@ TEST_F(InfoWindow, ChoosingATabRunsItsSetUpAndResetsDayAndOffset) {
 
     window->selectTab(frmTabs::System);
     EXPECT_TRUE(window->systemTab->txtSy->toPlainText().contains(" Computer-name: "));
+}
+
+TEST(InfoMaps, TheMapsComeFromTheProgramsResources) {
+    // A missing resource would give a plain black picture.
+    const QImage location = locationMapBase();
+    ASSERT_EQ(location.size(), QSize(158, 95));
+    EXPECT_EQ(location.pixel(10, 50), qRgb(0, 0, 0));       // the Pacific
+    EXPECT_EQ(location.pixel(88, 47), qRgb(255, 255, 255)); // Central Africa
+    const QImage zone = zoneMapBase();
+    ASSERT_EQ(zone.size(), QSize(245, 124));
+    EXPECT_EQ(zone.pixel(10, 62), qRgb(0, 0, 255));
+    EXPECT_EQ(zone.pixel(132, 62), qRgb(255, 0, 0)); // 22 degrees east on the equator
 }
 
 TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
@@ -244,6 +257,29 @@ TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
     EXPECT_EQ(drives->txtVolumeName->text(), "-");
     EXPECT_EQ(drives->txtDiscCap->text(), "-");
     EXPECT_FALSE(drives->picPieChart->isVisibleTo(window));
+}
+
+TEST_F(InfoWindow, AHungVolumeListIsReportedAndFillsTheTabWhenItComes) {
+    MessageRecorder messages;
+    DrivesTab* drives = window->drivesTab;
+    VolumeEntry disk;
+    disk.rootPath = "/";
+    disk.fileSystemType = "ext4";
+    drives->setVolumeLister([disk] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return std::vector<VolumeEntry>{disk};
+    });
+    drives->setSpaceQuery([](const QString&) { return VolumeSpace{}; });
+    drives->setQueryTimeout(200);
+    window->selectTab(frmTabs::Drives);
+    window->selectTab(frmTabs::About);
+    window->selectTab(frmTabs::Drives); // a second look while the list is awaited
+    waitFor([&] { return !messages.asked.empty(); }, 1000);
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Operation cancelled.\nCheck your drive.");
+    EXPECT_EQ(drives->Drive1->count(), 0);
+    waitFor([&] { return drives->Drive1->count() == 1; });
+    EXPECT_EQ(drives->Drive1->currentText(), "/");
 }
 
 TEST_F(InfoWindow, DriveFiguresAndPie) {

@@ -117,6 +117,15 @@ TEST_F(TranslatorRun, TheEditorShowsTheFoldingNoticeOnlyForAFileThatFolds) {
     appState().LastColumn = 80;
     EXPECT_TRUE(run(fixture("sample.txt")));
     EXPECT_EQ(status.currentMessage(), QString());
+
+    // A cancelled translation takes its notice away.
+    appState().LastColumn = 20;
+    pressOK = false;
+    atWait = [&](frmTranslator&) {
+        EXPECT_EQ(status.currentMessage(), frmTranslator::foldingNotice());
+    };
+    EXPECT_FALSE(run(fixture("sample.txt")));
+    EXPECT_EQ(status.currentMessage(), QString());
 }
 
 TEST_F(TranslatorRun, FormatorStartsFromItsFirstChoicesEveryTime) {
@@ -221,6 +230,28 @@ TEST(Formator, PicturesDifferByMode) {
             EXPECT_NE(image, other) << name;
         pictures.push_back(image);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stray byte in a UTF-8 file: the letters stay, the window says what was lost.
+TEST_F(TranslatorRun, SaysHowManyBytesCouldNotBeRead) {
+    QTemporaryDir dir;
+    const QByteArray sample = readFile(fixture("sample.txt"));
+    const QString path = dir.filePath("stray.txt");
+    testing_support::writeFile(path, sample.left(40) + "\xFF" + sample.mid(40));
+    pressOK = false;
+    atWait = [](frmTranslator& w) {
+        EXPECT_EQ(w.findChild<QLabel*>("Label3")->text(),
+                  frmTranslator::foldingNotice() +
+                      "   1 byte could not be read and was replaced (read as UTF-8)");
+        const QString shown = w.findChild<QPlainTextEdit*>("Text1")->toPlainText();
+        EXPECT_TRUE(shown.startsWith("Asszony, hattyú és meggy")) << shown.toStdString();
+    };
+    EXPECT_FALSE(run(path));
+    EXPECT_TRUE(waited);
 }
 
 } // namespace

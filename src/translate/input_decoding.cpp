@@ -1,0 +1,237 @@
+#include "translate/input_decoding.h"
+
+#include "translate/windows1250.h"
+
+namespace {
+
+constexpr char16_t Replacement = 0xFFFD;
+
+bool isContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// The bytes a UTF-8 sequence with this lead byte takes (0: the byte cannot lead),
+// and the range its second byte must lie in (which rules out overlong forms,
+// surrogates and values past U+10FFFF).
+struct Lead {
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+};
+
+Lead leadOf(unsigned char b) {
+    if (b >= 0xC2 && b <= 0xDF)
+        return {2};
+    if (b == 0xE0)
+        return {3, 0xA0, 0xBF};
+    if (b == 0xED)
+        return {3, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF)
+        return {3};
+    if (b == 0xF0)
+        return {4, 0x90, 0xBF};
+    if (b >= 0xF1 && b <= 0xF3)
+        return {4};
+    if (b == 0xF4)
+        return {4, 0x80, 0x8F};
+    return {};
+}
+
+} // namespace
+
+QString inputEncodingName(InputEncoding encoding) {
+    switch (encoding) {
+    case InputEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case InputEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
+    case InputEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
+    case InputEncoding::Windows1250:
+        return QStringLiteral("Windows-1250");
+    }
+    return {};
+}
+
+std::optional<ByteOrderMark> byteOrderMark(QByteArrayView start) {
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return ByteOrderMark{InputEncoding::Utf8, 3};
+    if (start.startsWith("\xFF\xFE"))
+        return ByteOrderMark{InputEncoding::Utf16LE, 2};
+    if (start.startsWith("\xFE\xFF"))
+        return ByteOrderMark{InputEncoding::Utf16BE, 2};
+    return std::nullopt;
+}
+
+bool looksLikeUtf8(const Utf8Survey& survey) {
+    // At most one ill-formed piece for every ten well-formed letters.
+    return survey.invalid == 0 || survey.invalid * 10 <= survey.multibyte;
+}
+
+void InputDecoder::run(QByteArrayView bytes, QString& out, bool final) {
+    QByteArray joined;
+    if (!pending_.isEmpty()) {
+        joined = pending_ + bytes.toByteArray();
+        pending_.clear();
+        bytes = joined;
+    }
+    const qsizetype start = out.size();
+    // Never more characters than bytes (for Windows-1250 exactly as many).
+    out.resize(start + bytes.size());
+    char16_t* d = reinterpret_cast<char16_t*>(out.data()) + start;
+    qsizetype used = bytes.size();
+    qsizetype written = 0;
+    switch (encoding_) {
+    case InputEncoding::Utf8:
+        written = decodeUtf8(bytes, d, final, used);
+        break;
+    case InputEncoding::Utf16LE:
+    case InputEncoding::Utf16BE:
+        written = decodeUtf16(bytes, d, final, used);
+        break;
+    case InputEncoding::Windows1250:
+        written = decodeWindows1250(bytes, d);
+        break;
+    }
+    out.truncate(start + written);
+    if (used < bytes.size())
+        pending_ = bytes.sliced(used).toByteArray();
+}
+
+qsizetype InputDecoder::decodeUtf8(QByteArrayView bytes, char16_t* out, bool final,
+                                   qsizetype& used) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    char16_t* d = out;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b0 = s[i];
+        if (b0 < 0x80) {
+            *d++ = b0;
+            ++i;
+            continue;
+        }
+        const Lead lead = leadOf(b0);
+        if (lead.length == 0) {
+            *d++ = Replacement;
+            ++unreadable_;
+            ++survey_.invalid;
+            ++i;
+            continue;
+        }
+        // The longest well-formed start of the sequence: an ill-formed one gives one
+        // replacement for that start, and the byte that broke it is looked at anew.
+        int good = 1;
+        while (good < lead.length && i + good < n) {
+            const unsigned char b = s[i + good];
+            const bool fits = good == 1 ? b >= lead.low && b <= lead.high : isContinuation(b);
+            if (!fits)
+                break;
+            ++good;
+        }
+        if (good < lead.length && i + good == n && !final) {
+            used = i; // cut by the end of this piece: wait for the next
+            return d - out;
+        }
+        if (good < lead.length) {
+            *d++ = Replacement;
+            unreadable_ += good;
+            ++survey_.invalid;
+            i += good;
+            continue;
+        }
+        char32_t cp = b0 & (0x7F >> lead.length);
+        for (int k = 1; k < lead.length; ++k)
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        if (cp >= 0x10000) {
+            *d++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            *d++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            *d++ = char16_t(cp);
+        }
+        ++survey_.multibyte;
+        i += lead.length;
+    }
+    used = n;
+    return d - out;
+}
+
+qsizetype InputDecoder::decodeUtf16(QByteArrayView bytes, char16_t* out, bool final,
+                                    qsizetype& used) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    const bool little = encoding_ == InputEncoding::Utf16LE;
+    const auto unitAt = [&](qsizetype at) {
+        return little ? char16_t(s[at] | s[at + 1] << 8) : char16_t(s[at] << 8 | s[at + 1]);
+    };
+    char16_t* d = out;
+    qsizetype i = 0;
+    while (i + 2 <= n) {
+        const char16_t unit = unitAt(i);
+        if (QChar::isHighSurrogate(unit)) {
+            if (i + 4 > n && !final)
+                break; // its partner may come with the next piece
+            if (i + 4 <= n && QChar::isLowSurrogate(unitAt(i + 2))) {
+                *d++ = unit;
+                *d++ = unitAt(i + 2);
+                i += 4;
+                continue;
+            }
+        }
+        if (QChar::isSurrogate(unit)) {
+            *d++ = Replacement;
+            unreadable_ += 2;
+        } else {
+            *d++ = unit;
+        }
+        i += 2;
+    }
+    if (final && i < n) {
+        unreadable_ += n - i; // half a character at the end
+        *d++ = Replacement;
+        i = n;
+    }
+    used = i;
+    return d - out;
+}
+
+qsizetype InputDecoder::decodeWindows1250(QByteArrayView bytes, char16_t* out) {
+    char16_t* d = out;
+    for (char ch : bytes) {
+        const char16_t c = windows1250Char(static_cast<unsigned char>(ch));
+        unreadable_ += c == Replacement ? 1 : 0;
+        *d++ = c;
+    }
+    return d - out;
+}
+
+DecodedInput decodeInput(QByteArrayView bytes, bool whole) {
+    DecodedInput result;
+    if (const std::optional<ByteOrderMark> mark = byteOrderMark(bytes)) {
+        result.encoding = mark->encoding;
+        bytes = bytes.sliced(mark->length);
+    } else {
+        InputDecoder survey(InputEncoding::Utf8);
+        survey.decode(bytes, result.text);
+        if (whole)
+            survey.finish(result.text);
+        result.encoding = encodingFromSurvey(survey.survey());
+        if (result.encoding == InputEncoding::Utf8) {
+            result.unreadableBytes = survey.unreadableBytes();
+            return result;
+        }
+        result.text.clear();
+    }
+    InputDecoder decoder(result.encoding);
+    decoder.decode(bytes, result.text);
+    if (whole)
+        decoder.finish(result.text);
+    result.unreadableBytes = decoder.unreadableBytes();
+    return result;
+}
+
+QString unreadableBytesText(qint64 bytes) {
+    if (bytes <= 0)
+        return {};
+    return bytes == 1 ? QStringLiteral("1 byte could not be read and was replaced")
+                      : QStringLiteral("%1 bytes could not be read and were replaced").arg(bytes);
+}

@@ -1,0 +1,186 @@
+#include "translate/input_decoding.h"
+#include "translate/input_reader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "árvíz tűrő" in each encoding this reads.
+const QByteArray utf8Accents = "\xC3\xA1rv\xC3\xADz t\xC5\xB1r\xC5\x91";
+const QByteArray cp1250Accents = "\xE1rv\xEDz t\xFBr\xF5";
+const QString accents = QStringLiteral("árvíz tűrő");
+
+QByteArray utf16(const char16_t* text, bool little) {
+    QByteArray bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t* p = text; *p; ++p) {
+        const char hi = char(*p >> 8), lo = char(*p & 0xFF);
+        bytes += little ? lo : hi;
+        bytes += little ? hi : lo;
+    }
+    return bytes;
+}
+
+TEST(InputDecoding, EncodingChosenByMarkOrByHowMuchIsValidUtf8) {
+    const QByteArray manyLetters = utf8Accents.repeated(3);
+    const struct {
+        const char* name;
+        QByteArray in;
+        QString text;
+        InputEncoding encoding;
+        qint64 unreadable;
+    } cases[] = {
+        {"plain UTF-8", utf8Accents, accents, InputEncoding::Utf8, 0},
+        {"ASCII", "abc", "abc", InputEncoding::Utf8, 0},
+        {"empty", "", "", InputEncoding::Utf8, 0},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + utf8Accents, accents, InputEncoding::Utf8, 0},
+        // One stray byte among many letters: UTF-8 still, the byte replaced.
+        {"UTF-8 with a stray byte", manyLetters + "\xF5" + manyLetters,
+         accents.repeated(3) + QChar(0xFFFD) + accents.repeated(3), InputEncoding::Utf8, 1},
+        {"UTF-8 cut in a letter at the end", manyLetters + "\xC5",
+         accents.repeated(3) + QChar(0xFFFD), InputEncoding::Utf8, 1},
+        {"Windows-1250", cp1250Accents, accents, InputEncoding::Windows1250, 0},
+        {"Windows-1250 with an unassigned byte", cp1250Accents + "\x81", accents + QChar(0xFFFD),
+         InputEncoding::Windows1250, 1},
+        {"UTF-16LE", utf16(u"árvíz tűrő\r\n", true), QStringLiteral("árvíz tűrő\r\n"),
+         InputEncoding::Utf16LE, 0},
+        {"UTF-16BE", utf16(u"ŐŰ", false), QStringLiteral("ŐŰ"), InputEncoding::Utf16BE, 0},
+        {"UTF-16LE pair", utf16(u"x\U0001F600", true), QStringLiteral("x\U0001F600"),
+         InputEncoding::Utf16LE, 0},
+        {"UTF-16LE lone surrogate",
+         utf16(u"a", true) + QByteArray("\x00\xD8"
+                                        "b\x00",
+                                        4),
+         QString::fromUtf16(u"a\uFFFDb"), InputEncoding::Utf16LE, 2},
+        {"UTF-16LE odd last byte", utf16(u"ab", true) + "c", QString::fromUtf16(u"ab\uFFFD"),
+         InputEncoding::Utf16LE, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedInput whole = decodeInput(c.in);
+        EXPECT_EQ(whole.text, c.text);
+        EXPECT_EQ(whole.encoding, c.encoding);
+        EXPECT_EQ(whole.unreadableBytes, c.unreadable);
+
+        // Fed a byte at a time, a sequence cut between pieces is joined.
+        const std::optional<ByteOrderMark> mark = byteOrderMark(c.in);
+        InputDecoder decoder(c.encoding);
+        QString text;
+        for (qsizetype i = mark ? mark->length : 0; i < c.in.size(); ++i)
+            decoder.decode(c.in.sliced(i, 1), text);
+        decoder.finish(text);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(decoder.unreadableBytes(), c.unreadable);
+    }
+}
+
+TEST(InputDecoding, UnreadableBytesAreCountedInTheMessage) {
+    EXPECT_EQ(unreadableBytesText(0), QString());
+    EXPECT_EQ(unreadableBytesText(1), "1 byte could not be read and was replaced");
+    EXPECT_EQ(unreadableBytesText(70000), "70000 bytes could not be read and were replaced");
+}
+
+struct Piece {
+    QString text;
+    bool lineEnds;
+};
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+    QFile file(dir.filePath("in.txt"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+}
+
+std::vector<Piece> readPieces(const QString& path, InputReadReport& report, QString& problem,
+                              qsizetype stopAfter = -1) {
+    std::vector<Piece> pieces;
+    problem = readInputLines(
+        QFile::encodeName(path),
+        [&](QStringView piece, bool lineEnds) {
+            pieces.push_back({piece.toString(), lineEnds});
+            return stopAfter < 0 || qsizetype(pieces.size()) < stopAfter;
+        },
+        report);
+    return pieces;
+}
+
+// Lines and their ends across the reader's buffer: a CR LF split between two
+// reads, a letter split between two reads, a line longer than a piece.
+TEST(InputReader, LinesCrossTheBufferAndLongLinesComeInPieces) {
+    QTemporaryDir dir;
+    QByteArray bytes(InputBufferBytes - 1, 'a');
+    bytes += "\r\nx";
+    bytes += QByteArray(InputBufferBytes - 3, 'b') + utf8Accents + "\r";
+    bytes += QByteArray(3 * InputPieceCharacters + 5, 'c') + "\n\nlast";
+    InputReadReport report;
+    QString problem;
+    const std::vector<Piece> pieces = readPieces(writeFile(dir, bytes), report, problem);
+    EXPECT_EQ(problem, QString());
+    EXPECT_EQ(report.encoding, InputEncoding::Utf8);
+
+    QStringList lines;
+    QString line;
+    for (const Piece& p : pieces) {
+        EXPECT_LE(p.text.size(), InputPieceCharacters + InputBufferBytes);
+        line += p.text;
+        if (p.lineEnds) {
+            lines << line;
+            line.clear();
+        }
+    }
+    EXPECT_TRUE(line.isEmpty()) << "the last piece ends its line";
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QString(InputBufferBytes - 1, 'a'));
+    EXPECT_EQ(lines[1], "x" + QString(InputBufferBytes - 3, 'b') + accents);
+    EXPECT_EQ(lines[2], QString(3 * InputPieceCharacters + 5, 'c'));
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "last");
+}
+
+TEST(InputReader, EncodingFromTheWholeFileAndStopsWhenAsked) {
+    QTemporaryDir dir;
+    // Plain ASCII for longer than a buffer, then Windows-1250 letters.
+    const QByteArray bytes = QByteArray(InputBufferBytes + 10, 'a') + "\n" + cp1250Accents + "\n";
+    InputReadReport report;
+    QString problem;
+    std::vector<Piece> pieces = readPieces(writeFile(dir, bytes), report, problem);
+    EXPECT_EQ(report.encoding, InputEncoding::Windows1250);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[1].text, accents);
+
+    pieces = readPieces(writeFile(dir, "one\ntwo\nthree\n"), report, problem, 2);
+    EXPECT_EQ(problem, QString());
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[1].text, "two");
+}
+
+TEST(InputReader, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    InputReadReport report;
+    QString problem;
+    readPieces(dir.path(), report, problem);
+    EXPECT_EQ(problem, "Is a folder, not a file");
+    readPieces("/dev/zero", report, problem);
+    EXPECT_EQ(problem, "Not a regular file");
+    readPieces(dir.filePath("missing"), report, problem);
+    EXPECT_EQ(problem, "No such file or directory");
+}
+
+TEST(InputReader, StartOfAFileOnly) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "abcdef");
+    QByteArray bytes;
+    bool whole = true;
+    EXPECT_EQ(readInputStart(QFile::encodeName(path), 4, bytes, whole), QString());
+    EXPECT_EQ(bytes, "abcd");
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(readInputStart(QFile::encodeName(path), 6, bytes, whole), QString());
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(readInputStart(QFile::encodeName(path), -1, bytes, whole), QString());
+    EXPECT_EQ(bytes, "abcdef");
+    EXPECT_TRUE(whole);
+}
+
+} // namespace
