@@ -167,7 +167,7 @@ int* WritePads::shownRow(int row) {
 // becomes inexact, as does a row whose cells beyond the grid were inexact.
 void WritePads::moveShown(int fromRow, int toRow, int rowCount) {
     const int fullRows = cell_ > 0 ? ru_.height() / cell_ : 0;
-    const int columns = std::min(appState().LastColumn + 1, shownColumns_);
+    const int columns = std::min(grid_.LastColumn + 1, shownColumns_);
     const std::vector<int> shownBefore = shown_;
     const std::vector<char> exactBefore = rowExact_;
     for (int i = 0; i < rowCount; ++i) {
@@ -252,7 +252,7 @@ void WritePads::copyGlyph(int row, int padColumn, const GlyphCell& glyph) {
     const QRect src((code % 10) * cell_, (code / 10) * cell_, cell_, cell_);
     copyToBoth(*ruSheet, *huSheet, src, QPoint(padColumn * cell_, row * cell_));
     if (int* shown = shownRow(row); shown && padColumn >= 0 && padColumn < shownColumns_)
-        shown[padColumn] = cellKey(glyph, s.LeftToRight);
+        shown[padColumn] = cellKey(glyph, leftToRight_);
 }
 
 void WritePads::DrawOneBlock(QByteArrayView text, int row) {
@@ -274,12 +274,11 @@ void WritePads::drawChangedCells(QByteArrayView text, int row) {
     if (mark_ && strip.intersects(QRect(mark_->column * cell_, mark_->row * cell_, cell_, cell_)))
         hideCaret();
     wanted_.assign(size_t(shownColumns_), BlankCell);
-    const bool leftToRight = appState().LeftToRight;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const GlyphCell glyph = GetGlyphCell(static_cast<unsigned char>(text[i]));
         const int k = padColumn(int(i));
         if (k >= 0 && k < shownColumns_)
-            wanted_[size_t(k)] = cellKey(glyph, leftToRight);
+            wanted_[size_t(k)] = cellKey(glyph, leftToRight_);
     }
     const int* shown = shownRow(row);
     for (int k = 0; k < shownColumns_; ++k) {

@@ -17,7 +17,7 @@ namespace {
 void referenceBlock(WritePads& pads, QByteArrayView text, int row) {
     pads.blankRow(row);
     for (qsizetype i = 0; i < text.size(); ++i)
-        pads.drawGlyphCell(row, WritePads::padColumn(int(i)), static_cast<unsigned char>(text[i]));
+        pads.drawGlyphCell(row, pads.padColumn(int(i)), static_cast<unsigned char>(text[i]));
 }
 
 int unmappedIn(QByteArrayView text) {
@@ -44,6 +44,7 @@ struct Pair {
         box.setWrapWidth(appState().LastColumn + 1);
         box.setText("abc x1\r\nSGKQWO\r\n\r\nz.,x ab\r\nlong line of text");
         for (WritePads* p : {&pads, &reference}) {
+            p->setGrid(sharedGrid());
             p->setSheets(syntheticSheets(appState().CellPixels));
             p->setBackgrounds(RuBack, HuBack);
             p->resize(client);
@@ -121,9 +122,12 @@ struct Pair {
             reference.drawGlyphCell(row, column, c);
             return "drawGlyphCell";
         }
-        case 12:
-            s.LeftToRight = !s.LeftToRight;
+        case 12: {
+            const bool leftToRight = !pads.leftToRight();
+            pads.setLeftToRight(leftToRight);
+            reference.setLeftToRight(leftToRight);
             return "direction";
+        }
         case 13: {
             const GlyphSheets sheets =
                 pick(0, 1) ? otherSheets(s.CellPixels) : syntheticSheets(s.CellPixels);
