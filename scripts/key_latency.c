@@ -4,6 +4,11 @@
 // time from sending the key to the last damage report of its burst (the burst ends
 // after `quiet` ms without damage).
 //
+// A window that repaints by itself now and then (a clock) would lengthen the trial
+// it falls into, so keys are sent only early in the quiet after such a repaint:
+// damage seen between trials counts as a tick, and a key waits for the next tick
+// when the last one is more than TickGapMs old. A window without ticks is not held.
+//
 //   key_latency WINDOW KEYSYM COUNT [PAUSE_MS] [QUIET_MS]
 //
 // Prints every trial in microseconds, then the median, the mean and the 90th
@@ -15,6 +20,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+
+// A key goes out at most this long after the last tick, so that the trial ends well
+// before the next one (a clock repaints once a second).
+#define TickGapMs 600
 
 static double nowUs(void) {
     struct timespec t;
@@ -74,9 +83,23 @@ int main(int argc, char** argv) {
 
     double* trials = calloc(count, sizeof(double));
     int done = 0;
+    double tick = 0;
+    int ticking = 1;
     for (int i = 0; i < count; ++i) {
-        // Let the previous burst and anything else settle first.
-        lastDamage(dpy, damageEvent, nowUs(), pauseMs * 1000.0, pauseMs * 1000.0);
+        // Let the previous burst and anything else settle first, right after a tick.
+        for (;;) {
+            const double seen =
+                lastDamage(dpy, damageEvent, nowUs(), pauseMs * 1000.0, pauseMs * 1000.0);
+            if (seen)
+                tick = seen;
+            if (!ticking || (tick && nowUs() - tick < TickGapMs * 1000.0))
+                break;
+            const double next = lastDamage(dpy, damageEvent, nowUs(), 0, 1500000);
+            if (next)
+                tick = next;
+            else
+                ticking = 0; // nothing repaints by itself
+        }
         const double start = nowUs();
         XTestFakeKeyEvent(dpy, code, True, 0);
         XTestFakeKeyEvent(dpy, code, False, 0);

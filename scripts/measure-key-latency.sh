@@ -36,6 +36,8 @@ fi
 "$build/src/cli/talverin-cli" translate "$work/text.txt" --columns 2000 -o "$work/doc.trd"
 
 export DISPLAY=$display
+# The editor's recovery copy goes into the scratch folder, not the user's.
+export XDG_STATE_HOME=$work/state
 if ! xdpyinfo >/dev/null 2>&1; then
     Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)

@@ -133,7 +133,7 @@ private:
     void resetShown();
     void forgetShown();
     void moveShown(int fromRow, int toRow, int rowCount);
-    int* shownRow(int row); // null for a row outside the pads
+    int* shownRow(int row);   // null for a row outside the pads
     void written(QRect rect); // a drawing covered rect: drops a covered mark
     void buildBlankStrips();
     void buildMarkMask();
