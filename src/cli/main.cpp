@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -134,6 +135,17 @@ int runCommand(QStringList args, QByteArrayList rawArgs) {
     return 2;
 }
 
+// A command that takes in more than the memory holds (a huge document, a limit
+// on the process) fails with a message instead of ending by an abort.
+int runGuarded(const QStringList& args, const QByteArrayList& rawArgs) {
+    try {
+        return runCommand(args, rawArgs);
+    } catch (const std::bad_alloc&) {
+        std::fputs("talverin-cli: not enough memory for the work\n", stderr);
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +156,5 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         rawArgs << QByteArray(argv[i]);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    return checkedOutput(runCommand(QCoreApplication::arguments().mid(1), rawArgs), stdoutClosed);
+    return checkedOutput(runGuarded(QCoreApplication::arguments().mid(1), rawArgs), stdoutClosed);
 }

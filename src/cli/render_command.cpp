@@ -51,6 +51,10 @@ QString parse(const QStringList& args, RenderArgs& out) {
             out.file = arg;
             continue;
         }
+        static const QStringList options = {"--script", "--direction", "--cell", "--columns",
+                                            "--weight", "--font",      "-o"};
+        if (!options.contains(arg))
+            return QStringLiteral("unknown option '%1'").arg(arg);
         if (i + 1 >= args.size())
             return QStringLiteral("%1 needs a value").arg(arg);
         const QString value = args[++i];

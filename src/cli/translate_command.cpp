@@ -52,6 +52,13 @@ std::optional<BreakMode> modeFromOption(const QString& value) {
     return std::nullopt;
 }
 
+bool isOption(const QByteArray& name) {
+    for (const char* known : {"--mode", "--spacing", "--columns", "--limit", "-o"})
+        if (name == known)
+            return true;
+    return false;
+}
+
 // One option and its value; an error text when the value is wrong.
 QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& options) {
     const QString value = QString::fromLocal8Bit(raw);
@@ -101,8 +108,13 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
         }
         QByteArray name = arg;
         QByteArray value;
-        if (const qsizetype equals = arg.indexOf('='); arg.startsWith("--") && equals > 0) {
+        const qsizetype equals = arg.startsWith("--") ? arg.indexOf('=') : -1;
+        if (equals > 0)
             name = arg.left(equals);
+        // An unknown option is told as such, not as one missing its value.
+        if (!isOption(name))
+            return QStringLiteral("unknown option '%1'").arg(QString::fromLocal8Bit(name));
+        if (equals > 0) {
             value = arg.mid(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];

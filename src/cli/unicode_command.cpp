@@ -6,6 +6,7 @@
 #include "editor/old_hungarian.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cstdio>
 #include <limits>
@@ -22,7 +23,11 @@ int failure(const char* command, const QString& message) {
     return 1;
 }
 
-// Standard output when `path` is empty or "-", else the one save routine.
+QString emptyOutputText() {
+    return QStringLiteral("-o needs a file name (or - for standard output)");
+}
+
+// Standard output when `path` is empty (no -o) or "-", else the one save routine.
 QString writeOutput(const QString& path, const QByteArray& bytes) {
     if (!path.isEmpty() && path != u"-")
         return saveFile(path, bytes);
@@ -45,6 +50,11 @@ std::optional<RtlMarks> marksFromOption(const QString& value) {
 // A UTF-8 text file, whole; nothing and the reason when it cannot be read or is
 // not UTF-8.
 std::optional<QString> readUtf8File(const QString& path, QString& error) {
+    // A pipe or a device might never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        error = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
@@ -91,6 +101,8 @@ int runUnicode(const QStringList& args) {
                 return usageError(name, QStringLiteral("%1 needs a value").arg(arg));
             const QString value = args[++i];
             if (arg == u"-o") {
+                if (value.isEmpty())
+                    return usageError(name, emptyOutputText());
                 output = value;
             } else if (const auto marks = marksFromOption(value)) {
                 options.marks = *marks;
@@ -139,6 +151,8 @@ int runFromUnicode(const QStringList& args) {
             if (i + 1 >= args.size())
                 return usageError(name, QStringLiteral("-o needs a value"));
             output = args[++i];
+            if (output.isEmpty())
+                return usageError(name, emptyOutputText());
         } else if (arg.startsWith(u'-')) {
             return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
         } else if (!file.isEmpty()) {

@@ -410,8 +410,9 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
     }
     if (jumped && text1_.selLength() > 0) {
         pads_.hideCaret();
+        const PadGrid& grid = pads_.grid();
         for (const selection::PadCell& cell : MouseSelection::selectedCells(
-                 text1_, {s.LastColumn, s.LastRow, s.CellPixels}, s.LeftToRight))
+                 text1_, {grid.LastColumn, grid.LastRow, grid.CellPixels}, pads_.leftToRight()))
             pads_.invertCell(cell.row, cell.column);
         out.selectionMade = true;
     }

@@ -34,4 +34,21 @@ TEST(CliHelp, EverySubcommandTakesHelp) {
     }
 }
 
+// A misspelt option is named as unknown, also as the last argument where it has no
+// value after it. spell is left out: its key text may start with a hyphen.
+TEST(CliHelp, EverySubcommandNamesAnUnknownOption) {
+    for (const QString& command : listedCommands()) {
+        if (command == u"spell")
+            continue;
+        for (const QStringList& args :
+             {QStringList{"--bogus"}, QStringList{"--bogus", "1"}, QStringList{"--bogus=1"}}) {
+            SCOPED_TRACE((command + ' ' + args.join(' ')).toStdString());
+            const CliResult r = runCli(QStringList{command} + args);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_TRUE(r.err.contains("--bogus")) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("unknown")) << r.err.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -318,7 +318,7 @@ TEST(Typing, ShiftedMovesSelectAndShowTheSelectionAsADragDoes) {
     for (bool leftToRight : {true, false}) {
         SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
         Editor ed(7, 3, 8);
-        appState().LeftToRight = leftToRight;
+        ed.pads.setLeftToRight(leftToRight);
         ed.load("abcd\r\nefgh");
         ed.press(PadKey::Right);
         pressShifted(ed, PadKey::Right);

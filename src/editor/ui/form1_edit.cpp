@@ -1,6 +1,7 @@
 // The Edit menu and the mouse selection on the pads: the selection is the key-text
 // box's own, shown on the pads by inverted cells.
 #include "app/app_state.h"
+#include "app/save_file.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
 #include "editor/mouse_selection.h"
@@ -10,6 +11,7 @@
 #include "editor/write_pads.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 
@@ -23,6 +25,14 @@ void copyToClipboard(const KeyTextBox& box) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(selection::clipboardText(box.selectedText()));
+}
+
+QByteArray bitmapBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 } // namespace
@@ -46,7 +56,7 @@ bool Form1::isDragging() const {
 
 void Form1::padMousePress(QPoint pixel) {
     AppState& s = appState();
-    const MouseSelection::Press press = mouse_->press(gridOf(grid_), s.LeftToRight, pixel);
+    const MouseSelection::Press press = mouse_->press(gridOf(grid_), leftToRight(), pixel);
     s.FirstVisibleLine = Text1->firstVisibleLine();
     if (press.mirrored) {
         // A press on a right-to-left pad switches to left to right and puts the caret
@@ -154,7 +164,7 @@ void Form1::editSelectScreen() {
     s.FirstVisibleLine = Text1->firstVisibleLine();
     s.LineCount = Text1->lineCount();
     const selection::ScreenSelection screen =
-        selection::selectScreen(*Text1, gridOf(grid_), s.LeftToRight);
+        selection::selectScreen(*Text1, gridOf(grid_), leftToRight());
     for (const selection::PadCell& cell : screen.cells)
         invertCell(cell.row, cell.column);
     repaintPads();
@@ -177,11 +187,12 @@ void Form1::editCapture() {
     hideCaretMark();
     QCoreApplication::processEvents();
     // The picture goes on the clipboard from the scratch file, as printing reads it
-    // back too; should the file not be written, the pad's picture itself goes.
+    // back too; should the file not be written (a full disk, something other than
+    // a file under its name), the pad's picture itself goes.
     const QImage pad = runicPadImage();
     const QString path = selection::capturePicturePath();
     QImage picture;
-    if (pad.save(path, "BMP"))
+    if (saveFile(path, bitmapBytes(pad)).isEmpty())
         picture.load(path, "BMP");
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->setImage(picture.isNull() ? pad : picture);

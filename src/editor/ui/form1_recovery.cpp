@@ -58,7 +58,9 @@ bool Form1::bringBackRecoveryCopy() {
 }
 
 void Form1::writeRecoveryCopyWhenDue() {
-    if (!recovery_ || reading_)
+    // While Open reads, or the font makers run (the text waits for the new layout,
+    // the box is empty), the box does not hold the document.
+    if (!recovery_ || reading_ || !loaded_)
         return;
     recovery_->noteRevision(Text1->revision(), recoveryClock_.elapsed());
     if (!recovery_->due(recoveryClock_.elapsed()))

@@ -32,7 +32,8 @@ void MemoryTab::buildFrame(Frame& f, const QString& caption, int y, const QStrin
     }
     f.picture = new InfoPicture(frame);
     f.picture->setGeometry(twipsRect(4080, pieY, 1600, 1000));
-    f.canvas = PieCanvas::make(1600, 1000, frame->palette().color(QPalette::Window));
+    f.canvas = PieCanvas::make(1600, 1000, frame->palette().color(QPalette::Window),
+                               wholeTwipsPerPixel(frame->screen()));
     f.picture->setImage(f.canvas.image);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Whole pixels of a length in twips on the screen the windows open on.
 int px(int twips) {
-    return static_cast<int>(twips / twipsPerPixel(nullptr));
+    return twipsToPixels(twips);
 }
 
 constexpr int PictureSide = 108;

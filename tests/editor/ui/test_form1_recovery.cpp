@@ -116,4 +116,18 @@ TEST_F(Form1Recovery, NewDropsTheCopy) {
     EXPECT_FALSE(QFile::exists(copyPath()));
 }
 
+// The font makers take the text out of the box until the new layout: the copy
+// stays as it was all that while.
+TEST_F(Form1Recovery, TheCopyOutlastsTheFontMakers) {
+    leaveCopy("elso sor");
+    recorder.answers = {int(QMessageBox::Yes)};
+    ASSERT_TRUE(form.keepRecoveryCopy());
+    form.runCommand(Command::Fonts);
+    EXPECT_FALSE(
+        waitFor([&] { return !QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 1500));
+    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
+    form.showEditor();
+    EXPECT_EQ(text(), QByteArray("elso sor"));
+}
+
 } // namespace
