@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -240,6 +241,14 @@ bool FindFieldPair::userEvent(QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::WindowActivate:
+        // A line edit without the keyboard drops its selection, queued, when its
+        // window comes up; the highlight is put back after that.
+        static_cast<QObject*>(w_.user)->event(event);
+        QTimer::singleShot(0, this, [this] {
+            w_.user->setSelection(int(line_.highlightStart()), int(line_.highlightLength()));
+        });
+        return true;
     case QEvent::ContextMenu:
         // The box's own menu first (it may paste a text), then its text is taken.
         static_cast<QObject*>(w_.user)->event(event);

@@ -164,6 +164,25 @@ TEST_F(FindWindow, TextsAndSpellingCarryOverToTheNextShowing) {
     EXPECT_EQ(spelling(), "ASZONY~");
 }
 
+// A line edit drops its selection when its window becomes active unless it has the
+// keyboard; the spelling boxes never have it and keep their highlight.
+TEST_F(FindWindow, HighlightSurvivesTheWindowComingUp) {
+    setDocument("abc");
+    open(Command::Find, "aS");
+    whileShown = [this](frmFind& w) {
+        w.show();
+        w.activateWindow();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 200)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(w.isActiveWindow());
+        EXPECT_EQ(highlighted(), "A");
+        w.hide();
+    };
+    open(Command::Find);
+}
+
 TEST_F(FindWindow, FindNextAndPreviousSelectInTheEditor) {
     setDocument("kas\r\nSas kas", 0);
     open(Command::Find, "s");
