@@ -462,7 +462,8 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         // when the caret ended further down (on a wrap boundary two lines below):
         // rewrapping can pull a word back onto the line above the changed one.
         const int top = int(std::min<qsizetype>(s.CaretRow, keyLine_ - first)) - 1;
-        pads_.blankRow(s.CaretRow);
+        if (s.CaretRow > pads_.grid().LastRow)
+            pads_.blankRow(s.CaretRow); // a caret row the redraw below does not reach
         int row = top;
         pads_.PageScroll(row, first + top, first + pads_.grid().LastRow);
         pads_.showCaret();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/glyph_code.h"
 #include "editor/glyph_sheets.h"
 #include "editor/layout_math.h"
 
@@ -10,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class KeyTextBox;
 
@@ -26,8 +28,10 @@ class KeyTextBox;
 // from the shared state typing keeps.
 //
 // The pads keep track of the one caret mark they show (an XOR circle), so that
-// removing it never draws a second one, and of the pixels changed since the window
-// last asked (repaint region).
+// removing it never draws a second one, of the pixels changed since the window
+// last asked (repaint region), and of the glyph every cell shows, so that drawing
+// a line again copies only the cells that change: typing in the middle of a page
+// redraws the rows below the caret, and most of them stay as they were.
 class WritePads {
 public:
     explicit WritePads(const KeyTextBox& text1);
@@ -54,8 +58,10 @@ public:
     // Both pads to their background; no caret mark.
     void clear();
 
-    // Display line `text` into pad row `row` on both pads, after clearing the row.
-    // Rows outside the pad are clipped.
+    // Display line `text` into pad row `row` on both pads, as if the row were
+    // cleared first (cells already showing their glyph are left as they are; the
+    // beep of an unmapped character sounds all the same). Rows outside the pad are
+    // clipped.
     void DrawOneBlock(QByteArrayView text, int row);
     // Display lines start..end into rows row, row + 1, ...; row is advanced past the
     // last row drawn. Lines that do not exist draw blank rows.
@@ -121,6 +127,13 @@ private:
     void copyToBoth(const QImage& ruSrc, const QImage& huSrc, QRect srcRect, QPoint dst);
     void moveRows(int fromRow, int toRow, int rowCount);
     void toggleMarkAt(int row, int padColumn);
+    void drawChangedCells(QByteArrayView text, int row);
+    void copyGlyph(int row, int padColumn, const GlyphCell& glyph);
+    // The record of what the cells show (see shown_).
+    void resetShown();
+    void forgetShown();
+    void moveShown(int fromRow, int toRow, int rowCount);
+    int* shownRow(int row);   // null for a row outside the pads
     void written(QRect rect); // a drawing covered rect: drops a covered mark
     void buildBlankStrips();
     void buildMarkMask();
@@ -139,6 +152,17 @@ private:
     int cell_ = 0;
     QList<QPoint> markMask_; // pixels of the circle, relative to its cell
     std::optional<Mark> mark_;
+    // What each cell of the pads shows: BlankCell (the row strip's background) or
+    // the sheet and code it was copied from, row after row, shownColumns_ cells a
+    // row, every cell that reaches into the pads. A row is exact while its pixels
+    // are nothing but those cells and the caret mark; an inverted cell or a drawing
+    // the record cannot follow makes it inexact, and its next line drawing clears
+    // the whole row as before.
+    std::vector<int> shown_;
+    std::vector<char> rowExact_;
+    std::vector<int> wanted_; // scratch: the cells of the line being drawn
+    int shownColumns_ = 0;
+    int shownRows_ = 0;
     qsizetype shownFirst_ = 0;
     QRect dirty_;
 };

@@ -52,7 +52,8 @@ TEST(Typing, TheLastTwoCellsOfARowRedrawFromTheRowAbove) {
     KeyOutcome out = ed.type('f'); // column 5: still the fast path
     EXPECT_EQ(out.repaint, cellRect(1, 5) | cellRect(1, 6));
     out = ed.type('g'); // column 6 = LastColumn - 1: rows 0.. redrawn
-    EXPECT_TRUE(out.repaint.contains(QRect(0, 0, 8 * 8, 4 * 8)));
+    // Only the cells that change are copied: the new glyph, and the mark moved on.
+    EXPECT_EQ(out.repaint, cellRect(1, 6) | cellRect(1, 7));
     EXPECT_TRUE(ed.matchesFreshPicture());
     ed.typeText("h "); // fills the row, then wraps onto a new line
     EXPECT_EQ(ed.box.lineCount(), 3);

@@ -104,21 +104,15 @@ QRadioButton* frmFormator::addSpacingOption(QWidget* frame, const char* name, co
 }
 
 void frmFormator::chooseBreakMode(BreakMode mode) {
-    breakMode_ = mode;
     appState().BreakMode = breakModeName(mode);
     if (cmdOK)
         cmdOK->setFocus();
 }
 
 void frmFormator::chooseLineSpacing(LineSpacing spacing) {
-    lineSpacing_ = spacing;
     appState().LineSpacing = lineSpacingName(spacing);
     if (cmdOK)
         cmdOK->setFocus();
-}
-
-FormatSettings frmFormator::chosenSettings() const {
-    return {breakMode_, lineSpacing_, appState().LastColumn};
 }
 
 void frmFormator::reject() {}

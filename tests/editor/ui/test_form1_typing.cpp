@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -199,3 +200,14 @@ TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheC
 }
 
 } // namespace
+
+TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
+    QLabel* panel = form.findChild<QLabel*>(QStringLiteral("panel6"));
+    ASSERT_NE(panel, nullptr);
+    const int width = panel->width();
+    const QString text = QStringLiteral("Write-pad Size: 1040 X 270 and somewhat more");
+    form.setPanelText(6, text);
+    EXPECT_GE(panel->width(), panel->sizeHint().width());
+    EXPECT_GT(panel->width(), width);
+    EXPECT_EQ(form.panelText(6), text);
+}
