@@ -1,19 +1,26 @@
 // Write pads and typing on the pads of a 1920 x 1080 screen (18-pixel cells, 104 x
 // 26 cells a pad): a keystroke at the end of a 1 KB and of a 1 MB document, a full
-// RefreshWritePads, and a one-row scroll.
+// RefreshWritePads, and a one-row scroll; and in the editor window itself, a key
+// typed in the middle of a page and at the end of the text, up to both pads and the
+// status bar painted.
 //
-// Run with --benchmark_repetitions=10 to read medians.
+// Run with --benchmark_repetitions=10 to read medians. The window benchmarks run on
+// the offscreen platform; QT_QPA_PLATFORM=xcb under an X server adds the copy to
+// the screen.
 
 #include "app/app_state.h"
 #include "editor/glyph_sheets.h"
 #include "editor/key_text_box.h"
 #include "editor/typing.h"
+#include "editor/ui/form1.h"
 #include "editor/write_pads.h"
 #include "hungarian_sample.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -78,6 +85,7 @@ struct Bench {
         box.setWrapWidth(LastColumn + 1);
         box.setVisibleLines(LastRow + 1);
         GlyphSheets sheets{sheet(4, 10), sheet(4, 60), sheet(4, 110), sheet(5, 160), sheet(5, 210)};
+        pads.setGrid({Cell, LastColumn, LastRow, 0});
         pads.setSheets(sheets);
         pads.setBackgrounds(Qt::white, Qt::white);
         pads.resize(QSize(1880, 485));
@@ -145,5 +153,92 @@ void BM_ScrollOneRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMicrosecond);
+
+// Paragraphs of eight corpus lines each, so the box wraps them over several rows.
+QByteArray paragraphs(qsizetype size) {
+    QByteArray doc = document(size);
+    int line = 0;
+    for (qsizetype i = doc.indexOf("\r\n"); i >= 0; i = doc.indexOf("\r\n", i + 1))
+        if (++line % 8 != 0)
+            doc.replace(i, 2, " ");
+    return doc;
+}
+
+// The editor window at 1920 x 1080 holding 64 KB of paragraphs, its caret on the
+// middle row of the page or at the end of the text.
+struct Window {
+    Form1 form;
+
+    explicit Window(bool atTextEnd) {
+        resetAppState();
+        form.ensureLoaded();
+        const int cell = appState().CellPixels;
+        auto cellSheet = [cell](int rows, int tone) {
+            QImage image(10 * cell, rows * cell, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            for (int code = 0; code < rows * 10; ++code)
+                p.fillRect((code % 10) * cell + 3, (code / 10) * cell + 3, cell - 6, cell - 6,
+                           QColor(tone, code * 5, 255 - code * 5));
+            return image;
+        };
+        form.setRunicSheets(cellSheet(4, 10), cellSheet(4, 60));
+        form.setHungarianSheets(cellSheet(4, 110), cellSheet(5, 160), cellSheet(5, 210));
+        form.showEditor();
+        form.setWindowState(Qt::WindowNoState); // a 1920 x 1080 screen on any platform
+        form.setGeometry(0, 0, 1920, 1080);
+        QApplication::processEvents();
+        KeyTextBox& box = form.keyTextBox();
+        box.setText(paragraphs(64 << 10));
+        if (atTextEnd) {
+            box.select(box.length(), 0);
+        } else {
+            // Column 30 of the display line on the middle row of a page inside the text.
+            const qsizetype line = 200 + appState().LastRow / 2;
+            box.select(box.lineIndex(200), 0);
+            form.followCaret();
+            box.select(box.lineIndex(line) + 30, 0);
+        }
+        form.followCaret();
+        QApplication::processEvents();
+    }
+
+    void key(int qtKey, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(form.centralWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(form.centralWidget(), &release);
+    }
+    // Runs the repaints the key asked for: the pads and the status panels.
+    static void paint() { QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+};
+
+// One letter typed and painted; the Backspace that takes it away again (a full
+// redraw of the page) is not measured, so every key meets the same page.
+void keyOnScreen(benchmark::State& state, bool atTextEnd) {
+    Window w(atTextEnd);
+    for (auto _ : state) {
+        w.key(Qt::Key_A, QStringLiteral("a"));
+        Window::paint();
+        state.PauseTiming();
+        w.key(Qt::Key_Backspace, QString());
+        Window::paint();
+        state.ResumeTiming();
+    }
+    state.SetLabel(QStringLiteral("%1 x %2 cells")
+                       .arg(appState().LastColumn + 1)
+                       .arg(appState().LastRow + 1)
+                       .toStdString());
+}
+
+void BM_MidPageKeyOnScreen(benchmark::State& state) {
+    keyOnScreen(state, false);
+}
+BENCHMARK(BM_MidPageKeyOnScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_TextEndKeyOnScreen(benchmark::State& state) {
+    keyOnScreen(state, true);
+}
+BENCHMARK(BM_TextEndKeyOnScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/start/start_routine.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,19 @@ bool firstLongOptionIsUnknown(const QStringList& args) {
     return false;
 }
 
+// Writes an answer to standard output: 0 when all of it arrived, else 1 and the
+// reason on standard error (a full disk, a closed output).
+int answer(const QByteArray& text) {
+    const bool written =
+        std::fwrite(text.data(), 1, size_t(text.size()), stdout) == size_t(text.size());
+    const int writeError = errno;
+    if (written && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "talverin: cannot write the output: %s\n",
+                 std::strerror(written ? errno : writeError));
+    return 1;
+}
+
 // --help and --version answer before the application object exists, so they work
 // on a terminal without a display. Returns the exit status, or -1 to go on.
 int answerOnTerminal(int argc, char** argv) {
@@ -25,16 +39,10 @@ int answerOnTerminal(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     const ProgramArgs parsed = parseProgramArgs(args);
-    if (parsed.action == ProgramArgs::Action::Help) {
-        const QByteArray text = programUsage().toUtf8();
-        const bool written =
-            std::fwrite(text.data(), 1, size_t(text.size()), stdout) == size_t(text.size()) &&
-            std::fflush(stdout) == 0;
-        return written ? 0 : 1;
-    }
+    if (parsed.action == ProgramArgs::Action::Help)
+        return answer(programUsage().toUtf8());
     if (parsed.action == ProgramArgs::Action::Version)
-        return std::printf("talverin %s\n", TALVERIN_VERSION) > 0 && std::fflush(stdout) == 0 ? 0
-                                                                                              : 1;
+        return answer(QByteArray("talverin " TALVERIN_VERSION "\n"));
     // A long option of ours that is misspelt is told without a display too; the
     // one-dash options belong to the application object, which reads them later.
     if (parsed.action == ProgramArgs::Action::UsageError && firstLongOptionIsUnknown(args)) {
@@ -62,8 +70,7 @@ int main(int argc, char** argv) {
     // The font makers close themselves while the editor is hidden; the program
     // ends only through the Exit command (or closing the editor, which asks it).
     QApplication::setQuitOnLastWindowClosed(false);
-    Main();
-    if (!parsed.file.isEmpty())
-        openWhenEditorIsUp(parsed.file);
+    Main({parsed.splash});
+    continueWhenEditorIsUp(parsed.file);
     return QApplication::exec();
 }

@@ -13,6 +13,8 @@ ProgramArgs parseProgramArgs(const QStringList& args) {
         } else if (!optionsEnded && arg == QLatin1String("--version")) {
             result.action = ProgramArgs::Action::Version;
             return result;
+        } else if (!optionsEnded && arg == QLatin1String("--no-splash")) {
+            result.splash = false;
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             result.action = ProgramArgs::Action::UsageError;
             result.error = QStringLiteral("unknown option '%1'").arg(arg);
@@ -30,12 +32,13 @@ ProgramArgs parseProgramArgs(const QStringList& args) {
 
 QString programUsage() {
     return QStringLiteral(
-        "Usage: talverin [FILE.trd]\n"
+        "Usage: talverin [--no-splash] [FILE.trd]\n"
         "\n"
         "Talverin, an editor for writing Hungarian in the Old Hungarian runic script.\n"
         "With FILE, the document is opened once the editor is up, as File > Open does.\n"
         "\n"
         "Options:\n"
-        "  --help     show this text\n"
-        "  --version  show the version\n");
+        "  --no-splash  start without the animated splash\n"
+        "  --help       show this text\n"
+        "  --version    show the version\n");
 }

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The editor's command line: `talverin [FILE.trd]`, `--help`, `--version`.
+// The editor's command line: `talverin [--no-splash] [FILE.trd]`, `--help`,
+// `--version`.
 // `args` are the arguments after the program's name, less the options the
 // application object takes for itself (-platform, -style...). main() looks for
 // --help and --version before that object exists, so they answer on a terminal
@@ -11,8 +12,9 @@
 struct ProgramArgs {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::Run;
-    QString file;  // the document to open once the editor is up; empty for none
-    QString error; // for UsageError
+    QString file;       // the document to open once the editor is up; empty for none
+    bool splash = true; // false with --no-splash
+    QString error;      // for UsageError
 };
 
 ProgramArgs parseProgramArgs(const QStringList& args);

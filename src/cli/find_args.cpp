@@ -38,7 +38,7 @@ bool takeNumber(const QString& value, qsizetype minimum, qsizetype& out) {
 
 } // namespace
 
-std::optional<FindArgs> parseFindArgs(const FindCommandSpec& spec, const QStringList& args,
+std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QStringList& args,
                                       QString* error) {
     FindArgs a;
     QStringList positional;
@@ -56,12 +56,12 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSpec& spec, const QString
             a.json = true;
             continue;
         }
-        if (arg == u"--previous" && spec.takesPrevious) {
+        if (arg == u"--previous" && syntax.takesPrevious) {
             a.previous = true;
             continue;
         }
-        const bool valued = arg == u"--columns" || (arg == u"--from" && spec.takesFrom) ||
-                            (arg == u"-o" && spec.needsOutput);
+        const bool valued = arg == u"--columns" || (arg == u"--from" && syntax.takesFrom) ||
+                            (arg == u"-o" && syntax.needsOutput);
         if (!valued) {
             *error = QStringLiteral("unknown option '%1'").arg(arg);
             return std::nullopt;
@@ -88,10 +88,10 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSpec& spec, const QString
             a.columns = int(number);
         }
     }
-    if (positional.size() != 1 + spec.textCount) {
+    if (positional.size() != 1 + syntax.textCount) {
         *error = QStringLiteral("expected FILE and %1 key text%2 (try --help)")
-                     .arg(spec.textCount)
-                     .arg(spec.textCount == 1 ? "" : "s");
+                     .arg(syntax.textCount)
+                     .arg(syntax.textCount == 1 ? "" : "s");
         return std::nullopt;
     }
     a.file = positional.takeFirst();
@@ -105,7 +105,7 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSpec& spec, const QString
         *error = QStringLiteral("the text to find is empty");
         return std::nullopt;
     }
-    if (spec.needsOutput && a.output.isEmpty()) {
+    if (syntax.needsOutput && a.output.isEmpty()) {
         *error = QStringLiteral("-o OUT is needed");
         return std::nullopt;
     }

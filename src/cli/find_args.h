@@ -20,7 +20,7 @@ struct FindArgs {
 };
 
 // What a command accepts: its name, how many key texts, which options.
-struct FindCommandSpec {
+struct FindCommandSyntax {
     const char* name;
     int textCount;
     bool takesFrom;
@@ -32,7 +32,7 @@ struct FindCommandSpec {
 // The parsed arguments, or nothing with a one-line reason in *error. The texts must
 // be key text: characters of the key-text alphabet, no line break; the first may
 // not be empty.
-std::optional<FindArgs> parseFindArgs(const FindCommandSpec& spec, const QStringList& args,
+std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QStringList& args,
                                       QString* error);
 
 // Loads a document as the editor's Open loads it into an empty key-text box of

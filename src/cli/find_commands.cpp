@@ -1,5 +1,6 @@
 // talverin-cli find, count and replace: the find window's operations on a document
 // loaded as the editor's Open loads it.
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "cli/find_args.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const FindCommandSpec findSpec{
+const FindCommandSyntax findSyntax{
     "find",
     1,
     true,
@@ -24,7 +25,7 @@ const FindCommandSpec findSpec{
     "Lines are the editor's display lines at N columns (default 55). Exit status 1\n"
     "when the text is not found.\n"};
 
-const FindCommandSpec countSpec{
+const FindCommandSyntax countSyntax{
     "count",
     1,
     true,
@@ -35,7 +36,7 @@ const FindCommandSpec countSpec{
     "too), below POS and in the whole document, as the find window's Up, Down and\n"
     "All counts do, and prints Up-count=U, Down-count=D and All-count=A.\n"};
 
-const FindCommandSpec replaceSpec{
+const FindCommandSyntax replaceSyntax{
     "replace",
     2,
     false,
@@ -55,29 +56,29 @@ void writeJson(const QJsonObject& object) {
     std::fputc('\n', stdout);
 }
 
-int fail(const FindCommandSpec& spec, const QString& what, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", spec.name, qPrintable(what),
-                 qPrintable(message));
+int fail(const FindCommandSyntax& syntax, const QString& what, const QString& message) {
+    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", syntax.name, nativeName(what).constData(),
+                 nativeName(message).constData());
     return 1;
 }
 
 // Parses the arguments and loads the document; the exit status when that ends the
 // run (help shown, usage error, unreadable file).
-std::optional<int> prepare(const FindCommandSpec& spec, const QStringList& args, FindArgs& out,
+std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& args, FindArgs& out,
                            KeyTextBox& box) {
     if (args.contains(u"--help") || args.contains(u"-h")) {
-        std::fputs(spec.usage, stdout);
+        std::fputs(syntax.usage, stdout);
         return 0;
     }
     QString error;
-    std::optional<FindArgs> parsed = parseFindArgs(spec, args, &error);
+    std::optional<FindArgs> parsed = parseFindArgs(syntax, args, &error);
     if (!parsed) {
-        std::fprintf(stderr, "talverin-cli %s: %s\n", spec.name, qPrintable(error));
+        std::fprintf(stderr, "talverin-cli %s: %s\n", syntax.name, nativeName(error).constData());
         return 2;
     }
     out = *parsed;
     if (!loadDocument(out.file, out.columns, box, &error))
-        return fail(spec, out.file, error);
+        return fail(syntax, out.file, error);
     return std::nullopt;
 }
 
@@ -86,7 +87,7 @@ std::optional<int> prepare(const FindCommandSpec& spec, const QStringList& args,
 int runFind(const QStringList& args) {
     FindArgs a;
     KeyTextBox box;
-    if (std::optional<int> status = prepare(findSpec, args, a, box))
+    if (std::optional<int> status = prepare(findSyntax, args, a, box))
         return *status;
     FindSession session;
     session.SearchStart = a.from;
@@ -108,7 +109,7 @@ int runFind(const QStringList& args) {
 int runCount(const QStringList& args) {
     FindArgs a;
     KeyTextBox box;
-    if (std::optional<int> status = prepare(countSpec, args, a, box))
+    if (std::optional<int> status = prepare(countSyntax, args, a, box))
         return *status;
     FindSession session;
     session.SearchStart = a.from;
@@ -129,12 +130,12 @@ int runCount(const QStringList& args) {
 int runReplace(const QStringList& args) {
     FindArgs a;
     KeyTextBox box;
-    if (std::optional<int> status = prepare(replaceSpec, args, a, box))
+    if (std::optional<int> status = prepare(replaceSyntax, args, a, box))
         return *status;
     FindSession session;
     const ReplaceAllReport r = session.replaceAll(box, a.texts[0], a.texts[1]);
     if (const QString error = saveFile(a.output, box.text()); !error.isEmpty())
-        return fail(replaceSpec, a.output, error);
+        return fail(replaceSyntax, a.output, error);
     if (a.json)
         writeJson({{"replacements", qint64(r.count)}, {"status", r.status}});
     else

@@ -19,6 +19,16 @@ struct TranslateOptions {
     qint64 limit = -1;
 };
 
+const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
+       [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
+  turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
+  --mode      how rows are broken (default word-and-line)
+  --spacing   single or double line spacing (default single)
+  --columns   characters in a pad row, at least 2 (default 55)
+  --limit     characters of the file used (default the whole file)
+  -o          the key-text file to write (default standard output)
+)";
+
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
     return 2;
@@ -40,6 +50,13 @@ std::optional<BreakMode> modeFromOption(const QString& value) {
     if (value == "word-and-line")
         return BreakMode::WordAndLineBreak;
     return std::nullopt;
+}
+
+bool isOption(const QByteArray& name) {
+    for (const char* known : {"--mode", "--spacing", "--columns", "--limit", "-o"})
+        if (name == known)
+            return true;
+    return false;
 }
 
 // One option and its value; an error text when the value is wrong.
@@ -91,8 +108,13 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
         }
         QByteArray name = arg;
         QByteArray value;
-        if (const qsizetype equals = arg.indexOf('='); arg.startsWith("--") && equals > 0) {
+        const qsizetype equals = arg.startsWith("--") ? arg.indexOf('=') : -1;
+        if (equals > 0)
             name = arg.left(equals);
+        // An unknown option is told as such, not as one missing its value.
+        if (!isOption(name))
+            return QStringLiteral("unknown option '%1'").arg(QString::fromLocal8Bit(name));
+        if (equals > 0) {
             value = arg.mid(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
@@ -149,6 +171,10 @@ QString translateFile(const TranslateOptions& options, QByteArray& keyText,
 } // namespace
 
 int runTranslate(const QByteArrayList& args) {
+    if (args.contains("--help") || args.contains("-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     TranslateOptions options;
     options.settings.lastColumn = 54; // a pad of 55 columns
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())

@@ -1,5 +1,6 @@
 // talverin-cli unicode / from-unicode: key text to Unicode's Old Hungarian
 // letters and back.
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "editor/document_file.h"
@@ -7,22 +8,31 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 int usageError(const char* command, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s\n", command, qPrintable(message));
+    std::fprintf(stderr, "talverin-cli %s: %s\n", command, nativeName(message).constData());
     return 2;
 }
 
 int failure(const char* command, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s\n", command, qPrintable(message));
+    std::fprintf(stderr, "talverin-cli %s: %s\n", command, nativeName(message).constData());
     return 1;
 }
 
-// Standard output when `path` is empty or "-", else the one save routine.
+QString emptyOutputText() {
+    return QStringLiteral("-o needs a file name (or - for standard output)");
+}
+
+// Standard output when `path` is empty (no -o) or "-", else the one save routine.
 QString writeOutput(const QString& path, const QByteArray& bytes) {
     if (!path.isEmpty() && path != u"-")
         return saveFile(path, bytes);
@@ -45,9 +55,20 @@ std::optional<RtlMarks> marksFromOption(const QString& value) {
 // A UTF-8 text file, whole; nothing and the reason when it cannot be read or is
 // not UTF-8.
 std::optional<QString> readUtf8File(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    // Opened by the name's own bytes, without waiting for a pipe, which is then
+    // refused with a device: either might never end.
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = S_ISREG(st.st_mode) ? file.errorString() : QStringLiteral("not a regular file");
+        ::close(fd);
         return std::nullopt;
     }
     if (file.size() > document_file::kMaxDocumentBytes) {
@@ -91,6 +112,8 @@ int runUnicode(const QStringList& args) {
                 return usageError(name, QStringLiteral("%1 needs a value").arg(arg));
             const QString value = args[++i];
             if (arg == u"-o") {
+                if (value.isEmpty())
+                    return usageError(name, emptyOutputText());
                 output = value;
             } else if (const auto marks = marksFromOption(value)) {
                 options.marks = *marks;
@@ -139,6 +162,8 @@ int runFromUnicode(const QStringList& args) {
             if (i + 1 >= args.size())
                 return usageError(name, QStringLiteral("-o needs a value"));
             output = args[++i];
+            if (output.isEmpty())
+                return usageError(name, emptyOutputText());
         } else if (arg.startsWith(u'-')) {
             return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
         } else if (!file.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -14,7 +15,8 @@ GlyphMapping nonLetter(int code, int charCode) {
     return {code, false, QString(QChar(charCode)), true};
 }
 
-// Step 7 of the mapping: the single characters, in their test order.
+// The characters outside the ranges mapGlyph tests first: the blank, the long
+// vowels, AK and the double letters, each with a glyph of its own.
 bool mapSingle(int c, GlyphMapping& out) {
     struct Single {
         int charCode;
@@ -53,6 +55,25 @@ GlyphMapping mapGlyph(int c) {
     if (mapSingle(c, single))
         return single;
     return {BlankGlyph, true, QStringLiteral(" "), false};
+}
+
+GlyphCell glyphCell(int charCode) {
+    static const std::array<GlyphCell, 256> table = [] {
+        std::array<GlyphCell, 256> cells;
+        for (int c = 0; c < 256; ++c) {
+            const GlyphMapping m = mapGlyph(c);
+            cells[c] = {m.code, m.isLetter, m.mapped};
+        }
+        return cells;
+    }();
+    return charCode >= 0 && charCode < 256 ? table[charCode] : GlyphCell{};
+}
+
+GlyphCell GetGlyphCell(int charCode) {
+    const GlyphCell cell = glyphCell(charCode);
+    if (!cell.mapped)
+        systemBeep();
+    return cell;
 }
 
 GlyphMapping GetGlyphCode(int charCode) {

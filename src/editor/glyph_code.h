@@ -19,11 +19,22 @@ struct GlyphMapping {
 // Pure mapping of one character code (0..255; other values are unmapped).
 GlyphMapping mapGlyph(int charCode);
 
+// The part of a mapping that drawing needs, read from a table made once, so that a
+// cell costs no string.
+struct GlyphCell {
+    int code = BlankGlyph;
+    bool isLetter = true;
+    bool mapped = false;
+};
+GlyphCell glyphCell(int charCode);
+
 // The editor's mapping: the pure mapping, with one beep for an unmapped character.
 // Its isLetter says which sheet the code is a cell of.
 GlyphMapping GetGlyphCode(int charCode);
 // The same, as a glyph code with the letter text given back.
 int GetGlyphCode(int charCode, QString& letterText);
+// The same cell and the same beep, without the letter text: for drawing.
+GlyphCell GetGlyphCell(int charCode);
 
 // The Hungarian spelling of a key text (the letter texts one after the other),
 // without beeping for unmapped characters, which spell as a blank.

@@ -33,6 +33,7 @@ struct KeyTextBox::Impl {
     std::deque<UndoStep> undo;
     qsizetype undoBytes = 0; // the removed texts the history holds
     bool typing = false;     // the last call was typeChar, so the next one joins its step
+    quint64 revision = 0;
 
     qsizetype selStart() const { return std::min(anchor, caret); }
     qsizetype selEnd() const { return std::max(anchor, caret); }
@@ -54,10 +55,49 @@ struct KeyTextBox::Impl {
             first = line - visible + 1;
     }
 
-    void moveCaret(qsizetype pos) {
+    // With extend the anchor stays where it is.
+    void moveCaret(qsizetype pos, bool extend = false) {
         typing = false;
-        anchor = caret = settle(pos);
+        caret = settle(pos);
+        if (!extend)
+            anchor = caret;
         scrollCaretIntoView();
+    }
+
+    char charAt(qsizetype pos) const {
+        const QByteArray c = doc.mid(pos, 1);
+        return c.isEmpty() ? '\0' : c.front();
+    }
+
+    bool isBlank(qsizetype pos) const {
+        const char c = charAt(pos);
+        return c == ' ' || c == '\r' || c == '\n';
+    }
+
+    // The start of the next word: past the rest of this one and the blanks after it.
+    // A line break ends a word too, but the caret stops at the start of each line.
+    qsizetype nextWordStart(qsizetype pos) const {
+        const qsizetype end = doc.length();
+        if (pos < end && doc.breakAt(pos))
+            pos += 2;
+        else
+            while (pos < end && !isBlank(pos))
+                ++pos;
+        while (pos < end && charAt(pos) == ' ')
+            ++pos;
+        return pos;
+    }
+
+    // The start of the word the caret is in or, at a word's start, of the one before;
+    // at the start of a line, the end of the line above.
+    qsizetype previousWordStart(qsizetype pos) const {
+        if (pos >= 2 && doc.breakAt(pos - 2))
+            return pos - 2;
+        while (pos > 0 && charAt(pos - 1) == ' ')
+            --pos;
+        while (pos > 0 && !isBlank(pos - 1))
+            --pos;
+        return pos;
     }
 
     // The last column the caret may take on a display line: the character after the
@@ -69,17 +109,17 @@ struct KeyTextBox::Impl {
     qsizetype caretLine() const { return doc.lineFromChar(caret); }
 
     // Moves the caret `delta` display lines, keeping its column where the line allows.
-    void moveLines(qsizetype delta) {
+    void moveLines(qsizetype delta, bool extend) {
         const qsizetype line = caretLine();
         const qsizetype column = caret - doc.lineIndex(line);
         const qsizetype target = std::clamp<qsizetype>(line + delta, 0, doc.lineCount() - 1);
-        moveCaret(doc.lineIndex(target) + std::min(column, lastColumn(target)));
+        moveCaret(doc.lineIndex(target) + std::min(column, lastColumn(target)), extend);
     }
 
-    void pageMove(qsizetype delta) {
+    void pageMove(qsizetype delta, bool extend) {
         first += delta;
         clampFirst();
-        moveLines(delta);
+        moveLines(delta, extend);
     }
 
     // Replaces [start, end) by text as one undo step (or as part of the typing run),
@@ -98,6 +138,7 @@ struct KeyTextBox::Impl {
             undoBytes += undo.back().removed.size();
         }
         doc.replace(start, end - start, text);
+        ++revision;
         trimUndo();
         anchor = caret = start + text.size();
         typing = typed;
@@ -160,6 +201,7 @@ int KeyTextBox::visibleLines() const {
 
 void KeyTextBox::setText(QByteArrayView text) {
     d->doc.setText(text);
+    ++d->revision;
     d->clearUndo();
     d->typing = false;
     d->anchor = d->caret = 0;
@@ -168,6 +210,9 @@ void KeyTextBox::setText(QByteArrayView text) {
 
 QByteArray KeyTextBox::text() const {
     return d->doc.text();
+}
+quint64 KeyTextBox::revision() const {
+    return d->revision;
 }
 qsizetype KeyTextBox::length() const {
     return d->doc.length();
@@ -236,46 +281,54 @@ void KeyTextBox::typeChar(char ch) {
     d->edit(d->selStart(), d->selEnd(), QByteArrayView(&ch, 1), true);
 }
 
-void KeyTextBox::pressKey(Key key) {
+void KeyTextBox::pressKey(Key key, bool extend) {
     const qsizetype caret = d->caret;
+    // A plain Left or Right on a selection goes to its start or end.
+    const bool collapses = !extend && d->anchor != caret;
     switch (key) {
     case Key::Left:
-        if (d->anchor != caret)
+        if (collapses)
             d->moveCaret(d->selStart());
         else
-            d->moveCaret(caret - (caret >= 2 && d->doc.breakAt(caret - 2) ? 2 : 1));
+            d->moveCaret(caret - (caret >= 2 && d->doc.breakAt(caret - 2) ? 2 : 1), extend);
         break;
     case Key::Right:
-        if (d->anchor != caret)
+        if (collapses)
             d->moveCaret(d->selEnd());
         else
-            d->moveCaret(caret + (d->doc.breakAt(caret) ? 2 : 1));
+            d->moveCaret(caret + (d->doc.breakAt(caret) ? 2 : 1), extend);
         break;
     case Key::Up:
-        d->moveLines(-1);
+        d->moveLines(-1, extend);
         break;
     case Key::Down:
-        d->moveLines(1);
+        d->moveLines(1, extend);
         break;
     case Key::Home:
-        d->moveCaret(d->doc.lineIndex(d->caretLine()));
+        d->moveCaret(d->doc.lineIndex(d->caretLine()), extend);
         break;
     case Key::End: {
         const qsizetype line = d->caretLine();
-        d->moveCaret(d->doc.lineIndex(line) + d->lastColumn(line));
+        d->moveCaret(d->doc.lineIndex(line) + d->lastColumn(line), extend);
         break;
     }
     case Key::PageUp:
-        d->pageMove(-d->visible);
+        d->pageMove(-d->visible, extend);
         break;
     case Key::PageDown:
-        d->pageMove(d->visible);
+        d->pageMove(d->visible, extend);
         break;
     case Key::CtrlHome:
-        d->moveCaret(0);
+        d->moveCaret(0, extend);
         break;
     case Key::CtrlEnd:
-        d->moveCaret(d->doc.length());
+        d->moveCaret(d->doc.length(), extend);
+        break;
+    case Key::WordLeft:
+        d->moveCaret(d->previousWordStart(caret), extend);
+        break;
+    case Key::WordRight:
+        d->moveCaret(d->nextWordStart(caret), extend);
         break;
     case Key::Backspace:
         d->removeAroundCaret(false);
@@ -301,6 +354,7 @@ void KeyTextBox::undo() {
     d->undo.pop_back();
     d->undoBytes -= step.removed.size();
     d->doc.replace(step.pos, step.insertedLength, step.removed);
+    ++d->revision;
     d->anchor = step.anchor;
     d->caret = step.caret;
     d->scrollCaretIntoView();

@@ -28,6 +28,8 @@ public:
         PageDown,
         CtrlHome,
         CtrlEnd,
+        WordLeft,  // to the start of this word or the one before
+        WordRight, // to the start of the next word
         Backspace,
         Delete,
         Enter,
@@ -50,6 +52,9 @@ public:
     void setText(QByteArrayView text);
     QByteArray text() const;
     qsizetype length() const;
+    // Moves on with every change to the text (edits, undo, setText), so a watcher
+    // can tell that the text changed without comparing it.
+    quint64 revision() const;
 
     // Display lines.
     qsizetype lineCount() const;
@@ -78,7 +83,10 @@ public:
     // leaves the caret after the new text and scrolls the least that shows it.
     void replaceSelection(QByteArrayView text);
     void typeChar(char ch); // a run of typed characters undoes as one step
-    void pressKey(Key key); // caret keys and Backspace, Delete, Enter
+    // Caret keys and Backspace, Delete, Enter. With extend (Shift held) a caret key
+    // moves only the caret and the anchor stays, so the selection grows or shrinks.
+    // Words are separated by blanks and line breaks.
+    void pressKey(Key key, bool extend = false);
 
     // The undo history keeps at most this many bytes of replaced text beyond the
     // document's own length, forgetting the oldest steps first (the newest stays).

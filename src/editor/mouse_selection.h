@@ -8,7 +8,7 @@
 
 class KeyTextBox;
 
-// The mouse on the Hungarian pad, without the window: a press starts a drag, each
+// The mouse on either pad, without the window: a press starts a drag, each
 // move sketches it by inverting cells, the release makes the key-text box's
 // selection. Pixel positions go in; the cells to invert, the caret cell and the
 // status texts come out, and the window draws them. The cells of a selection made

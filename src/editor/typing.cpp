@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
+#include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 
 #include <algorithm>
@@ -27,6 +28,25 @@ bool isMovementKey(PadKey key) {
 // characters (Tab, Escape, Ctrl+letter) and letters typed with accents are refused.
 bool isTypeable(int c) {
     return c == 13 || (c >= 32 && c <= 126);
+}
+
+bool isPageKey(PadKey key) {
+    return key == PadKey::PageUp || key == PadKey::PageDown;
+}
+
+// Shift with a movement or page key: the caret moves and the anchor stays.
+bool extendsSelection(const Keystroke& k) {
+    return k.shift && (isMovementKey(k.key) || isPageKey(k.key));
+}
+
+bool isWordMove(const Keystroke& k) {
+    return k.ctrl && (k.key == PadKey::Left || k.key == PadKey::Right);
+}
+
+// A key the box does nothing with and that types nothing (Shift, Ctrl, a function
+// key, a refused character).
+bool changesNothing(const Keystroke& k) {
+    return k.key == PadKey::Other && k.character < 0;
 }
 
 PadKey padKeyOf(int qtKey) {
@@ -67,8 +87,11 @@ PadKey padKeyOf(int qtKey) {
 
 Keystroke keystrokeFromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
     Keystroke k;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return k;
     k.key = padKeyOf(qtKey);
     k.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    k.shift = modifiers.testFlag(Qt::ShiftModifier);
     if (k.key == PadKey::Enter)
         k.character = 13;
     else if (k.key == PadKey::Other && text.size() == 1)
@@ -126,17 +149,28 @@ void TypingController::boxAction(const Keystroke& k) {
         {PadKey::Backspace, Key::Backspace},
         {PadKey::Delete, Key::Delete},
     };
-    if (k.key == PadKey::Home) {
-        text1_.pressKey(k.ctrl ? Key::CtrlHome : Key::Home);
-        return;
+    static const std::pair<PadKey, Key> withCtrl[] = {
+        {PadKey::Home, Key::CtrlHome},
+        {PadKey::End, Key::CtrlEnd},
+        {PadKey::Left, Key::WordLeft},
+        {PadKey::Right, Key::WordRight},
+    };
+    const bool extend = extendsSelection(k);
+    if (k.ctrl) {
+        for (const auto& [padKey, boxKey] : withCtrl) {
+            if (padKey == k.key) {
+                text1_.pressKey(boxKey, extend);
+                return;
+            }
+        }
     }
-    if (k.key == PadKey::End) {
-        text1_.pressKey(k.ctrl ? Key::CtrlEnd : Key::End);
+    if (k.key == PadKey::Home || k.key == PadKey::End) {
+        text1_.pressKey(k.key == PadKey::Home ? Key::Home : Key::End, extend);
         return;
     }
     for (const auto& [padKey, boxKey] : plain) {
         if (padKey == k.key) {
-            text1_.pressKey(boxKey);
+            text1_.pressKey(boxKey, extend);
             return;
         }
     }
@@ -171,6 +205,10 @@ void TypingController::keyDown(const Keystroke& k) {
     };
     if (isMovementKey(k.key))
         pads_.hideCaret();
+    if (extendsSelection(k) || isWordMove(k)) {
+        refuseJump(k);
+        return;
+    }
 
     switch (k.key) {
     case PadKey::Left:
@@ -193,14 +231,14 @@ void TypingController::keyDown(const Keystroke& k) {
         const bool leavesLine = atLineEnd || (wraps(s.CaretLine) && s.CaretColumn == length - 1);
         if (atLineEnd && s.CaretLine + 1 == s.LineCount)
             beep(); // end of the text
-        else if (leavesLine && s.CaretRow == s.LastRow && !outOfStep_)
+        else if (leavesLine && s.CaretRow == pads_.grid().LastRow && !outOfStep_)
             pads_.ShifDown();
         break;
     }
     case PadKey::Down:
         if (s.CaretLine + 1 == s.LineCount)
             beep();
-        else if (s.CaretRow == s.LastRow && !outOfStep_)
+        else if (s.CaretRow == pads_.grid().LastRow && !outOfStep_)
             pads_.ShifDown();
         break;
     case PadKey::Insert:
@@ -214,6 +252,19 @@ void TypingController::keyDown(const Keystroke& k) {
     default:
         break;
     }
+}
+
+// A move by words or with Shift starts from the caret, the end of the selection that
+// moves, and is refused where the caret cannot go further.
+void TypingController::refuseJump(const Keystroke& k) {
+    const qsizetype caret = text1_.caret();
+    const qsizetype line = text1_.lineFromChar(caret);
+    const bool refused = ((k.key == PadKey::Left || k.key == PadKey::Up) && line == 0 &&
+                          (k.key == PadKey::Up || caret == 0)) ||
+                         (k.key == PadKey::Right && caret == text1_.length()) ||
+                         (k.key == PadKey::Down && line + 1 == text1_.lineCount());
+    if (refused && !refuseQuietly_)
+        systemBeep();
 }
 
 void TypingController::character(int charCode) {
@@ -240,24 +291,26 @@ void TypingController::character(int charCode) {
     if (charCode == 13) {
         rowRedrawNeeded_ = false;
         pads_.hideCaret();
-        if (s.CaretRow < s.LastRow && !outOfStep_)
-            pads_.showCaretAtCell(s.CaretRow + 1, s.LeftToRight ? 0 : s.LastColumn);
+        if (s.CaretRow < pads_.grid().LastRow && !outOfStep_)
+            pads_.showCaretAtCell(s.CaretRow + 1,
+                                  pads_.leftToRight() ? 0 : pads_.grid().LastColumn);
         return;
     }
     // Away from the end, or in the last two cells of a row, the release redraws: the
     // character may rewrap the line or the ones below it.
-    if (!atTextEnd_ || keyColumn_ >= s.LastColumn - 1 || outOfStep_) {
+    if (!atTextEnd_ || keyColumn_ >= pads_.grid().LastColumn - 1 || outOfStep_) {
         rowRedrawNeeded_ = true;
         return;
     }
     rowRedrawNeeded_ = false;
     const int column = int(keyColumn_);
-    pads_.drawGlyphCell(s.CaretRow, WritePads::padColumn(column), charCode);
-    pads_.showCaretAtCell(s.CaretRow, WritePads::padColumn(column + 1));
+    pads_.drawGlyphCell(s.CaretRow, pads_.padColumn(column), charCode);
+    pads_.showCaretAtCell(s.CaretRow, pads_.padColumn(column + 1));
 }
 
-// Key release steps 1 to 4: command switches, caret column, status panels, scroll
-// bar and caret row, from the box as it stands. Gives the caret's display line.
+// What every key release reads first: command switches, caret column, status
+// panels, scroll bar and caret row, from the box as it stands. Gives the caret's
+// display line.
 KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
     AppState& s = appState();
     KeyOutcome out;
@@ -296,6 +349,11 @@ KeyOutcome TypingController::follow(bool commandsOn) {
 }
 
 KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
+    if (changesNothing(k)) {
+        KeyOutcome out;
+        out.nothingChanged = true;
+        return out;
+    }
     AppState& s = appState();
     qsizetype line = 0;
     KeyOutcome out = readCaretState(commandsOn, line);
@@ -314,13 +372,13 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         prevFirstVisibleLine_ = s.FirstVisibleLine;
         break;
     case PadKey::PageUp:
-        if (keyFirstLine_ < s.LastRow)
+        if (keyFirstLine_ < pads_.grid().LastRow)
             beep(); // less than a page above
         refresh();
         prevFirstVisibleLine_ = s.FirstVisibleLine;
         break;
     case PadKey::PageDown:
-        if (s.LineCount < s.CaretLine + s.LastRow + 2)
+        if (s.LineCount < s.CaretLine + pads_.grid().LastRow + 2)
             beep(); // less than a page below
         refresh();
         prevFirstVisibleLine_ = s.FirstVisibleLine;
@@ -342,9 +400,21 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         break;
     }
     // The box's view went where the drawing above did not follow.
+    const bool jumped = extendsSelection(k) || isWordMove(k);
     if (outOfStep_ || pads_.shownFirstLine() != s.FirstVisibleLine) {
         ++viewCatchUps_;
         refresh();
+    } else if (jumped ||
+               (keySelLength_ > 0 && k.key != PadKey::CapsLock && k.key != PadKey::Insert)) {
+        refresh(); // also takes away the highlight of the selection the key ended
+    }
+    if (jumped && text1_.selLength() > 0) {
+        pads_.hideCaret();
+        const PadGrid& grid = pads_.grid();
+        for (const selection::PadCell& cell : MouseSelection::selectedCells(
+                 text1_, {grid.LastColumn, grid.LastRow, grid.CellPixels}, pads_.leftToRight()))
+            pads_.invertCell(cell.row, cell.column);
+        out.selectionMade = true;
     }
     out.repaint = pads_.takeRepaintRegion();
     return out;
@@ -373,11 +443,11 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         // A line split on the bottom row: its head stays one row up, its tail below.
         pads_.scrollUpOneRow();
         const int tail = int(keyColumn_);
-        if (s.LeftToRight)
-            pads_.blankCells(s.LastRow - 1, tail, s.LastColumn);
+        if (pads_.leftToRight())
+            pads_.blankCells(pads_.grid().LastRow - 1, tail, pads_.grid().LastColumn);
         else
-            pads_.blankCells(s.LastRow - 1, 0, s.LastColumn - tail);
-        pads_.DrawOneBlock(text1_.getLine(line), s.LastRow);
+            pads_.blankCells(pads_.grid().LastRow - 1, 0, pads_.grid().LastColumn - tail);
+        pads_.DrawOneBlock(text1_.getLine(line), pads_.grid().LastRow);
         pads_.showCaret();
         prevFirstVisibleLine_ = first;
         return;
@@ -392,9 +462,10 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         // when the caret ended further down (on a wrap boundary two lines below):
         // rewrapping can pull a word back onto the line above the changed one.
         const int top = int(std::min<qsizetype>(s.CaretRow, keyLine_ - first)) - 1;
-        pads_.blankRow(s.CaretRow);
+        if (s.CaretRow > pads_.grid().LastRow)
+            pads_.blankRow(s.CaretRow); // a caret row the redraw below does not reach
         int row = top;
-        pads_.PageScroll(row, first + top, first + s.LastRow);
+        pads_.PageScroll(row, first + top, first + pads_.grid().LastRow);
         pads_.showCaret();
     }
 }

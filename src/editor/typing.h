@@ -27,15 +27,19 @@ enum class PadKey {
     Delete = 46,
 };
 
-// One keystroke as the key-text box receives it: the key, the Ctrl state, and the
-// character it types (-1 for none; Enter types 13).
+// One keystroke as the key-text box receives it: the key, the Ctrl state, the
+// character it types (-1 for none; Enter types 13) and the Shift state. Shift with a
+// movement key, Page Up or Page Down extends the selection; Ctrl with Left or Right
+// moves by words, with Home or End to the start or end of the text.
 struct Keystroke {
     PadKey key = PadKey::Other;
     bool ctrl = false;
     int character = -1;
+    bool shift = false;
 };
 
-// The keystroke of a Qt key event: its key code, modifiers and text.
+// The keystroke of a Qt key event: its key code, modifiers and text. A key with Alt
+// or Meta held types nothing and moves nothing: it is a plain Other key.
 Keystroke keystrokeFromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // What the window shows after a key: status panels 2, 3 and 4, the scroll bar
@@ -52,16 +56,26 @@ struct KeyOutcome {
     std::optional<qsizetype> scrollValue;
     Commands commands = Commands::Keep;
     QRect repaint; // pad pixels changed (the same on both pads)
+    // The key made a selection from the keyboard: the edit commands are switched on.
+    bool selectionMade = false;
+    // The key neither typed, moved nor edited (Shift, Ctrl, a function key): the
+    // window leaves the status bar, the scroll bar and the pads as they are, so a
+    // selection's highlight stays for the Ctrl of Ctrl+C.
+    bool nothingChanged = false;
 };
 
 // Typing around the key-text box `Text1`: the key down, character and key up
 // handling that keeps the caret state, the status bar, the scroll bar and both
 // write pads in step with the box, drawing the cheap cases incrementally.
+// It works on the grid and in the direction the pads were given.
 //
 // After every keystroke the pads show exactly what RefreshWritePads would draw for
 // the box's text, view and caret. Where the box's view has moved in a way the
 // incremental drawing did not follow (End or Ctrl+Home scrolling, a caret out of
 // view after the scroll bar moved), the key's release redraws the page.
+//
+// A key that extends the selection, or a word move, is followed by a page redraw
+// that also shows the selection as inverted cells, as a mouse selection leaves it.
 //
 // Typed characters are Enter and printable ASCII; Backspace and Delete are keys
 // only. A control character (Tab, Escape, Ctrl+letter) or a letter with an accent
@@ -105,6 +119,7 @@ public:
 private:
     KeyOutcome readCaretState(bool commandsOn, qsizetype& line);
     void boxAction(const Keystroke& key);
+    void refuseJump(const Keystroke& key);
     void redrawSteps(bool enter, qsizetype line);
     void refresh();
     bool padsInStep() const;

@@ -4,6 +4,7 @@
 #include "editor/glyph_code.h"
 #include "editor/key_text_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -49,6 +50,21 @@ void copyBlock(QImage& dst, QPoint to, const QImage& src, QRect from) {
     }
 }
 
+// The record's name for a cell: the blank strip, or the sheet pair and code a glyph
+// came from (the runic letters have a sheet for each writing direction).
+constexpr int BlankCell = -1;
+constexpr int SheetStride = 64;
+
+int cellKey(const GlyphCell& glyph, bool leftToRight) {
+    if (!glyph.isLetter)
+        return 2 * SheetStride + glyph.code;
+    return (leftToRight ? 0 : SheetStride) + glyph.code;
+}
+
+GlyphCell glyphOfKey(int key) {
+    return {key % SheetStride, key < 2 * SheetStride, true};
+}
+
 QImage filled(QSize size, qreal dpr, const QColor& color) {
     QImage image(size, PadFormat);
     image.setDevicePixelRatio(dpr);
@@ -66,19 +82,20 @@ void WritePads::setSheets(const GlyphSheets& sheets) {
     sheets_.picHuLens = toPadFormat(sheets.picHuLens);
     sheets_.picNotAlphaRu = toPadFormat(sheets.picNotAlphaRu);
     sheets_.picHuNotAlphaHu = toPadFormat(sheets.picHuNotAlphaHu);
+    forgetShown(); // the cells were copied from the old sheets
 }
 
 void WritePads::setBackgrounds(const QColor& runic, const QColor& hungarian) {
     ruBack_ = runic;
     huBack_ = hungarian;
     buildBlankStrips();
+    forgetShown(); // the blank cells have the old background
 }
 
 void WritePads::resize(QSize clientPixels) {
-    const AppState& s = appState();
     const QImage& ref = sheets_.picRuLensLTR;
     dpr_ = ref.isNull() ? 1.0 : ref.devicePixelRatio();
-    cell_ = qMax(1, qRound(s.CellPixels * dpr_));
+    cell_ = qMax(1, qRound(grid_.CellPixels * dpr_));
     const QSize size = clientPixels.isEmpty() ? QSize(gridWidth(), gridHeight())
                                               : QSize(qRound(clientPixels.width() * dpr_),
                                                       qRound(clientPixels.height() * dpr_));
@@ -90,11 +107,11 @@ void WritePads::resize(QSize clientPixels) {
 }
 
 int WritePads::gridWidth() const {
-    return (appState().LastColumn + 1) * cell_;
+    return (grid_.LastColumn + 1) * cell_;
 }
 
 int WritePads::gridHeight() const {
-    return (appState().LastRow + 1) * cell_;
+    return (grid_.LastRow + 1) * cell_;
 }
 
 void WritePads::buildBlankStrips() {
@@ -124,6 +141,48 @@ void WritePads::clear() {
     hu_.fill(huBack_);
     mark_.reset();
     dirty_ = ru_.rect();
+    resetShown();
+}
+
+// Every cell blank and every row exact: the pads as clear() leaves them.
+void WritePads::resetShown() {
+    shownColumns_ = cell_ > 0 ? (ru_.width() + cell_ - 1) / cell_ : 0;
+    shownRows_ = cell_ > 0 ? (ru_.height() + cell_ - 1) / cell_ : 0;
+    shown_.assign(size_t(shownColumns_) * size_t(shownRows_), BlankCell);
+    rowExact_.assign(size_t(shownRows_), 1);
+}
+
+void WritePads::forgetShown() {
+    std::fill(rowExact_.begin(), rowExact_.end(), 0);
+}
+
+int* WritePads::shownRow(int row) {
+    if (row < 0 || row >= shownRows_)
+        return nullptr;
+    return shown_.data() + size_t(row) * size_t(shownColumns_);
+}
+
+// The record follows moveRows: the grid's columns of a row fully inside the pads
+// move with it; a row that only part of a row reaches (the pads' bottom edge)
+// becomes inexact, as does a row whose cells beyond the grid were inexact.
+void WritePads::moveShown(int fromRow, int toRow, int rowCount) {
+    const int fullRows = cell_ > 0 ? ru_.height() / cell_ : 0;
+    const int columns = std::min(grid_.LastColumn + 1, shownColumns_);
+    const std::vector<int> shownBefore = shown_;
+    const std::vector<char> exactBefore = rowExact_;
+    for (int i = 0; i < rowCount; ++i) {
+        const int from = fromRow + i;
+        const int to = toRow + i;
+        if (to < 0 || to >= shownRows_)
+            continue;
+        if (from < 0 || from >= fullRows || to >= fullRows) {
+            rowExact_[size_t(to)] = 0;
+            continue;
+        }
+        std::copy_n(shownBefore.begin() + ptrdiff_t(from) * shownColumns_, columns,
+                    shown_.begin() + ptrdiff_t(to) * shownColumns_);
+        rowExact_[size_t(to)] = exactBefore[size_t(from)] && exactBefore[size_t(to)];
+    }
 }
 
 QByteArray WritePads::lineText(qsizetype line) const {
@@ -145,13 +204,24 @@ void WritePads::copyToBoth(const QImage& ruSrc, const QImage& huSrc, QRect srcRe
     written(QRect(dst, srcRect.size()));
 }
 
-int WritePads::padColumn(int index) {
-    const AppState& s = appState();
-    return s.LeftToRight ? index : s.LastColumn - index;
+void WritePads::setGrid(const PadGrid& grid) {
+    grid_ = grid;
+}
+
+void WritePads::setLeftToRight(bool leftToRight) {
+    leftToRight_ = leftToRight;
+}
+
+int WritePads::padColumn(int index) const {
+    return leftToRight_ ? index : grid_.LastColumn - index;
 }
 
 void WritePads::blankRow(int row) {
     copyToBoth(blankRu_, blankHu_, blankRu_.rect(), QPoint(0, row * cell_));
+    if (int* shown = shownRow(row)) {
+        std::fill_n(shown, shownColumns_, BlankCell);
+        rowExact_[size_t(row)] = 1;
+    }
 }
 
 void WritePads::blankCells(int row, int firstPadColumn, int lastPadColumn) {
@@ -159,26 +229,67 @@ void WritePads::blankCells(int row, int firstPadColumn, int lastPadColumn) {
         return;
     const QRect src(firstPadColumn * cell_, 0, (lastPadColumn - firstPadColumn + 1) * cell_, cell_);
     copyToBoth(blankRu_, blankHu_, src, QPoint(firstPadColumn * cell_, row * cell_));
+    if (int* shown = shownRow(row)) {
+        const int first = std::max(firstPadColumn, 0);
+        const int last = std::min(lastPadColumn, shownColumns_ - 1);
+        for (int k = first; k <= last; ++k)
+            shown[k] = BlankCell;
+    }
 }
 
 void WritePads::drawGlyphCell(int row, int padColumn, int charCode) {
-    const GlyphMapping glyph = GetGlyphCode(charCode);
+    copyGlyph(row, padColumn, GetGlyphCell(charCode));
+}
+
+void WritePads::copyGlyph(int row, int padColumn, const GlyphCell& glyph) {
     const int code = glyph.code;
-    const AppState& s = appState();
     const QImage* ruSheet = &sheets_.picNotAlphaRu;
     const QImage* huSheet = &sheets_.picHuNotAlphaHu;
     if (glyph.isLetter) {
-        ruSheet = s.LeftToRight ? &sheets_.picRuLensLTR : &sheets_.picRuLensRTL;
+        ruSheet = leftToRight_ ? &sheets_.picRuLensLTR : &sheets_.picRuLensRTL;
         huSheet = &sheets_.picHuLens;
     }
     const QRect src((code % 10) * cell_, (code / 10) * cell_, cell_, cell_);
     copyToBoth(*ruSheet, *huSheet, src, QPoint(padColumn * cell_, row * cell_));
+    if (int* shown = shownRow(row); shown && padColumn >= 0 && padColumn < shownColumns_)
+        shown[padColumn] = cellKey(glyph, leftToRight_);
 }
 
 void WritePads::DrawOneBlock(QByteArrayView text, int row) {
+    const int* shown = shownRow(row);
+    if (shown && rowExact_[size_t(row)]) {
+        drawChangedCells(text, row);
+        return;
+    }
     blankRow(row);
     for (qsizetype i = 0; i < text.size(); ++i)
         drawGlyphCell(row, padColumn(int(i)), static_cast<unsigned char>(text[i]));
+}
+
+// DrawOneBlock on an exact row: the picture a cleared and redrawn row would have,
+// by copying only the cells whose glyph differs. The mark goes as the clearing
+// would have removed it.
+void WritePads::drawChangedCells(QByteArrayView text, int row) {
+    const QRect strip = QRect(0, row * cell_, ru_.width(), cell_) & ru_.rect();
+    if (mark_ && strip.intersects(QRect(mark_->column * cell_, mark_->row * cell_, cell_, cell_)))
+        hideCaret();
+    wanted_.assign(size_t(shownColumns_), BlankCell);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const GlyphCell glyph = GetGlyphCell(static_cast<unsigned char>(text[i]));
+        const int k = padColumn(int(i));
+        if (k >= 0 && k < shownColumns_)
+            wanted_[size_t(k)] = cellKey(glyph, leftToRight_);
+    }
+    const int* shown = shownRow(row);
+    for (int k = 0; k < shownColumns_; ++k) {
+        const int want = wanted_[size_t(k)];
+        if (shown[k] == want)
+            continue;
+        if (want == BlankCell)
+            blankCells(row, k, k);
+        else
+            copyGlyph(row, k, glyphOfKey(want));
+    }
 }
 
 void WritePads::PageScroll(int& row, qsizetype start, qsizetype end) {
@@ -191,7 +302,7 @@ void WritePads::PageScroll(int& row, qsizetype start, qsizetype end) {
 void WritePads::drawPage(qsizetype firstLine) {
     clear();
     int row = 0;
-    PageScroll(row, firstLine, firstLine + appState().LastRow);
+    PageScroll(row, firstLine, firstLine + grid_.LastRow);
     shownFirst_ = firstLine;
 }
 
@@ -216,6 +327,8 @@ void WritePads::toggleMarkAt(int row, int padColumn) {
 }
 
 void WritePads::invertCell(int row, int padColumn) {
+    if (shownRow(row))
+        rowExact_[size_t(row)] = 0;
     const QRect inside = QRect(padColumn * cell_, row * cell_, cell_, cell_) & ru_.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         auto* ru = reinterpret_cast<quint32*>(ru_.scanLine(y));
@@ -267,9 +380,10 @@ void WritePads::moveRows(int fromRow, int toRow, int rowCount) {
     copyBlock(ru_, dst, ru_, src);
     copyBlock(hu_, dst, hu_, src);
     dirty_ |= QRect(dst, src.size()) & ru_.rect();
+    moveShown(fromRow, toRow, rowCount);
     if (!mark_)
         return;
-    const bool inGrid = mark_->column >= 0 && mark_->column <= appState().LastColumn;
+    const bool inGrid = mark_->column >= 0 && mark_->column <= grid_.LastColumn;
     const auto inRows = [&](int first) {
         return mark_->row >= first && mark_->row < first + rowCount;
     };
@@ -280,7 +394,7 @@ void WritePads::moveRows(int fromRow, int toRow, int rowCount) {
 }
 
 void WritePads::scrollUpOneRow() {
-    const int lastRow = appState().LastRow;
+    const int lastRow = grid_.LastRow;
     moveRows(1, 0, lastRow);
     blankRow(lastRow);
     ++shownFirst_;
@@ -289,12 +403,12 @@ void WritePads::scrollUpOneRow() {
 void WritePads::ShifDown() {
     const AppState& s = appState();
     scrollUpOneRow();
-    DrawOneBlock(lineText(s.CaretLine + 1), s.LastRow);
+    DrawOneBlock(lineText(s.CaretLine + 1), grid_.LastRow);
 }
 
 void WritePads::ShiftUp() {
     const AppState& s = appState();
-    moveRows(0, 1, s.LastRow);
+    moveRows(0, 1, grid_.LastRow);
     blankRow(0);
     --shownFirst_;
     DrawOneBlock(lineText(s.CaretLine - 1), 0);

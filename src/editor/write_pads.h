@@ -1,6 +1,8 @@
 #pragma once
 
+#include "editor/glyph_code.h"
 #include "editor/glyph_sheets.h"
+#include "editor/layout_math.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class KeyTextBox;
 
@@ -20,11 +23,15 @@ class KeyTextBox;
 // Pad row r shows display line shownFirstLine() + r of the key-text box; cell
 // (row r, column k) is the CellPixels square at x = k * CellPixels, y = r * CellPixels.
 // Character i of a display line goes to column i left to right, LastColumn - i right
-// to left.
+// to left. The grid and the direction are the pads' own, set by the editor; the
+// caret and the view (CaretLine, CaretRow, CaretColumn, FirstVisibleLine) are read
+// from the shared state typing keeps.
 //
 // The pads keep track of the one caret mark they show (an XOR circle), so that
-// removing it never draws a second one, and of the pixels changed since the window
-// last asked (repaint region).
+// removing it never draws a second one, of the pixels changed since the window
+// last asked (repaint region), and of the glyph every cell shows, so that drawing
+// a line again copies only the cells that change: typing in the middle of a page
+// redraws the rows below the caret, and most of them stay as they were.
 class WritePads {
 public:
     explicit WritePads(const KeyTextBox& text1);
@@ -34,9 +41,15 @@ public:
     void setSheets(const GlyphSheets& sheets);
     void setBackgrounds(const QColor& runic, const QColor& hungarian);
 
+    // The grid the pads are cut into (CellPixels, LastColumn, LastRow) and the
+    // writing direction. A new grid takes effect with the next resize.
+    void setGrid(const PadGrid& grid);
+    const PadGrid& grid() const { return grid_; }
+    void setLeftToRight(bool leftToRight);
+    bool leftToRight() const { return leftToRight_; }
+
     // Sizes both back buffers to the pad client area (pixels; an empty size means
-    // exactly the grid of the shared LastColumn, LastRow and CellPixels) and clears
-    // them. Pixels beyond the grid stay background.
+    // exactly the grid) and clears them. Pixels beyond the grid stay background.
     void resize(QSize clientPixels = {});
 
     const QImage& runicPad() const { return ru_; }     // picRuWritePad
@@ -45,8 +58,10 @@ public:
     // Both pads to their background; no caret mark.
     void clear();
 
-    // Display line `text` into pad row `row` on both pads, after clearing the row.
-    // Rows outside the pad are clipped.
+    // Display line `text` into pad row `row` on both pads, as if the row were
+    // cleared first (cells already showing their glyph are left as they are; the
+    // beep of an unmapped character sounds all the same). Rows outside the pad are
+    // clipped.
     void DrawOneBlock(QByteArrayView text, int row);
     // Display lines start..end into rows row, row + 1, ...; row is advanced past the
     // last row drawn. Lines that do not exist draw blank rows.
@@ -86,7 +101,7 @@ public:
     void invertCell(int row, int padColumn);
 
     // Pad column of character index i of a display line (the writing direction).
-    static int padColumn(int index);
+    int padColumn(int index) const;
 
     // The display line shown on row 0, kept up to date by every drawing that moves
     // the picture, so the editor can tell when the box's view has left the pads.
@@ -112,11 +127,20 @@ private:
     void copyToBoth(const QImage& ruSrc, const QImage& huSrc, QRect srcRect, QPoint dst);
     void moveRows(int fromRow, int toRow, int rowCount);
     void toggleMarkAt(int row, int padColumn);
+    void drawChangedCells(QByteArrayView text, int row);
+    void copyGlyph(int row, int padColumn, const GlyphCell& glyph);
+    // The record of what the cells show (see shown_).
+    void resetShown();
+    void forgetShown();
+    void moveShown(int fromRow, int toRow, int rowCount);
+    int* shownRow(int row);   // null for a row outside the pads
     void written(QRect rect); // a drawing covered rect: drops a covered mark
     void buildBlankStrips();
     void buildMarkMask();
 
     const KeyTextBox& text1_;
+    PadGrid grid_{18, 0, 0, 0};
+    bool leftToRight_ = true;
     GlyphSheets sheets_; // in the pads' pixel format
     QColor ruBack_ = Qt::white;
     QColor huBack_ = Qt::white;
@@ -128,6 +152,17 @@ private:
     int cell_ = 0;
     QList<QPoint> markMask_; // pixels of the circle, relative to its cell
     std::optional<Mark> mark_;
+    // What each cell of the pads shows: BlankCell (the row strip's background) or
+    // the sheet and code it was copied from, row after row, shownColumns_ cells a
+    // row, every cell that reaches into the pads. A row is exact while its pixels
+    // are nothing but those cells and the caret mark; an inverted cell or a drawing
+    // the record cannot follow makes it inexact, and its next line drawing clears
+    // the whole row as before.
+    std::vector<int> shown_;
+    std::vector<char> rowExact_;
+    std::vector<int> wanted_; // scratch: the cells of the line being drawn
+    int shownColumns_ = 0;
+    int shownRows_ = 0;
     qsizetype shownFirst_ = 0;
     QRect dirty_;
 };

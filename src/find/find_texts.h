@@ -32,6 +32,11 @@ inline QString currentLine(qsizetype line) {
     return QStringLiteral("Current Line= %1").arg(line);
 }
 
+// The caption of the find text, by the task the window opened for.
+inline const QString kFindWhat = QStringLiteral("Find What?");
+inline const QString kCountWhat = QStringLiteral("Count What?");
+inline const QString kReplaceWhat = QStringLiteral("Replace What?");
+
 // The question before searching for nothing.
 inline const QString kEmptyPrompt = QStringLiteral("Can't search empty string. Retry?");
 inline const QString kEmptyTitle = QStringLiteral("Missing Find String");

@@ -4,12 +4,25 @@
 
 #include <algorithm>
 
-void SpellingLine::renew() {
+void SpellingLine::renew(QByteArrayView keyText) {
     EditedInside = false;
     SpellWidths.assign(11, 0);
     SpellEnds.assign(11, 0);
+    ensureSize(keyText.size());
+    for (qsizetype k = 1; k <= keyText.size(); ++k) {
+        const qsizetype width =
+            mapGlyph(static_cast<unsigned char>(keyText[k - 1])).letterText.size();
+        SpellWidths[size_t(k)] = width;
+        SpellEnds[size_t(k)] = SpellEnds[size_t(k - 1)] + width;
+    }
+    keyText_ = keyText.toByteArray();
     if (text_.isEmpty())
         text_ = QString(kEndMarker);
+}
+
+void SpellingLine::highlightFirst() {
+    highlightStart_ = 0;
+    highlightLength_ = 1;
 }
 
 void SpellingLine::ensureSize(qsizetype keyLength) {

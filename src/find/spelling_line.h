@@ -18,9 +18,13 @@ public:
     // The keys the release handling tells apart.
     enum class Key { Backspace, Delete, End, Home, Left, Right, Enter, Other };
 
-    // Every showing of the window: the arrays start anew, EditedInside is cleared.
-    // An empty spelling box gets the end marker.
-    void renew();
+    // Every showing of the window: EditedInside is cleared and the arrays start
+    // anew, made from the key text the box still holds so that typing at its end
+    // extends the spelling shown. An empty spelling box gets the end marker.
+    void renew(QByteArrayView keyText = {});
+
+    // The first character of the spelling highlighted, as every showing leaves it.
+    void highlightFirst();
 
     // Rebuilds the spelling from the key text and highlights caret position caret
     // (`ReWriteFindLine`). Unmapped characters spell as a blank and beep.

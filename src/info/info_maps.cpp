@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
 QImage loadOr(const char* path, int width, int height) {
     QImage image(QString::fromLatin1(path));
     if (image.isNull()) {
@@ -44,10 +42,10 @@ void drawZoneBand(QImage& map, int markerXTwips, const QColor& lineColor) {
         map = map.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&map);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    const int left = (markerXTwips - 81) / TwipsPerPixel;
-    const int right = (markerXTwips + 81) / TwipsPerPixel;
+    const int left = (markerXTwips - 81) / MapTwipsPerPixel;
+    const int right = (markerXTwips + 81) / MapTwipsPerPixel;
     painter.fillRect(QRect(QPoint(left, 0), QPoint(right, map.height() - 1)), paletteColor(2));
-    const int x = markerXTwips / TwipsPerPixel;
+    const int x = markerXTwips / MapTwipsPerPixel;
     painter.setPen(QPen(lineColor, 1));
     painter.drawLine(x, 0, x, map.height() - 1);
 }

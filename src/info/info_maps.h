@@ -5,7 +5,9 @@
 // The maps of the information window: the location map of the sun and moon tabs
 // (white land on black, longitude -180..180 left to right, latitude 90..-90 top
 // to bottom) and the time tab's zone map (red land on blue sea, the Greenwich
-// meridian 1755 twips from its left edge). Both are drawn at 15 twips a pixel.
+// meridian 1755 twips from its left edge). Both are drawn at 15 twips a pixel,
+// their own scale on any screen.
+constexpr int MapTwipsPerPixel = 15;
 
 // The location map as stored, or a black picture of its size when the resource
 // is missing.

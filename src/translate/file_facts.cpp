@@ -1,7 +1,5 @@
 #include "translate/file_facts.h"
 
-#include "app/app_state.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -79,7 +77,6 @@ FileFacts GetFileFacts(const QString& path) {
     FileFacts facts;
     struct stat info {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        appState().InputFileSize = 0;
         return facts;
     }
     const QFileInfo file(path);
@@ -94,6 +91,5 @@ FileFacts GetFileFacts(const QString& path) {
     facts.modifiedText = localeDateTimeText(file.lastModified());
     facts.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
     facts.sizeText = QString::number(facts.size) + QStringLiteral(" bytes");
-    appState().InputFileSize = facts.size;
     return facts;
 }

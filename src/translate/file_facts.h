@@ -13,7 +13,7 @@ struct FileFacts {
     qint64 size = 0;
 };
 
-// The facts of a file; also stores its size in the shared InputFileSize. The type is
+// The facts of a file (size 0 when it cannot be examined). The type is
 // "Document" unless the file starts like a DOS or 16-bit Windows or OS/2 program.
 // The attribute is the strongest of System (not a regular file), ReadOnly (no
 // owner write permission), Hidden (a name starting with a dot) and Archive. A file

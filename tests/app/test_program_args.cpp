@@ -36,9 +36,23 @@ TEST(ProgramArgs, ReadsTheDocumentAndTheTerminalOptions) {
     }
 }
 
+TEST(ProgramArgs, NoSplashGoesWithADocumentInEitherOrder) {
+    EXPECT_TRUE(parseProgramArgs({}).splash);
+    for (const QStringList& args :
+         {QStringList{"--no-splash", "doc.trd"}, QStringList{"doc.trd", "--no-splash"}}) {
+        const ProgramArgs parsed = parseProgramArgs(args);
+        EXPECT_EQ(parsed.action, Action::Run);
+        EXPECT_FALSE(parsed.splash);
+        EXPECT_EQ(parsed.file, QStringLiteral("doc.trd"));
+    }
+    const ProgramArgs document = parseProgramArgs({"--", "--no-splash"});
+    EXPECT_TRUE(document.splash);
+    EXPECT_EQ(document.file, QStringLiteral("--no-splash"));
+}
+
 TEST(ProgramArgs, UsageNamesEveryOption) {
     const QString usage = programUsage();
-    for (const char* option : {"--help", "--version", "FILE"})
+    for (const char* option : {"--help", "--version", "--no-splash", "FILE"})
         EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +78,8 @@ TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
         {"unicode"},
         {"unicode", trd, "--marks", "some"},
         {"from-unicode"},
+        {"unicode", trd, "-o", ""},
+        {"from-unicode", trd, "-o", ""},
         {"render", trd},
         {"render", trd, "-o", "pad.jpg"},
         {"render", trd, "--weight", "11", "-o", "pad.png"},
@@ -92,6 +95,21 @@ TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
         EXPECT_TRUE(help.out.startsWith("Usage: talverin-cli " + QByteArray(command)));
     }
     EXPECT_EQ(runCli({"unicode", dir.filePath("missing.trd")}).status, 1);
+}
+
+// A pipe as the input would be waited on for ever; "-o -" is standard output.
+TEST_F(CliUnicode, OnlyRegularFilesAreReadAndDashIsStandardOutput) {
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CliResult fromPipe = runCli({"from-unicode", fifo});
+    EXPECT_EQ(fromPipe.status, 1);
+    EXPECT_TRUE(fromPipe.err.contains("not a regular file")) << fromPipe.err.constData();
+
+    const QString trd = write("doc.trd", "ab\r\n");
+    const CliResult dash = runCli({"unicode", trd, "-o", "-"});
+    EXPECT_EQ(dash.status, 0);
+    EXPECT_EQ(dash.out, runCli({"unicode", trd}).out);
+    EXPECT_FALSE(dash.out.isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "editor/document_file.h"
+#include "support/address_space.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -212,6 +215,21 @@ TEST_F(DocumentFileTest, AFileThatChangesWhileItIsReadIsRefused) {
         EXPECT_TRUE(result.error.contains(QLatin1String("the file changed while it was read")))
             << result.error.toStdString();
     }
+}
+
+// A document larger than the memory left fails to open with a message; the
+// program (here a child process allowed 16 MB more) goes on.
+TEST_F(DocumentFileTest, RunningOutOfMemoryFailsTheReadWithAMessage) {
+    const QString path = write(QByteArray("abcdefgh\r\n").repeated(4 << 20)); // 40 MB
+    EXPECT_EXIT(
+        {
+            if (!testing_support::limitAddressSpace(16 << 20))
+                std::_Exit(2);
+            const ReadResult result = read(path);
+            std::fputs(qPrintable(result.error), stderr);
+            std::_Exit(result.status == Status::Failed && result.text.isEmpty() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "not enough memory to read the file");
 }
 
 TEST_F(DocumentFileTest, UnreadableFileReportsTheSystemsReason) {

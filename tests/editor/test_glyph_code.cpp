@@ -48,6 +48,20 @@ TEST(GlyphCode, EveryByteValueMapsAsTheAlphabetSays) {
         EXPECT_EQ(glyph.isLetter, want.isLetter);
         EXPECT_EQ(glyph.letterText, text);
         EXPECT_EQ(beeps.count(), want.beeps ? 2 : 0);
+        // The drawing's table, too.
+        const GlyphCell cell = GetGlyphCell(c);
+        EXPECT_EQ(cell.code, code);
+        EXPECT_EQ(cell.isLetter, want.isLetter);
+        EXPECT_EQ(cell.mapped, !want.beeps);
+        EXPECT_EQ(beeps.count(), want.beeps ? 3 : 0);
+    }
+    for (int c : {-1, 256, 0x10C80}) {
+        SCOPED_TRACE(c);
+        const GlyphCell cell = glyphCell(c);
+        EXPECT_EQ(cell.code, BlankGlyph);
+        EXPECT_TRUE(cell.isLetter);
+        EXPECT_FALSE(cell.mapped);
+        EXPECT_FALSE(mapGlyph(c).mapped);
     }
 }
 

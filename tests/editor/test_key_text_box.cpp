@@ -236,6 +236,53 @@ TEST(KeyTextBoxKeys, CaretKeysClearTheSelection) {
     EXPECT_EQ(box.selLength(), 0);
 }
 
+TEST(KeyTextBoxKeys, ShiftedKeysMoveTheCaretAndKeepTheAnchor) {
+    KeyTextBox box;
+    setUp(box, "abc\r\ndefg\r\nhi", 10);
+    box.select(1, 0);
+    box.pressKey(Key::Right, true);
+    box.pressKey(Key::Right, true);
+    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.selectedText(), "bc");
+    box.pressKey(Key::Right, true); // the line break is one step
+    EXPECT_EQ(box.selectedText(), "bc\r\n");
+    box.pressKey(Key::Down, true);
+    EXPECT_EQ(box.caret(), 11);
+    box.pressKey(Key::Left, true);
+    box.pressKey(Key::Up, true);
+    EXPECT_EQ(box.caret(), 3);
+    box.pressKey(Key::Home, true); // back over the anchor: the selection turns round
+    EXPECT_EQ(box.caret(), 0);
+    EXPECT_EQ(box.selectedText(), "a");
+    box.pressKey(Key::End, true);
+    EXPECT_EQ(box.selectedText(), "bc");
+    box.pressKey(Key::CtrlEnd, true);
+    EXPECT_EQ(box.selectedText(), "bc\r\ndefg\r\nhi");
+    box.pressKey(Key::CtrlHome, true);
+    EXPECT_EQ(box.selectedText(), "a");
+    box.pressKey(Key::Right); // a plain key ends the selection at its end
+    EXPECT_EQ(box.caret(), 1);
+    EXPECT_EQ(box.selLength(), 0);
+}
+
+TEST(KeyTextBoxKeys, WordMovesStopAtWordStartsAndLineEnds) {
+    KeyTextBox box;
+    setUp(box, "ab  cd e\r\n  fg", 20);
+    const std::vector<qsizetype> rightStops = {4, 7, 8, 12, 14, 14};
+    for (qsizetype stop : rightStops) {
+        box.pressKey(Key::WordRight);
+        EXPECT_EQ(box.caret(), stop);
+    }
+    const std::vector<qsizetype> leftStops = {12, 10, 8, 7, 4, 0, 0};
+    for (qsizetype stop : leftStops) {
+        box.pressKey(Key::WordLeft);
+        EXPECT_EQ(box.caret(), stop);
+    }
+    box.pressKey(Key::WordRight, true);
+    box.pressKey(Key::WordRight, true);
+    EXPECT_EQ(box.selectedText(), "ab  cd ");
+}
+
 TEST(KeyTextBoxKeys, PagesMoveCaretAndViewByVisibleLines) {
     QByteArray text;
     for (int n = 0; n < 100; ++n)

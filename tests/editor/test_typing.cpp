@@ -22,7 +22,7 @@ TEST(Typing, FirstLetterTakesTheFastPathInBothDirections) {
     for (bool leftToRight : {true, false}) {
         SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
         Editor ed(7, 3, 8);
-        appState().LeftToRight = leftToRight;
+        ed.pads.setLeftToRight(leftToRight);
         ed.pads.RefreshWritePads();
         ed.pads.takeRepaintRegion();
         const KeyOutcome out = ed.type('a');
@@ -52,7 +52,8 @@ TEST(Typing, TheLastTwoCellsOfARowRedrawFromTheRowAbove) {
     KeyOutcome out = ed.type('f'); // column 5: still the fast path
     EXPECT_EQ(out.repaint, cellRect(1, 5) | cellRect(1, 6));
     out = ed.type('g'); // column 6 = LastColumn - 1: rows 0.. redrawn
-    EXPECT_TRUE(out.repaint.contains(QRect(0, 0, 8 * 8, 4 * 8)));
+    // Only the cells that change are copied: the new glyph, and the mark moved on.
+    EXPECT_EQ(out.repaint, cellRect(1, 6) | cellRect(1, 7));
     EXPECT_TRUE(ed.matchesFreshPicture());
     ed.typeText("h "); // fills the row, then wraps onto a new line
     EXPECT_EQ(ed.box.lineCount(), 3);
@@ -92,7 +93,7 @@ TEST(Typing, EnterInTheMiddleOfTheBottomRowSplitsTheLine) {
     for (bool leftToRight : {true, false}) {
         SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
         Editor ed(7, 3, 8);
-        appState().LeftToRight = leftToRight;
+        ed.pads.setLeftToRight(leftToRight);
         ed.load("a\r\nb\r\nc\r\nabcdef\r\nz");
         for (int i = 0; i < 3; ++i)
             ed.press(PadKey::Down);
@@ -281,6 +282,9 @@ TEST(Typing, KeystrokesFromQtKeyEvents) {
         {"ctrl+home", Qt::Key_Home, Qt::ControlModifier, "", PadKey::Home, true, -1},
         {"shift alone", Qt::Key_Shift, Qt::ShiftModifier, "", PadKey::Other, false, -1},
         {"tab", Qt::Key_Tab, Qt::NoModifier, "\t", PadKey::Other, false, 9},
+        {"alt+letter types nothing", Qt::Key_A, Qt::AltModifier, "a", PadKey::Other, false, -1},
+        {"meta+letter types nothing", Qt::Key_A, Qt::MetaModifier, "a", PadKey::Other, false, -1},
+        {"alt+left moves nothing", Qt::Key_Left, Qt::AltModifier, "", PadKey::Other, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,4 +293,80 @@ TEST(Typing, KeystrokesFromQtKeyEvents) {
         EXPECT_EQ(k.ctrl, c.ctrl);
         EXPECT_EQ(k.character, c.character);
     }
+    EXPECT_TRUE(keystrokeFromQt(Qt::Key_Left, Qt::ShiftModifier, "").shift);
+    EXPECT_FALSE(keystrokeFromQt(Qt::Key_Left, Qt::NoModifier, "").shift);
+}
+
+namespace {
+
+KeyOutcome pressShifted(Editor& ed, PadKey key, bool ctrl = false) {
+    return ed.apply(ed.typing.keystroke(Keystroke{key, ctrl, -1, true}, ed.commandsOn));
+}
+
+// Both pads show cell (row, column) inverted from the fresh picture's, or not.
+bool inverted(const Editor& ed, int row, int column) {
+    const auto [ru, hu] = ed.freshPicture();
+    return cellColour(ed.pads.runicPad(), row, column) ==
+               (~cellColour(ru, row, column) & 0xFFFFFF) &&
+           cellColour(ed.pads.hungarianPad(), row, column) ==
+               (~cellColour(hu, row, column) & 0xFFFFFF);
+}
+
+} // namespace
+
+TEST(Typing, ShiftedMovesSelectAndShowTheSelectionAsADragDoes) {
+    for (bool leftToRight : {true, false}) {
+        SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
+        Editor ed(7, 3, 8);
+        ed.pads.setLeftToRight(leftToRight);
+        ed.load("abcd\r\nefgh");
+        ed.press(PadKey::Right);
+        pressShifted(ed, PadKey::Right);
+        const KeyOutcome out = pressShifted(ed, PadKey::Down);
+        EXPECT_TRUE(out.selectionMade);
+        EXPECT_EQ(ed.box.selectedText(), QByteArray("bcd\r\nef"));
+        auto column = [&](int i) { return leftToRight ? i : 7 - i; };
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(inverted(ed, 0, column(i)), i >= 1) << "row 0, character " << i;
+            EXPECT_EQ(inverted(ed, 1, column(i)), i < 2) << "row 1, character " << i;
+        }
+        EXPECT_EQ(markCount(ed.pads.runicPad()), 0);
+
+        // Shift or Ctrl alone (the Ctrl of Ctrl+C) leaves the highlight as it is.
+        const QImage before = ed.pads.runicPad();
+        EXPECT_TRUE(ed.press(PadKey::Other).nothingChanged);
+        EXPECT_TRUE(ed.press(PadKey::Other, true).nothingChanged);
+        EXPECT_EQ(ed.pads.runicPad(), before);
+
+        // Shrunk back to nothing, or ended by a plain key, the highlight goes.
+        pressShifted(ed, PadKey::Up);
+        EXPECT_FALSE(pressShifted(ed, PadKey::Left).selectionMade);
+        EXPECT_EQ(ed.box.selLength(), 0);
+        EXPECT_TRUE(ed.matchesFreshPicture());
+        pressShifted(ed, PadKey::End);
+        ed.press(PadKey::Left);
+        EXPECT_TRUE(ed.matchesFreshPicture());
+    }
+}
+
+TEST(Typing, WordMovesAndSelectionsFollowTheViewAndRefuseAtTheEnds) {
+    Editor ed(7, 3, 8);
+    testing_support::BeepCounter beeps;
+    ed.load("ab cd\r\nef\r\ngh\r\nij\r\nkl mn");
+    ed.press(PadKey::Left, true);
+    EXPECT_EQ(beeps.count(), 1); // start of the text
+    for (int i = 0; i < 10; ++i)
+        ed.press(PadKey::Right, true);
+    EXPECT_EQ(ed.box.caret(), 22); // "mn" on the fifth line, below the pad
+    EXPECT_EQ(ed.box.firstVisibleLine(), 1);
+    EXPECT_TRUE(ed.matchesFreshPicture());
+    pressShifted(ed, PadKey::Right, true);
+    pressShifted(ed, PadKey::Right); // at the end of the text
+    EXPECT_EQ(beeps.count(), 2);
+    EXPECT_EQ(ed.box.selectedText(), QByteArray("mn"));
+    pressShifted(ed, PadKey::Home, true);
+    EXPECT_EQ(ed.box.firstVisibleLine(), 0);
+    EXPECT_EQ(ed.box.selLength(), 22);
+    EXPECT_TRUE(inverted(ed, 0, 0));
+    EXPECT_EQ(beeps.count(), 2);
 }

@@ -41,8 +41,8 @@ QString describe(const RandomKey& k) {
 }
 
 // Mostly typing (letters, blanks, punctuation, an unmapped x), with every editing
-// and movement key among them. withViewJumps adds End, Home and Ctrl+Home/End,
-// whose scrolling only the page redraw follows.
+// and movement key among them. withViewJumps adds End, Home, Ctrl+Home/End and the
+// word moves, whose scrolling only the page redraw follows.
 RandomKey randomKey(std::mt19937& rng, bool withViewJumps) {
     static const char typed[] = "abcdeSGKQWO  ,.1x";
     std::uniform_int_distribution<int> pick(0, 99);
@@ -67,8 +67,11 @@ RandomKey randomKey(std::mt19937& rng, bool withViewJumps) {
         return {PadKey::Other, false, 0, true};
     if (!withViewJumps)
         return {PadKey::Other, false, 0}; // a key without a character, like Shift
-    static const PadKey jumps[] = {PadKey::End, PadKey::Home};
-    return {jumps[rng() % 2], rng() % 3 == 0, 0};
+    // End, Home, Ctrl+Home/End and the word moves Ctrl+Left/Right.
+    static const PadKey jumps[] = {PadKey::End, PadKey::Home, PadKey::Left, PadKey::Right};
+    const PadKey key = jumps[rng() % 4];
+    const bool wordMove = key == PadKey::Left || key == PadKey::Right;
+    return {key, wordMove || rng() % 3 == 0, 0};
 }
 
 // The display lines in view and the caret, to read a failure by.
@@ -98,7 +101,7 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, 
                  int lastRow = 3) {
     testing_support::BeepCounter beeps; // keeps the refusals quiet
     Editor ed(lastColumn, lastRow, 8);
-    appState().LeftToRight = leftToRight;
+    ed.pads.setLeftToRight(leftToRight);
     ed.pads.RefreshWritePads();
     std::mt19937 rng(seed);
     QStringList history;

@@ -27,7 +27,7 @@ TEST(WritePads, SheetChoiceAndPlacementFollowTheWritingDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Editor ed(9, 2, 8);
-        appState().LeftToRight = c.leftToRight;
+        ed.pads.setLeftToRight(c.leftToRight);
         const char line[] = {'b', c.character, 0};
         ed.pads.DrawOneBlock(line, 1);
         const int column = c.leftToRight ? 1 : 9 - 1; // character index 1
@@ -100,7 +100,7 @@ TEST(WritePads, TheCaretMarkIsAnXorCircleThatASecondDrawingRemoves) {
     const QImage ru = ed.pads.runicPad();
     const QImage hu = ed.pads.hungarianPad();
     for (bool leftToRight : {true, false}) {
-        appState().LeftToRight = leftToRight;
+        ed.pads.setLeftToRight(leftToRight);
         appState().CaretColumn = 1;
         ed.pads.CaretDrawer();
         const int column = leftToRight ? 1 : 4;
@@ -174,6 +174,7 @@ TEST(WritePads, PixelsBeyondTheGridStayBackgroundThroughScrolls) {
     box.setWrapWidth(4);
     box.setText("abcd\r\nabcd\r\nabcd\r\nabcd");
     WritePads pads(box);
+    pads.setGrid(sharedGrid());
     pads.setSheets(syntheticSheets(8));
     pads.setBackgrounds(RuBack, HuBack);
     pads.resize(QSize(4 * 8 + 5, 3 * 8 + 3));

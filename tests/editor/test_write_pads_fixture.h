@@ -55,6 +55,12 @@ inline void setGrid(int lastColumn, int lastRow, int cell) {
     s.FontSize = cell * 15;
 }
 
+// The grid setGrid recorded, as the editor's layout hands it to the pads.
+inline PadGrid sharedGrid() {
+    const AppState& s = appState();
+    return {s.CellPixels, s.LastColumn, s.LastRow, s.FontSize / 2};
+}
+
 struct Editor {
     KeyTextBox box;
     WritePads pads{box};
@@ -72,6 +78,8 @@ struct Editor {
     }
 
     void setupPads(WritePads& p) const {
+        p.setGrid(sharedGrid());
+        p.setLeftToRight(pads.leftToRight());
         p.setSheets(syntheticSheets(appState().CellPixels));
         p.setBackgrounds(RuBack, HuBack);
         p.resize();

@@ -73,6 +73,14 @@ terminal-options)
     grep -q '^Usage: talverin' <<<"$out" || fail "--help: $out"
     version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$app" --version)
     grep -qE '^talverin [0-9]+\.[0-9]+\.[0-9]+$' <<<"$version" || fail "--version: $version"
+    # An answer that cannot be written fails, with the reason.
+    for option in --help --version; do
+        status=0
+        err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$app" "$option" 2>&1 >/dev/full) ||
+            status=$?
+        [[ $status -eq 1 ]] || fail "$option onto a full device gave exit status $status, not 1"
+        grep -q 'No space left on device' <<<"$err" || fail "$option onto a full device: $err"
+    done
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$app" --no-such-option 2>/dev/null ||
         status=$?

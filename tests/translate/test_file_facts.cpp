@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "translate/file_facts.h"
 
 #include <QDir>
@@ -41,14 +40,12 @@ TEST(FileFacts, AttributeIsTheStrongestThatApplies) {
     }
 }
 
-TEST(FileFacts, SizeTimesAndTheSharedSize) {
+TEST(FileFacts, SizeAndTimes) {
     QTemporaryDir tmp;
     const QString path = writeFile(QDir(tmp.path()), "in.txt", QByteArray(40000, 'a'));
-    appState().InputFileSize = 0;
     const FileFacts facts = GetFileFacts(path);
     EXPECT_EQ(facts.size, 40000);
     EXPECT_EQ(facts.sizeText, "40000 bytes");
-    EXPECT_EQ(appState().InputFileSize, 40000);
     EXPECT_EQ(facts.typeText, "Document");
     EXPECT_EQ(facts.modifiedText, localeDateTimeText(QFileInfo(path).lastModified()));
     EXPECT_FALSE(facts.createdText.isEmpty());
@@ -58,7 +55,7 @@ TEST(FileFacts, SizeTimesAndTheSharedSize) {
     EXPECT_EQ(missing.typeText, "Document");
     EXPECT_EQ(missing.attributeText, "");
     EXPECT_EQ(missing.sizeText, "0 bytes");
-    EXPECT_EQ(appState().InputFileSize, 0);
+    EXPECT_EQ(missing.size, 0);
 }
 
 TEST(FileFacts, ExecutableTypeFromTheHeaders) {

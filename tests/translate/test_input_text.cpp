@@ -1,8 +1,11 @@
+#include "support/address_space.h"
 #include "support/test_support.h"
 #include "translate/input_text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -121,6 +124,24 @@ TEST(InputText, ReadingKeepsLinesValidAndReportsFailure) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     EXPECT_FALSE(readInputFile(fifo, &error)) << "a pipe without a writer would never end";
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A whole file larger than the memory left is a failure to report; the program
+// (here a child process allowed 16 MB more) goes on.
+TEST(InputText, RunningOutOfMemoryIsReported) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.txt");
+    testing_support::writeFile(path, QByteArray("asszony hatty\xC3\xBA\r\n").repeated(2 << 20));
+    EXPECT_EXIT(
+        {
+            if (!testing_support::limitAddressSpace(16 << 20))
+                std::_Exit(2);
+            QString error;
+            const bool read = readInputFile(path, &error).has_value();
+            std::fputs(qPrintable(error), stderr);
+            std::_Exit(read ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "Not enough memory to read the file");
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
+#include "find/ui/find_command.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "info/ui/frm_tabs.h"
+#include "keyboard/ui/frm_kboard.h"
 #include "print/ui/print_command.h"
 
 #include <QApplication>
@@ -37,6 +39,8 @@ private:
 
 } // namespace
 
+FontChain::~FontChain() = default;
+
 FontChain& FontChain::instance() {
     static FontChain chain;
     return chain;
@@ -49,7 +53,7 @@ void FontChain::makeEditor() {
     editor_->openWindow = [this](Command c) { openWindow(c); };
 }
 
-void FontChain::startUp() {
+void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
     makeEditor();
     AppState& s = appState();
     s.RuBackColor = Qt::white;
@@ -69,6 +73,8 @@ void FontChain::startUp() {
     s.HuFontIndex = 0;
     s.HuForeColor = QColor(0, 0, 128);
     s.HuBackColor = Qt::white;
+    if (afterRunicSheets)
+        afterRunicSheets();
     hungarian_->MatrixMaker();
     QApplication::processEvents();
     hungarian_->DoIt(); // its OK shows the editor
@@ -107,11 +113,33 @@ void FontChain::openHungarianMaker() {
 }
 
 void FontChain::openWindow(Command command) {
-    if (command == Command::Fonts)
+    switch (command) {
+    case Command::Fonts:
         rerunFonts();
-    if (command == Command::Print)
+        break;
+    case Command::Print:
         PrintCommand(*editor_, editor_).run();
-    if (command == Command::Concordance)
+        break;
+    case Command::Find:
+    case Command::FindNext:
+    case Command::FindPrevious:
+    case Command::Count:
+    case Command::Replace:
+    case Command::ReplaceNext:
+        if (!find_)
+            find_ = std::make_unique<FindCommand>(*editor_, editor_);
+        find_->run(command);
+        break;
+    case Command::Concordance:
         frmConc::open(concordance_, *editor_, editor_);
-    openInfoWindow(command, editor_);
+        break;
+    case Command::KeyBoard: {
+        frmKBoard keyboard(editor_);
+        keyboard.exec();
+        break;
+    }
+    default:
+        openInfoWindow(command, editor_);
+        break;
+    }
 }

@@ -3,7 +3,10 @@
 #include "editor/commands.h"
 
 #include <QPointer>
+#include <functional>
+#include <memory>
 
+class FindCommand;
 class Form1;
 class frmConc;
 class frmHuFontMaker;
@@ -16,9 +19,12 @@ class frmRuFonts;
 class FontChain {
 public:
     static FontChain& instance();
+    ~FontChain();
 
     // Start-up: shared defaults, both font makers run through, the editor shown.
-    void startUp();
+    // `afterRunicSheets` runs once the runic font maker's OK is done, before the
+    // Hungarian sheets are built (the start routine closes its splash there).
+    void startUp(const std::function<void()>& afterRunicSheets = {});
 
     // The Fonts command: the runic font maker is shown for the user.
     void rerunFonts();
@@ -35,5 +41,6 @@ private:
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// Opens the document named on the command line once the editor is shown and laid
-// out, exactly as File > Open would with that name chosen: the same questions for a
-// name that is not a ".trd" and the same message for a file that cannot be read.
-void openWhenEditorIsUp(const QString& path);
+// What the start does once the editor is shown and laid out: the recovery copy is
+// kept from then on, and one an earlier run left is offered back first; then the
+// document named on the command line (if any) is opened exactly as File > Open
+// would with that name chosen. When unsaved text was brought back, the named
+// document is not mixed into it: a message says so.
+void continueWhenEditorIsUp(const QString& path);

@@ -1,6 +1,7 @@
 #include "concordance/ui/frm_conc.h"
 
 #include "app/app_state.h"
+#include "app/twips.h"
 #include "concordance/concordance.h"
 #include "concordance/concordance_model.h"
 #include "concordance/ui/picture_box.h"
@@ -19,8 +20,9 @@
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / 15;
+// Whole pixels of a length in twips on the screen the windows open on.
+int px(int twips) {
+    return twipsToPixels(twips);
 }
 
 constexpr int WindowWidth = 7305;

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
 #include "editor/mouse_selection.h"
+#include "editor/recovery_copy.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
@@ -57,6 +58,9 @@ void Form1::createPads() {
     vsbHu = new QScrollBar(Qt::Vertical, editArea_);
     vsbHu->setObjectName(QStringLiteral("vsbHu"));
     vsbHu->setFocusPolicy(Qt::NoFocus);
+    // The wheel over either pad scrolls as the scroll bar does.
+    picRuWritePad->setWheelTarget(vsbHu);
+    picHuWritePad->setWheelTarget(vsbHu);
 
     prbBusy = new QProgressBar(this);
     prbBusy->setObjectName(QStringLiteral("prbBusy"));
@@ -209,7 +213,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the window is the Exit command, with its question.
+    // Closing the window is the Exit command, with its question; cancelled, the
+    // keyboard goes back to the editor as after the menu item.
     event->ignore();
-    fileExit();
+    runCommand(Command::Exit);
 }

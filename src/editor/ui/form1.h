@@ -7,6 +7,7 @@
 #include "editor/layout_math.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
@@ -14,6 +15,7 @@
 
 class KeyTextBox;
 class PadWidget;
+class RecoveryCopy;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
@@ -52,9 +54,13 @@ public:
     // The Open command for a named document: the same questions and messages, no
     // file dialog.
     void openPath(const QString& path);
+    // From now on keeps a recovery copy of the unsaved text in the user's state
+    // folder (the start chain calls it once the editor is up), first offering to
+    // bring back a copy an earlier run left. True when that text was brought back.
+    bool keepRecoveryCopy();
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
-    // A mouse drag on the Hungarian pad is under way.
+    // A mouse drag on a pad is under way.
     bool isDragging() const;
     // The caret mark stands on the pads (it is hidden during a drag).
     bool caretMarkShown() const;
@@ -160,7 +166,7 @@ private:
     void editSelectAll();
     void editUnselect();
     void editCapture();
-    // The mouse on the Hungarian pad, in its client pixels (any button).
+    // The mouse on either pad, in its client pixels (any button).
     void connectSelectionMouse();
     void padMousePress(QPoint pixel);
     void padMouseMove(QPoint pixel);
@@ -189,6 +195,14 @@ private:
     bool OpenDocument();
     QString askFileName(FileDialogKind kind);
     void showFileProblem(const QString& description);
+    // After Open or a recovery: scroll bar, pads and commands for the new text.
+    void showReadText();
+
+    // --- the recovery copy (form1_recovery.cpp)
+    bool bringBackRecoveryCopy();
+    void writeRecoveryCopyWhenDue();
+    // The text as it stands needs no recovery copy (saved, emptied, or the end).
+    void dropRecoveryCopy();
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
@@ -215,5 +229,8 @@ private:
     // Menus and menu items, and toolbar buttons, by their command.
     QHash<Command, QAction*> menuActions_;
     QHash<Command, QAction*> toolActions_;
+    std::unique_ptr<RecoveryCopy> recovery_;
+    QElapsedTimer recoveryClock_;
+    QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
 };

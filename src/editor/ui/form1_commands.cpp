@@ -5,6 +5,7 @@
 #include "editor/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/toolbar_icons.h"
+#include "editor/write_pads.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -132,6 +133,7 @@ void Form1::justify(bool leftToRight) {
     toolActions_.value(leftToRight ? Command::JustifyLeft : Command::JustifyRight)
         ->setChecked(true);
     appState().LeftToRight = leftToRight;
+    writePads().setLeftToRight(leftToRight);
     RefreshWritePads();
 }
 

@@ -1,6 +1,7 @@
-// The Edit menu and the mouse selection on the Hungarian pad: the selection is the
-// key-text box's own, shown on the pads by inverted cells.
+// The Edit menu and the mouse selection on the pads: the selection is the key-text
+// box's own, shown on the pads by inverted cells.
 #include "app/app_state.h"
+#include "app/save_file.h"
 #include "app/ui/message_box.h"
 #include "editor/key_text_box.h"
 #include "editor/mouse_selection.h"
@@ -10,13 +11,14 @@
 #include "editor/write_pads.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 
 namespace {
 
-selection::Grid gridOf(const AppState& s) {
-    return {s.LastColumn, s.LastRow, s.CellPixels};
+selection::Grid gridOf(const PadGrid& g) {
+    return {g.LastColumn, g.LastRow, g.CellPixels};
 }
 
 void copyToClipboard(const KeyTextBox& box) {
@@ -25,18 +27,27 @@ void copyToClipboard(const KeyTextBox& box) {
     clipboard->setText(selection::clipboardText(box.selectedText()));
 }
 
+QByteArray bitmapBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
 } // namespace
 
-// Safe to call more than once: each signal is connected once.
+// Either pad takes the mouse: a click places the caret, a drag selects. Safe to call
+// more than once: each signal is connected once.
 void Form1::connectSelectionMouse() {
     if (!mouse_)
         mouse_ = std::make_shared<MouseSelection>(*Text1);
-    connect(picHuWritePad, &PadWidget::mousePressed, this, &Form1::padMousePress,
-            Qt::UniqueConnection);
-    connect(picHuWritePad, &PadWidget::mouseMoved, this, &Form1::padMouseMove,
-            Qt::UniqueConnection);
-    connect(picHuWritePad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
-            Qt::UniqueConnection);
+    for (PadWidget* pad : {picRuWritePad, picHuWritePad}) {
+        connect(pad, &PadWidget::mousePressed, this, &Form1::padMousePress, Qt::UniqueConnection);
+        connect(pad, &PadWidget::mouseMoved, this, &Form1::padMouseMove, Qt::UniqueConnection);
+        connect(pad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
+                Qt::UniqueConnection);
+    }
 }
 
 bool Form1::isDragging() const {
@@ -45,7 +56,7 @@ bool Form1::isDragging() const {
 
 void Form1::padMousePress(QPoint pixel) {
     AppState& s = appState();
-    const MouseSelection::Press press = mouse_->press(gridOf(s), s.LeftToRight, pixel);
+    const MouseSelection::Press press = mouse_->press(gridOf(grid_), leftToRight(), pixel);
     s.FirstVisibleLine = Text1->firstVisibleLine();
     if (press.mirrored) {
         // A press on a right-to-left pad switches to left to right and puts the caret
@@ -69,14 +80,14 @@ void Form1::padMousePress(QPoint pixel) {
 void Form1::padMouseMove(QPoint pixel) {
     if (!mouse_->dragging())
         return;
-    for (const selection::PadCell& cell : mouse_->move(gridOf(appState()), pixel))
+    for (const selection::PadCell& cell : mouse_->move(gridOf(grid_), pixel))
         invertCell(cell.row, cell.column);
     repaintPads();
 }
 
 void Form1::padMouseRelease(QPoint pixel) {
     AppState& s = appState();
-    const MouseSelection::Release release = mouse_->release(gridOf(s), pixel);
+    const MouseSelection::Release release = mouse_->release(gridOf(grid_), pixel);
     if (!release.ended)
         return;
     if (release.selected)
@@ -153,7 +164,7 @@ void Form1::editSelectScreen() {
     s.FirstVisibleLine = Text1->firstVisibleLine();
     s.LineCount = Text1->lineCount();
     const selection::ScreenSelection screen =
-        selection::selectScreen(*Text1, gridOf(s), s.LeftToRight);
+        selection::selectScreen(*Text1, gridOf(grid_), leftToRight());
     for (const selection::PadCell& cell : screen.cells)
         invertCell(cell.row, cell.column);
     repaintPads();
@@ -176,11 +187,12 @@ void Form1::editCapture() {
     hideCaretMark();
     QCoreApplication::processEvents();
     // The picture goes on the clipboard from the scratch file, as printing reads it
-    // back too; should the file not be written, the pad's picture itself goes.
+    // back too; should the file not be written (a full disk, something other than
+    // a file under its name), the pad's picture itself goes.
     const QImage pad = runicPadImage();
     const QString path = selection::capturePicturePath();
     QImage picture;
-    if (pad.save(path, "BMP"))
+    if (saveFile(path, bitmapBytes(pad)).isEmpty())
         picture.load(path, "BMP");
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->setImage(picture.isNull() ? pad : picture);

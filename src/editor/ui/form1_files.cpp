@@ -66,6 +66,7 @@ bool Form1::SaveDocument() {
         showFileProblem(error);
         return false;
     }
+    dropRecoveryCopy();
     return true;
 }
 
@@ -84,7 +85,7 @@ bool Form1::OpenDocument() {
     const BusyCursor busy;
     reading_ = true;
     document_file::ReadOptions options;
-    options.foldWidth = appState().LastColumn;
+    options.foldWidth = grid_.LastColumn;
     options.presentLength = Text1->length();
     // The bar stays on top of every window: it steps aside while a question is up.
     options.confirmFold = [this] {
@@ -120,22 +121,24 @@ bool Form1::OpenDocument() {
 void Form1::fileOpen() {
     if (reading_)
         return;
-    const bool opened = OpenDocument();
-    if (opened) {
-        // The view stands where the caret is, at the start: the scroll bar follows it
-        // without a redraw of its own, then the pads are drawn once.
-        AppState& s = appState();
-        s.ScrollSync = false;
-        vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
-        vsbHu->setValue(int(std::min<qsizetype>(s.FirstVisibleLine, INT_MAX)));
-        s.ScrollSync = true;
-        RefreshWritePads();
-        if (Text1->length() > 0) {
-            TurnOn();
-            sendUpKey();
-        }
-    }
+    if (OpenDocument())
+        showReadText();
     prbBusy->hide();
+}
+
+void Form1::showReadText() {
+    // The view stands where the caret is, at the start: the scroll bar follows it
+    // without a redraw of its own, then the pads are drawn once.
+    AppState& s = appState();
+    s.ScrollSync = false;
+    vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
+    vsbHu->setValue(int(std::min<qsizetype>(s.FirstVisibleLine, INT_MAX)));
+    s.ScrollSync = true;
+    RefreshWritePads();
+    if (Text1->length() > 0) {
+        TurnOn();
+        sendUpKey();
+    }
 }
 
 void Form1::fileSave() {
@@ -157,6 +160,7 @@ void Form1::fileNew() {
     if (!offerToSave())
         return; // the save was cancelled or failed: the text stays
     loadLayout();
+    dropRecoveryCopy();
 }
 
 void Form1::fileExit() {
@@ -176,6 +180,7 @@ void Form1::fileExit() {
             return;
         }
     }
+    dropRecoveryCopy();
     if (endProgram)
         endProgram();
     else

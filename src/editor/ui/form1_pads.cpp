@@ -39,6 +39,8 @@ void Form1::padsLaidOut() {
     const AppState& s = appState();
     pads_->setSheets(sheets_);
     pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
+    pads_->setGrid(grid_);
+    pads_->setLeftToRight(s.LeftToRight);
     pads_->resize(picRuWritePad->clientSize());
     // The layout empties the text and starts in insert mode; a new grid for the same
     // text (the window resized) keeps the mode.
@@ -52,6 +54,8 @@ void Form1::clearPads() {
     const AppState& s = appState();
     pads_->setSheets(sheets_);
     pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
+    pads_->setGrid(grid_);
+    pads_->setLeftToRight(s.LeftToRight);
     pads_->resize(picRuWritePad->clientSize()); // new sheets may bring a new cell size
     pads_->clear();
     pads_->showCaret();
@@ -108,6 +112,8 @@ bool Form1::handleKeyEvent(QKeyEvent* event) {
 }
 
 void Form1::showKeyOutcome(const KeyOutcome& out) {
+    if (out.nothingChanged)
+        return;
     if (out.commands == KeyOutcome::Commands::TurnOn)
         TurnOn();
     else if (out.commands == KeyOutcome::Commands::TurnOff)
@@ -115,6 +121,8 @@ void Form1::showKeyOutcome(const KeyOutcome& out) {
     setPanelText(4, out.modePanel);
     setPanelText(2, out.linePanel);
     setPanelText(3, out.columnPanel);
+    if (out.selectionMade)
+        EditEnables();
 
     // The editor moves the scroll bar itself: its change must not redraw the pads.
     AppState& s = appState();

@@ -9,6 +9,18 @@
 #include <QStatusBar>
 #include <QTimer>
 
+namespace {
+
+// A panel as tall as the bar lays out one line of its text in its frame.
+int panelHeight(QLabel* label) {
+    label->setText(QStringLiteral("0"));
+    const int height = label->sizeHint().height();
+    label->clear();
+    return height;
+}
+
+} // namespace
+
 void Form1::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("stbMain"));
@@ -21,10 +33,12 @@ void Form1::createStatusBar() {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumWidth(minimumWidths[i]);
         label->setAlignment(Qt::AlignCenter);
-        if (i == 0)
+        if (i == 0) {
             bar->addWidget(label, 1);
-        else
+        } else {
+            label->setFixedSize(minimumWidths[i], panelHeight(label));
             bar->addPermanentWidget(label);
+        }
         panels_.append(label);
     }
     auto* clock = new QTimer(this);
@@ -38,8 +52,15 @@ void Form1::createStatusBar() {
 }
 
 void Form1::setPanelText(int panel, const QString& text) {
-    if (panel >= 1 && panel <= panels_.size())
-        panels_[panel - 1]->setText(text);
+    if (panel < 1 || panel > panels_.size())
+        return;
+    QLabel* label = panels_[panel - 1];
+    label->setText(text);
+    // Panels 2 to 9 have a fixed size, so that a text that changes with every key
+    // (line, column) repaints its own panel only instead of laying the whole bar
+    // out again. A panel grows when its text needs more room and never shrinks.
+    if (panel > 1 && label->sizeHint().width() > label->maximumWidth())
+        label->setFixedWidth(label->sizeHint().width());
 }
 
 QString Form1::panelText(int panel) const {

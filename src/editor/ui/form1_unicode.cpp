@@ -80,13 +80,13 @@ void Form1::fileExport() {
     const AppState& s = appState();
     PadPictureStyle style =
         defaultPictureStyle(choice.hungarian ? PadScript::Hungarian : PadScript::Runic);
-    style.leftToRight = s.LeftToRight;
-    style.cellPixels = s.CellPixels;
+    style.leftToRight = leftToRight();
+    style.cellPixels = grid_.CellPixels;
     style.weight = s.FontWeight;
     style.fore = choice.hungarian ? s.HuForeColor : s.RuForeColor;
     style.back = choice.hungarian ? s.HuBackColor : s.RuBackColor;
     style.fontFamily = hungarianFontAt(hungarianFontList(), s.HuFontIndex);
-    const PadLayout layout = layOutOnPad(Text1->text(), s.LastColumn + 1, s.LeftToRight);
+    const PadLayout layout = layOutOnPad(Text1->text(), grid_.LastColumn + 1, leftToRight());
     const QString error = exportPadPicture(choice.path, layout, style);
     if (!error.isEmpty()) {
         showFileProblem(error);

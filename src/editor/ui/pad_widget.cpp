@@ -1,7 +1,10 @@
 #include "editor/ui/pad_widget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 PadWidget::PadWidget(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -20,14 +23,31 @@ void PadWidget::setBackground(const QColor& color) {
     update();
 }
 
+// Only the asked region is drawn: a typed key repaints a few cells, so neither the
+// border nor the background under the opaque picture is painted again for it.
 void PadWidget::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    QPainter p(this);
     const QRect client = contentsRect();
-    p.setClipRect(client);
-    p.fillRect(client, background_);
-    if (buffer_ && !buffer_->isNull())
-        p.drawImage(QRectF(client.topLeft(), buffer_->deviceIndependentSize()), *buffer_);
+    if (!client.contains(event->rect()))
+        QFrame::paintEvent(event); // the border
+    QPainter p(this);
+    const bool hasPicture = buffer_ && !buffer_->isNull();
+    const qreal dpr = hasPicture ? buffer_->devicePixelRatio() : 1.0;
+    const QRect picture =
+        hasPicture ? QRect(client.topLeft(), buffer_->deviceIndependentSize().toSize()) & client
+                   : QRect();
+    for (const QRect& asked : event->region() & client) {
+        const QRect shown = asked & picture;
+        if (!shown.isEmpty()) {
+            const QRect source = shown.translated(-client.topLeft());
+            if (dpr == 1.0)
+                p.drawImage(shown.topLeft(), *buffer_, source);
+            else
+                p.drawImage(QRectF(shown), *buffer_,
+                            QRectF(QPointF(source.topLeft()) * dpr, QSizeF(source.size()) * dpr));
+        }
+        for (const QRect& rest : QRegion(asked).subtracted(shown))
+            p.fillRect(rest, background_);
+    }
 }
 
 QPoint PadWidget::clientPos(const QPointF& widgetPos) const {
@@ -44,4 +64,12 @@ void PadWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PadWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(clientPos(event->position()), event->button());
+}
+
+void PadWidget::wheelEvent(QWheelEvent* event) {
+    if (!wheelTarget_) {
+        QFrame::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(wheelTarget_, event);
 }

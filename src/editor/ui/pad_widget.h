@@ -21,6 +21,9 @@ public:
     // Background shown where the buffer does not reach.
     void setBackground(const QColor& color);
 
+    // The widget the mouse wheel over the pad goes to (the scroll bar beside it).
+    void setWheelTarget(QWidget* target) { wheelTarget_ = target; }
+
 signals:
     void mousePressed(QPoint pos, Qt::MouseButton button);
     void mouseMoved(QPoint pos, Qt::MouseButtons buttons);
@@ -31,10 +34,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QPoint clientPos(const QPointF& widgetPos) const;
 
     const QImage* buffer_ = nullptr;
     QColor background_ = Qt::white;
+    QWidget* wheelTarget_ = nullptr;
 };

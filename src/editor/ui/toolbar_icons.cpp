@@ -214,5 +214,21 @@ QIcon toolbarIcon(const QString& key) {
     if (auto it = table.find(key); it != table.end())
         it->second(p);
     p.end();
-    return QIcon(pixmap);
+    QIcon icon(pixmap);
+    icon.addPixmap(QPixmap::fromImage(greyedOut(pixmap.toImage())), QIcon::Disabled);
+    return icon;
+}
+
+QImage greyedOut(const QImage& picture) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            // Grey a third of the way from the pixel's lightness to white.
+            const int grey = 255 - (255 - qGray(c)) / 3;
+            line[x] = qRgba(grey, grey, grey, qAlpha(c) / 2);
+        }
+    }
+    return out;
 }

@@ -45,7 +45,7 @@ frmRuFonts::frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
     setWindowTitle(QStringLiteral("RUNIC FONT MAKER"));
     // The runic grid works in whole twips per pixel.
-    twipsPerPixel_ = std::max(1, roundHalfEven(::twipsPerPixel(screenOf(this))));
+    twipsPerPixel_ = wholeTwipsPerPixel(screenOf(this));
     createControls();
     maximize(this);
 }

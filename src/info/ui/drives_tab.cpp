@@ -104,7 +104,8 @@ void DrivesTab::volumesLoaded(const std::vector<VolumeEntry>& volumes) {
 void DrivesTab::ShowDrives() {
     pieChart_ = std::make_unique<Drawing>();
     picPieChart->hide();
-    canvas_ = PieCanvas::make(1600, 1000, palette().color(QPalette::Window));
+    canvas_ = PieCanvas::make(1600, 1000, palette().color(QPalette::Window),
+                              wholeTwipsPerPixel(screen()));
     picPieChart->setImage(canvas_.image);
     for (QLineEdit* box : {txtVolumeName, txtSectors, txtBPS, txtFreeC, txtTotC, txtTotFreeB,
                            txtDiscCap, txtPercentFree})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/twips.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -11,11 +13,11 @@ class QGroupBox;
 class QPushButton;
 
 // Small pieces the information window's tabs are built from. Places and sizes
-// are given in twips (15 to a pixel), as the window was laid out.
+// are given in twips, as the window was laid out.
 
-// Twips to pixels.
-constexpr int px(int twips) {
-    return twips / 15;
+// Twips to whole pixels on the screen the windows open on.
+inline int px(int twips) {
+    return twipsToPixels(twips);
 }
 QRect twipsRect(int x, int y, int width, int height);
 

@@ -32,18 +32,19 @@ void MemoryTab::buildFrame(Frame& f, const QString& caption, int y, const QStrin
     }
     f.picture = new InfoPicture(frame);
     f.picture->setGeometry(twipsRect(4080, pieY, 1600, 1000));
-    f.canvas = PieCanvas::make(1600, 1000, frame->palette().color(QPalette::Window));
+    f.canvas = PieCanvas::make(1600, 1000, frame->palette().color(QPalette::Window),
+                               wholeTwipsPerPixel(frame->screen()));
     f.picture->setImage(f.canvas.image);
 }
 
 void MemoryTab::setUp() {
     pieChart_ = std::make_unique<Drawing>();
     const MemoryStatus status = readMemoryStatus();
-    show(physical, status.totalPhysical, status.availablePhysical);
-    show(virtualMemory, status.totalVirtual, status.availableVirtual);
+    showFrame(physical, status.totalPhysical, status.availablePhysical);
+    showFrame(virtualMemory, status.totalVirtual, status.availableVirtual);
 }
 
-void MemoryTab::show(Frame& f, std::uint64_t total, std::uint64_t available) {
+void MemoryTab::showFrame(Frame& f, std::uint64_t total, std::uint64_t available) {
     const MemoryTexts texts = memoryTexts(total, available);
     f.total->setText(texts.total);
     f.available->setText(texts.available);

@@ -33,7 +33,7 @@ public:
 private:
     void buildFrame(Frame& frame, const QString& caption, int y, const QStringList& captions,
                     const QColor& captionColor, int pieY);
-    void show(Frame& frame, std::uint64_t total, std::uint64_t available);
+    void showFrame(Frame& frame, std::uint64_t total, std::uint64_t available);
 
     std::unique_ptr<Drawing>& pieChart_;
 };

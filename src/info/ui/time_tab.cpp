@@ -93,7 +93,7 @@ void TimeTab::setUp() {
     txtZoneName->setText(zone.standardName);
     txtSavingsName->setText(zone.daylightName);
 
-    const ZoneMarker marker = zoneMarker(zone.biasMinutes, picMap->width() * 15);
+    const ZoneMarker marker = zoneMarker(zone.biasMinutes, picMap->width() * MapTwipsPerPixel);
     ZoneMarkerX = marker.x;
     txtLatitude->setText(marker.longitudeText);
     drawZoneBand(picMap->image(), marker.x, paletteColor(7));

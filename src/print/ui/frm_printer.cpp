@@ -20,7 +20,7 @@ namespace {
 
 // Whole pixels of a length in twips on the screen the windows open on.
 int px(int twips) {
-    return static_cast<int>(twips / twipsPerPixel(nullptr));
+    return twipsToPixels(twips);
 }
 
 // Client area: the frames and buttons with a margin of 240 twips around them.

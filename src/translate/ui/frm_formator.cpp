@@ -15,7 +15,7 @@ namespace {
 
 // Whole pixels of a length in twips on the screen the windows open on.
 int px(int twips) {
-    return static_cast<int>(twips / twipsPerPixel(nullptr));
+    return twipsToPixels(twips);
 }
 
 constexpr int PictureSide = 108;
@@ -104,21 +104,15 @@ QRadioButton* frmFormator::addSpacingOption(QWidget* frame, const char* name, co
 }
 
 void frmFormator::chooseBreakMode(BreakMode mode) {
-    breakMode_ = mode;
     appState().BreakMode = breakModeName(mode);
     if (cmdOK)
         cmdOK->setFocus();
 }
 
 void frmFormator::chooseLineSpacing(LineSpacing spacing) {
-    lineSpacing_ = spacing;
     appState().LineSpacing = lineSpacingName(spacing);
     if (cmdOK)
         cmdOK->setFocus();
-}
-
-FormatSettings frmFormator::chosenSettings() const {
-    return {breakMode_, lineSpacing_, appState().LastColumn};
 }
 
 void frmFormator::reject() {}

@@ -16,8 +16,6 @@ class frmFormator : public QDialog {
 public:
     explicit frmFormator(QWidget* parent = nullptr);
 
-    FormatSettings chosenSettings() const;
-
     void reject() override; // Escape does not close it
 
 protected:
@@ -32,6 +30,4 @@ private:
     void chooseLineSpacing(LineSpacing spacing);
 
     QPushButton* cmdOK = nullptr;
-    BreakMode breakMode_ = BreakMode::WordAndLineBreak;
-    LineSpacing lineSpacing_ = LineSpacing::Single;
 };

@@ -25,7 +25,7 @@ namespace {
 
 // Whole pixels of a length in twips on the screen the windows open on.
 int px(int twips) {
-    return static_cast<int>(twips / twipsPerPixel(nullptr));
+    return twipsToPixels(twips);
 }
 
 QString chooseTextFile(QWidget* parent) {
@@ -328,8 +328,7 @@ bool frmTranslator::run() {
 
     std::optional<BusyCursor> busy(std::in_place);
     setStatusLine(" Now gathering input file information ");
-    GetFileFacts(path);
-    const qint64 size = appState().InputFileSize;
+    const qint64 size = appState().InputFileSize = GetFileFacts(path).size;
     qint64 progressMaximum = size + 1;
     // Only a file the user agreed to have cut is cut: a smaller one is read whole
     // even when its line ends, shown as CR LF, take the text past the limit.
@@ -388,6 +387,9 @@ bool frmTranslator::run() {
         setStatusLine(folds ? foldingNotice() + QStringLiteral("   ") + unread : unread);
 
     if (!waitForOK()) {
+        // The notice spoke of a translation that is not going to happen.
+        if (folds && editorStatus_)
+            editorStatus_->clearMessage();
         setTopmost(false);
         hide();
         return false;

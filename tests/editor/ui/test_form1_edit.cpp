@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -279,6 +282,24 @@ TEST_F(Form1Edit, CapturePutsTheRunicPadOnTheClipboard) {
     EXPECT_EQ(asked[0].title, QStringLiteral("MAY PROCEED WITH PASTING"));
     EXPECT_EQ(asked[0].buttons, int(QMessageBox::Ok));
     EXPECT_EQ(asked[0].icon, int(QMessageBox::Information));
+}
+
+// Something other than a file under the scratch name (here a pipe, which would
+// hold the editor until someone read it) is left alone; the pad's picture goes to
+// the clipboard all the same.
+TEST_F(Form1Edit, CaptureLeavesAPipeUnderTheScratchNameAlone) {
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString path = selection::capturePicturePath();
+    ASSERT_TRUE(path.startsWith(temp.path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    setText("abc");
+    form.runCommand(Command::Capture);
+    qputenv("TMPDIR", oldTemp);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 } // namespace

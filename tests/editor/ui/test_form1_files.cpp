@@ -360,4 +360,19 @@ TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {
     EXPECT_EQ(ended, 1);
 }
 
+// Closing the window is Exit; cancelled, the keyboard is back in the editor.
+TEST_F(Form1Files, ClosingTheWindowAsksAndACancelGivesTheKeyboardBack) {
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    form.keyTextBox().setText("work\r\n");
+    form.centralWidget()->clearFocus();
+    answers = {QMessageBox::Cancel};
+    form.close();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.centralWidget()->hasFocus());
+}
+
 } // namespace

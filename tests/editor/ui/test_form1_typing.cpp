@@ -10,8 +10,11 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,7 +129,7 @@ TEST_F(Form1Typing, AFreshLayoutKeepsTheTextAndPutsTheScrollBarBackAtTheTop) {
     EXPECT_EQ(scrollBar(form)->value(), form.keyTextBox().firstVisibleLine());
 }
 
-TEST_F(Form1Typing, KeysSentByOtherPartsRunTheSameHandling) {
+TEST_F(Form1Typing, KeysSentByTheEditorItselfRunTheSameHandling) {
     QByteArray text;
     for (int i = 0; i < appState().LastRow * 3; ++i)
         text += i % 2 ? "a\r\n" : "b\r\n";
@@ -142,4 +145,69 @@ TEST_F(Form1Typing, KeysSentByOtherPartsRunTheSameHandling) {
     EXPECT_EQ(runicCell(0, 0), qRgb(40, (first % 2 ? 0 : 1) * 5, 100) & 0xFFFFFF);
 }
 
+TEST_F(Form1Typing, AltOrMetaWithALetterTypesNothing) {
+    key(Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
+    key(Qt::Key_A, QStringLiteral("a"), Qt::MetaModifier);
+    EXPECT_EQ(form.keyTextBox().length(), 0);
+    EXPECT_EQ(beeps.count(), 0);
+}
+
+TEST_F(Form1Typing, AKeyboardSelectionIsShownAndTheEditCommandsWorkOnIt) {
+    typeText(QStringLiteral("abc\rdef"));
+    key(Qt::Key_Home, {}, Qt::ControlModifier);
+    ASSERT_FALSE(form.isCommandEnabled(Command::Copy));
+    key(Qt::Key_Right, {}, Qt::ShiftModifier);
+    key(Qt::Key_Down, {}, Qt::ShiftModifier);
+    EXPECT_EQ(form.keyTextBox().selectedText(), QByteArray("abc\r\nd"));
+    EXPECT_TRUE(form.isCommandEnabled(Command::Copy));
+    const QImage highlighted = form.runicPadImage();
+    EXPECT_NE(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF); // "a", inverted
+
+    // Ctrl and Shift alone, as for Ctrl+C, leave the highlight.
+    key(Qt::Key_Control, {}, Qt::ControlModifier);
+    key(Qt::Key_Shift, {}, Qt::ShiftModifier);
+    EXPECT_EQ(form.runicPadImage(), highlighted);
+    form.runCommand(Command::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc\r\nd"));
+    form.runCommand(Command::Delete);
+    EXPECT_EQ(form.keyTextBox().text(), QByteArray("ef"));
+    EXPECT_EQ(runicCell(0, 0), qRgb(40, 4 * 5, 100) & 0xFFFFFF); // "e"
+}
+
+TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheCaret) {
+    const int lastRow = appState().LastRow;
+    QByteArray text;
+    for (int i = 0; i < lastRow * 3; ++i)
+        text += "ab\r\n";
+    form.keyTextBox().setText(text);
+    form.followCaret();
+    for (PadWidget* pad : {runicPad(form), hungarianPad(form)}) {
+        const QPointF at(10, 10);
+        QWheelEvent down(at, pad->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pad, &down);
+        EXPECT_GT(scrollBar(form)->value(), 0);
+        EXPECT_EQ(form.keyTextBox().firstVisibleLine(), scrollBar(form)->value());
+        scrollBar(form)->setValue(0);
+    }
+
+    const int cell = appState().CellPixels;
+    const QPoint second(cell + cell / 2, cell + cell / 2); // row 1, column 1
+    emit runicPad(form)->mousePressed(second, Qt::LeftButton);
+    emit runicPad(form)->mouseReleased(second, Qt::LeftButton);
+    EXPECT_EQ(form.keyTextBox().caret(), 5);
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 2/%1").arg(lastRow * 3 + 1));
+}
+
 } // namespace
+
+TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
+    QLabel* panel = form.findChild<QLabel*>(QStringLiteral("panel6"));
+    ASSERT_NE(panel, nullptr);
+    const int width = panel->width();
+    const QString text = QStringLiteral("Write-pad Size: 1040 X 270 and somewhat more");
+    form.setPanelText(6, text);
+    EXPECT_GE(panel->width(), panel->sizeHint().width());
+    EXPECT_GT(panel->width(), width);
+    EXPECT_EQ(form.panelText(6), text);
+}

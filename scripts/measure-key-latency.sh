@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Key-to-screen latency of the editor, measured from outside under Xvfb at
+# 1920x1080: scripts/measure-key-latency.sh [BUILD_DIR] [DISPLAY_NUMBER] [KEYS]
+#
+# Opens a document of long paragraphs, then types KEYS letters (default 200) in two
+# places: in the middle of the page (row 14, column 31: every key rewraps the rest
+# of its paragraph) and at the end of the text. Each key goes in through XTEST and
+# ends at the last DAMAGE report of the repaint it causes (scripts/key_latency.c).
+# Needs Xvfb, xdotool, gcc and the X11, XTest and Xdamage headers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+display=:${2:-20}
+keys=${3:-200}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+gcc -O2 -o "$work/key_latency" "$root/scripts/key_latency.c" -lX11 -lXtst -lXdamage
+
+# Paragraphs of 8 messages each from the shared corpus, or one repeated sentence.
+corpus=$root/../shared/corpus/hu_messages.txt
+if [ -f "$corpus" ]; then
+    head -n 1600 "$corpus" | awk '{printf "%s ", $0} NR % 8 == 0 {print ""}' >"$work/text.txt"
+else
+    for _ in $(seq 200); do
+        printf 'Az %d. bekezdés: ' "$RANDOM"
+        for _ in $(seq 12); do printf 'árvíztűrő tükörfúrógép, a szép zöld hegyek között. '; done
+        echo
+    done >"$work/text.txt"
+fi
+"$build/src/cli/talverin-cli" translate "$work/text.txt" --columns 2000 -o "$work/doc.trd"
+
+export DISPLAY=$display
+# The editor's recovery copy goes into the scratch folder, not the user's.
+export XDG_STATE_HOME=$work/state
+if ! xdpyinfo >/dev/null 2>&1; then
+    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+fi
+"$build/src/talverin" "$work/doc.trd" >/dev/null 2>&1 &
+pids+=($!)
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^EDITOR$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+sleep 2
+xdotool key Return # fold the long lines
+sleep 1
+
+xdotool key ctrl+Home
+for _ in $(seq 13); do xdotool key Down; done
+for _ in $(seq 30); do xdotool key Right; done
+sleep 0.5
+echo "mid-page: $("$work/key_latency" "$window" a "$keys" | tail -n 1)"
+
+# At the end, a fresh line for every 80 keys so each key stays inside one row.
+xdotool key ctrl+End Return
+sleep 0.5
+end_keys=$keys
+while [ "$end_keys" -gt 0 ]; do
+    n=$((end_keys < 80 ? end_keys : 80))
+    "$work/key_latency" "$window" a "$n" | grep ' us$' >>"$work/end.txt"
+    xdotool key Return
+    end_keys=$((end_keys - n))
+done
+echo "text end: $(awk '{print $3}' "$work/end.txt" | sort -n |
+    awk '{v[NR] = $1; s += $1} END {printf "median %d us, mean %d us, p90 %d us over %d keys", v[int(NR / 2) + 1], s / NR, v[int(NR * 9 / 10) + 1], NR}')"

@@ -1,0 +1,77 @@
+// The recovery copy of the unsaved text: written a few quiet seconds after the last
+// change, dropped once the text is saved, emptied or the editor ends cleanly, and
+// offered back at the next start when it was not.
+#include "app/app_state.h"
+#include "app/ui/message_box.h"
+#include "editor/key_text_box.h"
+#include "editor/recovery_copy.h"
+#include "editor/ui/form1.h"
+
+#include <QTimer>
+
+namespace {
+
+// How often the editor looks whether the text changed; the quiet time is longer.
+constexpr int kCheckMs = 1000;
+
+} // namespace
+
+bool Form1::keepRecoveryCopy() {
+    if (recovery_)
+        return false;
+    recovery_ = std::make_unique<RecoveryCopy>(RecoveryCopy::defaultFolder());
+    recoveryClock_.start();
+    if (!recovery_->claim()) {
+        setPanelText(1, QStringLiteral("No recovery copy is kept: another editor keeps one, "
+                                       "or %1 cannot be made")
+                            .arg(RecoveryCopy::defaultFolder()));
+        return false;
+    }
+    const bool broughtBack = recovery_->exists() && bringBackRecoveryCopy();
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &Form1::writeRecoveryCopyWhenDue);
+    timer->start(kCheckMs);
+    return broughtBack;
+}
+
+bool Form1::bringBackRecoveryCopy() {
+    if (showMessage(this, RecoveryCopy::kPrompt, RecoveryCopy::kTitle,
+                    QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Question) != QMessageBox::Yes) {
+        recovery_->discard(Text1->revision());
+        return false;
+    }
+    const RecoveryCopy::Found found = recovery_->read();
+    if (!found.error.isEmpty()) {
+        // The copy stays where it is until this session's own text replaces it.
+        showFileProblem(found.error);
+        return false;
+    }
+    Text1->setText(found.text);
+    recovery_->markKept(Text1->revision());
+    AppState& s = appState();
+    s.CaretRow = 0;
+    s.CaretColumn = 0;
+    s.FirstVisibleLine = 0;
+    showReadText();
+    return true;
+}
+
+void Form1::writeRecoveryCopyWhenDue() {
+    // While Open reads, or the font makers run (the text waits for the new layout,
+    // the box is empty), the box does not hold the document.
+    if (!recovery_ || reading_ || !loaded_)
+        return;
+    recovery_->noteRevision(Text1->revision(), recoveryClock_.elapsed());
+    if (!recovery_->due(recoveryClock_.elapsed()))
+        return;
+    const QString error = recovery_->write(Text1->text(), recoveryClock_.elapsed());
+    if (!error.isEmpty() && error != recoveryError_)
+        setPanelText(1, QStringLiteral("Recovery copy not written: %1").arg(error));
+    recoveryError_ = error;
+}
+
+void Form1::dropRecoveryCopy() {
+    if (recovery_)
+        recovery_->discard(Text1->revision());
+}

@@ -1,0 +1,58 @@
+#include "find/ui/find_command.h"
+
+#include "app/app_state.h"
+#include "find/ui/frm_find.h"
+
+#include <QCoreApplication>
+
+bool isFindCommand(Command command) {
+    switch (command) {
+    case Command::Find:
+    case Command::FindNext:
+    case Command::FindPrevious:
+    case Command::Count:
+    case Command::Replace:
+    case Command::ReplaceNext:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FindCommand::FindCommand(EditorInterface& editor, QWidget* parent)
+    : editor_(editor), parent_(parent) {
+    runWindow = [](frmFind& window) { window.exec(); };
+}
+
+frmFind& FindCommand::window() {
+    if (!window_)
+        window_ = new frmFind(editor_, parent_);
+    return *window_;
+}
+
+void FindCommand::run(Command command) {
+    if (!isFindCommand(command))
+        return;
+    frmFind& find = window();
+    find.activate(appState().FindMode);
+    runWindow(find);
+
+    // The follow-ups press the buttons as the user would, letting the editor
+    // catch up after each press.
+    using Press = void (frmFind::*)();
+    std::vector<Press> presses;
+    if (command == Command::FindNext)
+        presses = {&frmFind::FindNext, &frmFind::FindNext, &frmFind::Cancel};
+    else if (command == Command::FindPrevious)
+        presses = {&frmFind::FindPrevious, &frmFind::FindPrevious, &frmFind::Cancel};
+    else if (command == Command::ReplaceNext)
+        presses = {&frmFind::FindNext, &frmFind::ReplaceOnce, &frmFind::ReplaceOnce,
+                   &frmFind::Cancel};
+    if (presses.empty())
+        return;
+    QCoreApplication::processEvents();
+    for (Press press : presses) {
+        (find.*press)();
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,296 @@
+// The find window's buttons: the searches, replacements and counts of FindSession,
+// shown on the window and handed to the editor.
+#include "app/app_state.h"
+#include "app/ui/message_box.h"
+#include "editor/editor_interface.h"
+#include "editor/key_text_box.h"
+#include "find/find_texts.h"
+#include "find/ui/find_field_pair.h"
+#include "find/ui/frm_find.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+int clampToInt(qint64 value) {
+    return int(std::clamp<qint64>(value, 0, INT_MAX));
+}
+
+} // namespace
+
+QByteArray frmFind::findText() const {
+    return findPair_->keyText();
+}
+
+QByteArray frmFind::replaceText() const {
+    return replacePair_->keyText();
+}
+
+void frmFind::activate(const QString& findMode) {
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = s->geometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    showStatus(find_texts::kWaiting);
+    lblWhat->setText(findMode == QLatin1String("Replace") ? find_texts::kReplaceWhat
+                     : findMode == QLatin1String("Count") ? find_texts::kCountWhat
+                                                          : find_texts::kFindWhat);
+    lblWhat->adjustSize();
+    fraStatus->lower();
+    showLine(session_.activate(editor_.keyTextBox()));
+    showProgress(0, 1);
+    findPair_->arrange();
+    replacePair_->arrange();
+    hideReplaceFields();
+    fraReplace->hide();
+    fraCount->hide();
+    findPair_->focusKeyText();
+}
+
+void frmFind::showStatus(const QString& text) {
+    lblStatus->setText(text);
+    // Searches do not yield to events: the line is drawn before they start.
+    lblStatus->repaint();
+}
+
+// The progress bar counts in ints: longer documents are scaled down.
+void frmFind::showProgress(qint64 value, qint64 maximum) {
+    const qint64 scale = maximum / INT_MAX + 1;
+    prbSearchStatus->setRange(0, clampToInt(maximum / scale));
+    prbSearchStatus->setValue(clampToInt(value / scale));
+}
+
+// The current line in the frame's caption and on the slider, whose end stands one
+// past the last line.
+void frmFind::showLine(qsizetype line) {
+    const KeyTextBox& box = editor_.keyTextBox();
+    fraCurrentLine->setTitle(find_texts::currentLine(line));
+    const QSignalBlocker quiet(sliCurrentLine);
+    sliCurrentLine->setRange(1, clampToInt(box.lineCount() + 1));
+    sliCurrentLine->setValue(clampToInt(line));
+}
+
+void frmFind::applySwitches(const CommandSwitches& switches) {
+    const std::pair<Command, std::optional<bool>> all[] = {
+        {Command::FindNext, switches.findNext},
+        {Command::FindPrevious, switches.findPrevious},
+        {Command::ReplaceNext, switches.replaceNext},
+    };
+    for (const auto& [command, enabled] : all)
+        if (enabled)
+            editor_.setCommandEnabled(command, *enabled);
+}
+
+void frmFind::hideReplaceFields() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplaceUser),
+          static_cast<QWidget*>(txtReplaceServer), static_cast<QWidget*>(picDownBtnReplace)})
+        w->hide();
+}
+
+void frmFind::showReplaceFields() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblReplace), static_cast<QWidget*>(txtReplaceUser),
+          static_cast<QWidget*>(txtReplaceServer), static_cast<QWidget*>(picDownBtnReplace)})
+        w->show();
+    txtReplaceServer->lower();
+}
+
+void frmFind::SetUpSearch() {
+    showStatus(find_texts::kSearching);
+    fraReplace->hide();
+    fraCount->hide();
+}
+
+// True when the find text is empty: the user is asked to type one, or the window
+// closes.
+bool frmFind::CheckForEmpty() {
+    if (!findText().isEmpty())
+        return false;
+    const auto answer =
+        showMessage(this, find_texts::kEmptyPrompt, find_texts::kEmptyTitle,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        cmdReplaceOnce->hide();
+        cmdReplaceAll->hide();
+        txtReplaceUser->hide();
+        findPair_->clear();
+    } else {
+        hide();
+    }
+    return true;
+}
+
+void frmFind::CheckIfFound(const SearchReport& report) {
+    if (report.found) {
+        cmdReplaceOnce->setEnabled(true);
+        cmdReplaceOnce->setText(QStringLiteral("Yes.."));
+        cmdReplaceOnce->show();
+        cmdReplaceAll->hide();
+        fraReplace->setTitle(QStringLiteral("Replace?"));
+        fraReplace->show();
+        fraCount->show();
+    } else {
+        fraReplace->hide();
+        fraCount->hide();
+        systemBeep();
+        findPair_->focusKeyText();
+        cmdReplaceOnce->hide();
+        cmdReplaceAll->hide();
+    }
+    showStatus(report.status);
+    showLine(report.line);
+}
+
+void frmFind::FindNext() {
+    SetUpSearch();
+    if (CheckForEmpty())
+        return;
+    const SearchReport report = session_.findNext(editor_.keyTextBox(), findText());
+    showProgress(report.progressValue, report.progressMaximum);
+    CheckIfFound(report);
+    applySwitches(report.commands);
+}
+
+void frmFind::FindPrevious() {
+    SetUpSearch();
+    if (CheckForEmpty())
+        return;
+    const SearchReport report = session_.findPrevious(editor_.keyTextBox(), findText());
+    showProgress(report.progressValue, report.progressMaximum);
+    CheckIfFound(report);
+    applySwitches(report.commands);
+}
+
+// "Replace With:" turns yellow for a quarter of a second; a timer puts it back, so
+// nothing waits.
+void frmFind::blinkReplaceLabel() {
+    if (blinking_)
+        return;
+    blinking_ = true;
+    QPalette palette = lblReplace->palette();
+    const QColor normal = palette.color(QPalette::WindowText);
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    lblReplace->setPalette(palette);
+    QTimer::singleShot(250, this, [this, normal] {
+        QPalette restored = lblReplace->palette();
+        restored.setColor(QPalette::WindowText, normal);
+        lblReplace->setPalette(restored);
+        blinking_ = false;
+    });
+}
+
+void frmFind::ReplaceOnce() {
+    const OnceReport report = session_.pressOnce(editor_.keyTextBox(), findText(), replaceText());
+    txtReplaceServer->setSelection(0, 1);
+    txtReplaceUser->setSelection(0, 1);
+    switch (report.step) {
+    case OnceReport::Step::AskForReplacement:
+        showReplaceFields();
+        replacePair_->focusKeyText();
+        cmdReplaceOnce->setText(QStringLiteral("Once"));
+        cmdReplaceAll->show();
+        fraReplace->setTitle(QStringLiteral("Replace"));
+        fraCount->hide();
+        blinkReplaceLabel();
+        break;
+    case OnceReport::Step::Replaced:
+        showStatus(report.status);
+        showLine(report.line);
+        cmdReplaceOnce->hide();
+        cmdReplaceAll->hide();
+        fraReplace->hide();
+        fraCount->hide();
+        hideReplaceFields();
+        fraReplace->setTitle(QStringLiteral("Replace"));
+        break;
+    case OnceReport::Step::NothingToReplace:
+        fraReplace->hide();
+        break;
+    }
+    applySwitches(report.commands);
+}
+
+void frmFind::ReplaceAll() {
+    showStatus(find_texts::kSearching);
+    const ReplaceAllReport report =
+        session_.replaceAll(editor_.keyTextBox(), findText(), replaceText());
+    showStatus(report.status);
+    showLine(report.line);
+    cmdReplaceAll->hide();
+    cmdReplaceOnce->hide();
+    fraReplace->hide();
+    fraCount->hide();
+}
+
+void frmFind::UpCount() {
+    showStatus(find_texts::kCounting);
+    const CountReport report = session_.upCount(editor_.keyTextBox(), findText());
+    showProgress(report.progressValue, report.progressMaximum);
+    showStatus(report.status);
+}
+
+void frmFind::DownCount() {
+    showStatus(find_texts::kCounting);
+    const CountReport report = session_.downCount(editor_.keyTextBox(), findText());
+    showProgress(report.progressValue, report.progressMaximum);
+    showStatus(report.status);
+}
+
+void frmFind::AllCount() {
+    showStatus(find_texts::kCounting);
+    const CountReport report = session_.allCount(editor_.keyTextBox(), findText());
+    showProgress(report.progressValue, report.progressMaximum);
+    showStatus(report.status);
+}
+
+void frmFind::spellingClicked() {
+    fraReplace->hide();
+    fraCount->hide();
+}
+
+void frmFind::sliderMoving() {
+    fraCount->hide();
+    fraReplace->hide();
+}
+
+void frmFind::sliderTaken() {
+    const qsizetype line = session_.takeLine(editor_.keyTextBox(), sliCurrentLine->value());
+    fraCurrentLine->setTitle(find_texts::currentLine(line));
+}
+
+// The hand-back: the editor selects the last match or replacement and shows it on
+// its pads as a selection made with the mouse.
+void frmFind::Cancel() {
+    hide();
+    editor_.clearPads();
+    KeyTextBox& box = editor_.keyTextBox();
+    session_.handBack(box);
+    box.scrollCaretIntoView();
+    appState().ScrollSync = true;
+    editor_.followCaret();
+    // The column counts to the end of the selection, where the caret stands.
+    const qsizetype lineStart = box.lineIndex(box.lineFromChar(box.selStart()));
+    editor_.setPanelText(
+        3, QStringLiteral("Column: %1").arg(box.selStart() - lineStart + box.selLength() + 1));
+    editor_.showSelectionOnPads();
+}
+
+// Escape and the title bar's close button are Cancel: the result is handed back
+// and the window only hidden, its texts kept.
+void frmFind::reject() {
+    Cancel();
+    setResult(QDialog::Rejected);
+}

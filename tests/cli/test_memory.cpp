@@ -1,0 +1,58 @@
+// A command that needs more memory than the process may have fails with a message
+// and exit status 1, never by an abort.
+#include "cli/cli_runner.h"
+#include "support/test_support.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs talverin-cli with its address space limited to `limitBytes`; standard
+// output is thrown away.
+CliResult runCliWithin(long long limitBytes, const QByteArrayList& args) {
+    char errName[] = "/tmp/talverin-cli-err-XXXXXX";
+    const int errFd = ::mkstemp(errName);
+    std::vector<QByteArray> argBytes{QByteArray(TALVERIN_CLI)};
+    argBytes.insert(argBytes.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (QByteArray& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    CliResult r;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (::setrlimit(RLIMIT_AS, &limit) != 0 || null < 0 || ::dup2(null, 1) < 0 ||
+            ::dup2(errFd, 2) < 0)
+            ::_exit(126);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.status = WEXITSTATUS(status);
+    r.err = testing_support::readFile(QString::fromLocal8Bit(errName));
+    ::close(errFd);
+    ::unlink(errName);
+    return r;
+}
+
+TEST(CliMemory, RunningOutOfMemoryFailsTheCommandWithAMessage) {
+    constexpr long long limit = 200ll << 20;
+    if (runCliWithin(limit, {"--version"}).status != 0)
+        GTEST_SKIP() << "talverin-cli does not start within " << (limit >> 20) << " MB here";
+    QTemporaryDir dir;
+    // 30 MB of key text become four bytes a letter twice over as Unicode.
+    const QString trd = dir.filePath("big.trd");
+    testing_support::writeFile(trd, QByteArray("abcdefgh\r\n").repeated(3 << 20));
+    const CliResult run = runCliWithin(limit, {"unicode", QFile::encodeName(trd), "-o",
+                                               QFile::encodeName(dir.filePath("big.txt"))});
+    EXPECT_EQ(run.status, 1) << "-1: the command ended by a signal";
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("not enough memory")) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(dir.filePath("big.txt")));
+}
+
+} // namespace

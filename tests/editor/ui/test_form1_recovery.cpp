@@ -1,0 +1,135 @@
+#include "app/app_state.h"
+#include "editor/document_file.h"
+#include "editor/key_text_box.h"
+#include "editor/recovery_copy.h"
+#include "editor/ui/form1.h"
+#include "support/message_recorder.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::readFile;
+using testing_support::writeFile;
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& condition, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// The editor with its state folder in a temporary folder, never the user's.
+class Form1Recovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        outerState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+        resetAppState();
+        form.ensureLoaded();
+        form.endProgram = [this] { ++ended; };
+    }
+    void TearDown() override { qputenv("XDG_STATE_HOME", outerState); }
+
+    QString copyPath() const { return state.filePath(QStringLiteral("talverin/unsaved.trd")); }
+    void leaveCopy(const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(state.filePath(QStringLiteral("talverin"))));
+        writeFile(copyPath(), bytes);
+    }
+    QByteArray text() { return form.keyTextBox().text(); }
+
+    QTemporaryDir state;
+    QByteArray outerState;
+    QTemporaryDir docs;
+    Form1 form;
+    testing_support::MessageRecorder recorder{std::nullopt};
+    int ended = 0;
+};
+
+TEST_F(Form1Recovery, TypedTextIsKeptAfterAPauseAndDroppedWhenSaved) {
+    EXPECT_FALSE(form.keepRecoveryCopy()); // no copy found: no question
+    EXPECT_TRUE(recorder.asked.empty());
+
+    form.keyTextBox().replaceSelection("elso sor");
+    form.followCaret();
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
+    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
+
+    const QString saved = docs.filePath(QStringLiteral("a.trd"));
+    form.fileDialog = [&](Form1::FileDialogKind) { return saved; };
+    form.runCommand(Command::Save);
+    EXPECT_EQ(readFile(saved), QByteArray("elso sor"));
+    EXPECT_FALSE(QFile::exists(copyPath()));
+}
+
+TEST_F(Form1Recovery, ALeftCopyIsBroughtBackOnYesAndStaysUntilTheCleanExit) {
+    leaveCopy("elso sor\r\nvege");
+    recorder.answers = {int(QMessageBox::Yes)};
+    EXPECT_TRUE(form.keepRecoveryCopy());
+    ASSERT_EQ(recorder.asked.size(), 1u);
+    EXPECT_EQ(recorder.asked[0].title, RecoveryCopy::kTitle);
+    EXPECT_EQ(text(), QByteArray("elso sor\r\nvege"));
+    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(QFile::exists(copyPath())); // still unsaved
+
+    recorder.answers = {int(QMessageBox::No)}; // Exit without a backup
+    form.runCommand(Command::Exit);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(QFile::exists(copyPath()));
+}
+
+TEST_F(Form1Recovery, ALeftCopyIsDroppedOnNo) {
+    leaveCopy("elso sor");
+    recorder.answers = {int(QMessageBox::No)};
+    EXPECT_FALSE(form.keepRecoveryCopy());
+    EXPECT_EQ(text(), QByteArray());
+    EXPECT_FALSE(QFile::exists(copyPath()));
+}
+
+TEST_F(Form1Recovery, ADamagedCopyIsReportedAndTheEditorStartsEmpty) {
+    leaveCopy(QByteArray("ab\0cd", 5));
+    recorder.answers = {int(QMessageBox::Yes), int(QMessageBox::Ok)};
+    EXPECT_FALSE(form.keepRecoveryCopy());
+    ASSERT_EQ(recorder.asked.size(), 2u);
+    EXPECT_EQ(recorder.asked[1].title, document_file::kProblemTitle);
+    EXPECT_EQ(text(), QByteArray());
+}
+
+TEST_F(Form1Recovery, NewDropsTheCopy) {
+    leaveCopy("elso sor");
+    recorder.answers = {int(QMessageBox::Yes), int(QMessageBox::No)}; // back; New without saving
+    ASSERT_TRUE(form.keepRecoveryCopy());
+    form.runCommand(Command::New);
+    EXPECT_EQ(text(), QByteArray());
+    EXPECT_FALSE(QFile::exists(copyPath()));
+}
+
+// The font makers take the text out of the box until the new layout: the copy
+// stays as it was all that while.
+TEST_F(Form1Recovery, TheCopyOutlastsTheFontMakers) {
+    leaveCopy("elso sor");
+    recorder.answers = {int(QMessageBox::Yes)};
+    ASSERT_TRUE(form.keepRecoveryCopy());
+    form.runCommand(Command::Fonts);
+    EXPECT_FALSE(
+        waitFor([&] { return !QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 1500));
+    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
+    form.showEditor();
+    EXPECT_EQ(text(), QByteArray("elso sor"));
+}
+
+} // namespace
