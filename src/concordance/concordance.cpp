@@ -4,6 +4,8 @@
 #include "editor/key_text_box.h"
 
 #include <array>
+#include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -92,16 +94,31 @@ void Concordance::TxProcess(const KeyTextBox& box,
     if (parts <= 0)
         parts = partsFor(lineCount);
     std::vector<WordTally> tallies(static_cast<size_t>(parts));
+    // What a part's thread threw (running out of memory on a huge document), thrown
+    // again here once every thread has ended: an exception must not leave a thread.
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
     const auto firstLine = [&](int part) { return lineCount * part / parts; };
+    const auto readPart = [&](int part) {
+        try {
+            WordTally& tally = tallies[size_t(part)];
+            box.forEachLine(firstLine(part), firstLine(part + 1),
+                            [&tally](QByteArrayView line) { tally.addLine(line); });
+            tally.finish();
+        } catch (...) {
+            failures[size_t(part)] = std::current_exception();
+        }
+    };
     {
         std::vector<std::jthread> others;
-        for (int part = 1; part < parts; ++part)
-            others.emplace_back([&box, &tallies, &firstLine, part] {
-                WordTally& tally = tallies[size_t(part)];
-                box.forEachLine(firstLine(part), firstLine(part + 1),
-                                [&tally](QByteArrayView line) { tally.addLine(line); });
-                tally.finish();
-            });
+        // A part whose thread cannot be started is read here after the first.
+        std::vector<int> unstarted;
+        for (int part = 1; part < parts; ++part) {
+            try {
+                others.emplace_back(readPart, part);
+            } catch (const std::system_error&) {
+                unstarted.push_back(part);
+            }
+        }
         // This thread reads the first part in blocks and tells the progress after
         // each, about a hundred times in all: the parts are of one size and read
         // at the same time, so the first one's progress stands for the whole.
@@ -114,7 +131,12 @@ void Concordance::TxProcess(const KeyTextBox& box,
                             [&tallies](QByteArrayView line) { tallies[0].addLine(line); });
         }
         tallies[0].finish();
+        for (const int part : unstarted)
+            readPart(part);
     }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
     // The parts' words in the order of the parts are the document's words in the
     // order of their first occurrence. The first part's index, already in that
     // order, becomes the document's.

@@ -37,7 +37,7 @@ private:
     void addWord(QByteArrayView word, const char* limit);
 
     KeyWordIndex index_;
-    std::vector<qint64> counts_; // by place in the index, frequent words close together
+    std::vector<qint64> counts_;     // by place in the index, frequent words close together
     std::vector<Distinct> distinct_; // by place
     // The distinct words' bytes, one after the other; the views are made when the
     // store no longer moves.

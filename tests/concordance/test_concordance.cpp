@@ -1,11 +1,14 @@
 #include "concordance/concordance.h"
 #include "editor/key_text_box.h"
+#include "support/address_space.h"
 
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <locale>
+#include <new>
 
 namespace {
 
@@ -239,6 +242,35 @@ TEST(Concordance, HashedFilingInPartsAgreesWithWalkingTheNodes) {
             ASSERT_EQ(c.ShortestWidth, shortest) << "round " << round << " parts " << parts;
         }
     }
+}
+
+// A document too large for the memory left fails with bad_alloc to the caller,
+// whichever part's thread runs out, instead of ending the program.
+TEST(Concordance, RunningOutOfMemoryInAPartReachesTheCaller) {
+    EXPECT_EXIT(
+        {
+            const QByteArray letters = "abdefhijmopruv";
+            QByteArray text;
+            for (int i = 0; i < 2000000; ++i) {
+                for (int n = i, k = 0; k < 6; ++k, n /= int(letters.size()))
+                    text += letters[n % letters.size()];
+                text += ' ';
+            }
+            KeyTextBox box;
+            box.setWrapWidth(55);
+            box.setText(text);
+            text.clear();
+            if (!testing_support::limitAddressSpace(64 << 20))
+                std::_Exit(2);
+            try {
+                Concordance c;
+                c.TxProcess(box, {}, 4);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(0);
+            }
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
