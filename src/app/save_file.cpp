@@ -1,9 +1,10 @@
 #include "app/save_file.h"
 
+#include "app/native_name.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -154,7 +155,10 @@ QString writeAndReplace(Descriptor& fd, const QByteArray& name, const QByteArray
         return systemError(error);
     }
     // The rename itself reaches the disk with the folder.
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : target.left(slash);
     Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
         ::fsync(dir.get());
@@ -164,13 +168,13 @@ QString writeAndReplace(Descriptor& fd, const QByteArray& name, const QByteArray
 } // namespace
 
 QString saveFile(const QString& path, QByteArrayView bytes) {
-    return saveFileAtNativePath(QFile::encodeName(path), bytes);
+    return saveFileAtNativePath(nativeName(path), bytes);
 }
 
 QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes) {
     if (nativePath.isEmpty())
         return QStringLiteral("No file name given");
-    const QString path = QFile::decodeName(nativePath);
+    const QString path = argumentText(nativePath);
     const QByteArray target = resolvedTarget(nativePath);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;

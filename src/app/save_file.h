@@ -15,6 +15,7 @@
 //
 // Returns the system's description of what went wrong ("No space left on device"),
 // or an empty string when the whole of `bytes` is on disk under `path`.
+// A path made by argumentText (native_name.h) names the file its bytes name.
 QString saveFile(const QString& path, QByteArrayView bytes);
 
 // The same for a path given as the system's bytes, which need not be valid in the

@@ -1,3 +1,4 @@
+#include "app/native_name.h"
 #include "cli/commands.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
@@ -28,7 +29,7 @@ struct Options {
 };
 
 int usageError(const QString& message) {
-    std::fprintf(stderr, "talverin-cli concordance: %s\n", qPrintable(message));
+    std::fprintf(stderr, "talverin-cli concordance: %s\n", nativeName(message).constData());
     return 2;
 }
 
@@ -168,8 +169,8 @@ int runConcordance(const QStringList& args) {
     read.confirmFold = [] { return true; };
     const document_file::ReadResult result = document_file::readDocument(options.file, read);
     if (result.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli concordance: %s: %s\n", qPrintable(options.file),
-                     qPrintable(result.error));
+        std::fprintf(stderr, "talverin-cli concordance: %s: %s\n",
+                     nativeName(options.file).constData(), nativeName(result.error).constData());
         return 1;
     }
     KeyTextBox box;

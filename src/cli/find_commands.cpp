@@ -1,5 +1,6 @@
 // talverin-cli find, count and replace: the find window's operations on a document
 // loaded as the editor's Open loads it.
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "cli/find_args.h"
@@ -56,8 +57,8 @@ void writeJson(const QJsonObject& object) {
 }
 
 int fail(const FindCommandSyntax& syntax, const QString& what, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", syntax.name, qPrintable(what),
-                 qPrintable(message));
+    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", syntax.name, nativeName(what).constData(),
+                 nativeName(message).constData());
     return 1;
 }
 
@@ -72,7 +73,7 @@ std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& a
     QString error;
     std::optional<FindArgs> parsed = parseFindArgs(syntax, args, &error);
     if (!parsed) {
-        std::fprintf(stderr, "talverin-cli %s: %s\n", syntax.name, qPrintable(error));
+        std::fprintf(stderr, "talverin-cli %s: %s\n", syntax.name, nativeName(error).constData());
         return 2;
     }
     out = *parsed;

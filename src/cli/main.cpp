@@ -1,3 +1,4 @@
+#include "app/native_name.h"
 #include "cli/commands.h"
 
 #include <QCoreApplication>
@@ -131,7 +132,8 @@ int runCommand(QStringList args, QByteArrayList rawArgs) {
         return runRender(args);
     if (command == "concordance")
         return runConcordance(args);
-    std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n", qPrintable(command));
+    std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n",
+                 nativeName(command).constData());
     return 2;
 }
 
@@ -149,12 +151,15 @@ int runGuarded(const QStringList& args, const QByteArrayList& rawArgs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // File names are kept as the system's bytes: decoded as text, a name in an old
-    // 8-bit encoding would no longer name its file.
+    // File names are kept as the system's bytes: decoded as plain text, a name in
+    // an old 8-bit encoding would no longer name its file (native_name.h).
     const bool stdoutClosed = fillClosedStandardStreams();
     QByteArrayList rawArgs;
     for (int i = 1; i < argc; ++i)
         rawArgs << QByteArray(argv[i]);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    return checkedOutput(runGuarded(QCoreApplication::arguments().mid(1), rawArgs), stdoutClosed);
+    QStringList args;
+    for (const QByteArray& raw : rawArgs)
+        args << argumentText(raw);
+    return checkedOutput(runGuarded(args, rawArgs), stdoutClosed);
 }

@@ -1,4 +1,5 @@
 // talverin-cli render: a document's pad drawn into an SVG, PDF or PNG file.
+#include "app/native_name.h"
 #include "cli/commands.h"
 #include "editor/document_file.h"
 #include "render/pad_layout.h"
@@ -25,7 +26,7 @@ struct RenderArgs {
 };
 
 int usageError(const QString& message) {
-    std::fprintf(stderr, "talverin-cli render: %s\n", qPrintable(message));
+    std::fprintf(stderr, "talverin-cli render: %s\n", nativeName(message).constData());
     return 2;
 }
 
@@ -119,15 +120,15 @@ int runRender(const QStringList& args) {
     read.foldWidth = std::numeric_limits<qsizetype>::max();
     const document_file::ReadResult document = document_file::readDocument(render.file, read);
     if (document.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli render: %s: %s\n", qPrintable(render.file),
-                     qPrintable(document.error));
+        std::fprintf(stderr, "talverin-cli render: %s: %s\n", nativeName(render.file).constData(),
+                     nativeName(document.error).constData());
         return 1;
     }
     const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);
     if (const QString error = exportPadPicture(render.output, layout, render.style);
         !error.isEmpty()) {
-        std::fprintf(stderr, "talverin-cli render: %s: %s\n", qPrintable(render.output),
-                     qPrintable(error));
+        std::fprintf(stderr, "talverin-cli render: %s: %s\n", nativeName(render.output).constData(),
+                     nativeName(error).constData());
         return 1;
     }
     return 0;

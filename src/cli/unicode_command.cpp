@@ -1,25 +1,30 @@
 // talverin-cli unicode / from-unicode: key text to Unicode's Old Hungarian
 // letters and back.
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "editor/document_file.h"
 #include "editor/old_hungarian.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 int usageError(const char* command, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s\n", command, qPrintable(message));
+    std::fprintf(stderr, "talverin-cli %s: %s\n", command, nativeName(message).constData());
     return 2;
 }
 
 int failure(const char* command, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s\n", command, qPrintable(message));
+    std::fprintf(stderr, "talverin-cli %s: %s\n", command, nativeName(message).constData());
     return 1;
 }
 
@@ -50,14 +55,20 @@ std::optional<RtlMarks> marksFromOption(const QString& value) {
 // A UTF-8 text file, whole; nothing and the reason when it cannot be read or is
 // not UTF-8.
 std::optional<QString> readUtf8File(const QString& path, QString& error) {
-    // A pipe or a device might never end.
-    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-        error = QStringLiteral("not a regular file");
+    // Opened by the name's own bytes, without waiting for a pipe, which is then
+    // refused with a device: either might never end.
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    QFile file;
+    if (!S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = S_ISREG(st.st_mode) ? file.errorString() : QStringLiteral("not a regular file");
+        ::close(fd);
         return std::nullopt;
     }
     if (file.size() > document_file::kMaxDocumentBytes) {

@@ -1,14 +1,18 @@
 #include "editor/document_file.h"
 
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "editor/key_text_box.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace document_file {
 
@@ -148,21 +152,40 @@ ReadResult failure(const QString& description) {
     return result;
 }
 
-// A reason not to read the file, or an empty string.
-QString refusal(const QFileInfo& info) {
-    const QString name = QDir::toNativeSeparators(info.filePath());
-    if (!info.exists())
-        return QStringLiteral("File not found: %1").arg(name);
-    if (info.isDir())
+// A reason not to read the file opened (its facts in st), or an empty string.
+QString refusal(const QString& path, const struct stat& st) {
+    const QString name = QDir::toNativeSeparators(path);
+    if (S_ISDIR(st.st_mode))
         return QStringLiteral("%1 is a folder, not a file").arg(name);
-    if (!info.isFile())
+    if (!S_ISREG(st.st_mode))
         return QStringLiteral("%1 is not a regular file").arg(name);
-    if (info.size() > kMaxDocumentBytes)
+    if (st.st_size > kMaxDocumentBytes)
         return QStringLiteral("%1 is too large for the editor (%2 bytes; at most %3)")
             .arg(name)
-            .arg(info.size())
+            .arg(qint64(st.st_size))
             .arg(kMaxDocumentBytes);
     return {};
+}
+
+// Opens the file by its system's bytes (a name from the command line need not be
+// valid text), without waiting should it be a pipe; the file is then examined as
+// what was opened, not as what the name meant a moment before.
+QString openForReading(const QString& path, QFile& file, qint64& size) {
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(path));
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    struct stat st {};
+    QString reason =
+        ::fstat(fd, &st) == 0 ? refusal(path, st) : QString::fromLocal8Bit(std::strerror(errno));
+    if (reason.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        reason = file.errorString();
+    if (!file.isOpen())
+        ::close(fd);
+    size = st.st_size;
+    return reason;
 }
 
 } // namespace
@@ -178,15 +201,11 @@ bool isTranslatedFileName(const QString& path) {
 namespace {
 
 ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
-    const QFileInfo info(path);
-    if (const QString reason = refusal(info); !reason.isEmpty())
-        return failure(reason);
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
     // The size of what was opened: another program may still be writing it.
-    const qint64 size = file.size();
+    QFile file;
+    qint64 size = 0;
+    if (const QString reason = openForReading(path, file, size); !reason.isEmpty())
+        return failure(reason);
 
     const qint64 maximum = size + 5;
     QByteArray out;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -83,4 +85,18 @@ inline RawCliResult runCliRaw(const QByteArrayList& args, CliOutput output = Cli
     ::unlink(outName);
     ::unlink(errName);
     return r;
+}
+
+// Removes the files of a folder by their bytes, before QTemporaryDir removes the
+// folder: it cannot remove a name that is not valid text.
+inline void removeFilesByTheirBytes(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }

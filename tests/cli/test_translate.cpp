@@ -164,6 +164,7 @@ TEST(CliTranslate, FileNamesInAnOld8BitEncoding) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.startsWith("talverin-cli translate: " + in + "x: "))
         << missing.err.constData();
+    removeFilesByTheirBytes(dir.path());
 }
 
 TEST(CliTranslate, OptionSpellings) {

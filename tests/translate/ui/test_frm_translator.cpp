@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -215,6 +216,21 @@ TEST_F(TranslatorRun, FilesAbove32000BytesAskFirst) {
     atFormator = [](frmFormator& f) { f.findChild<QRadioButton*>("optLineBreakOnly")->click(); };
     EXPECT_TRUE(run(above));
     EXPECT_EQ(box.text().count("hatTu ab\r\n"), 2910);
+}
+
+// Of a file cut to the limit only its start is taken in: a file of 3 GB (its
+// tail a hole that takes no disk) costs no more memory than a small one.
+TEST_F(TranslatorRun, AHugeFileIsCutWithoutBeingTakenIn) {
+    QTemporaryDir dir;
+    QFile file(writeLines(dir, "huge.txt", 3199, 11));
+    ASSERT_TRUE(file.resize(qint64(3) << 30));
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    EXPECT_TRUE(run(file.fileName()));
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT((after.ru_maxrss - before.ru_maxrss) / 1024, 64) << "MB taken";
+    EXPECT_EQ(box.text().count("hatTu ab"), 2910);
 }
 
 TEST(Formator, PicturesDifferByMode) {
