@@ -3,6 +3,7 @@
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/option_values.h"
 #include "editor/document_file.h"
 #include "editor/old_hungarian.h"
 
@@ -92,8 +93,9 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
 
 } // namespace
 
-int runUnicode(const QStringList& args) {
+int runUnicode(const QStringList& given) {
     const char* name = "unicode";
+    const QStringList args = splitOptionValues(given, {QStringLiteral("--marks")});
     QString file, output;
     UnicodeOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {

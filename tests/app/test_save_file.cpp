@@ -146,4 +146,34 @@ TEST(SaveFileFullDisk, ReportsTheReasonAndKeepsTheOldFile) {
     }
 }
 
+// Written in place (a read-only folder), a save that does not fit on the full disk
+// is refused before an old byte is overwritten; one that fits in the old file's
+// room is written.
+TEST(SaveFileFullDisk, AnInPlaceSaveFindsTheFullDiskFirst) {
+    const SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString folder = disk.filePath(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/doc.trd");
+    writeFile(file, "the old text\r\n");
+    ASSERT_EQ(::chown(native(file).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(native(folder).constData(), 0555), 0);
+    ASSERT_TRUE(disk.fill());
+
+    QString tooLarge, fits;
+    QByteArray afterTooLarge;
+    {
+        const ActingAsNobody nobody;
+        tooLarge = saveFile(file, QByteArray(200 * 1024, 'a'));
+        afterTooLarge = readFile(file);
+        fits = saveFile(file, "new");
+    }
+    EXPECT_EQ(tooLarge, QStringLiteral("No space left on device"));
+    EXPECT_EQ(afterTooLarge, "the old text\r\n");
+    EXPECT_EQ(fits, QString());
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(allFiles(folder), QStringList{QStringLiteral("doc.trd")});
+}
+
 } // namespace
