@@ -82,6 +82,11 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
         error = file.errorString();
         return std::nullopt;
     }
+    // Cut short or grown by another program meanwhile, it would be a mixture.
+    if (bytes.size() != st.st_size) {
+        error = QStringLiteral("the file changed while it was read");
+        return std::nullopt;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError()) {
