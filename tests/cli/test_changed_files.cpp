@@ -13,8 +13,12 @@ TEST(CliChangedFiles, EveryCommandRefusesAFileThatChangedWhileItWasRead) {
     if (QFileInfo(QString::fromLatin1(changing)).size() != 0)
         GTEST_SKIP() << "no file of size 0 with text in it here";
     const QByteArrayList runs[] = {
-        {"translate", changing},    {"find", changing, "a"}, {"count", changing, "a"},
-        {"concordance", changing},  {"unicode", changing},   {"from-unicode", changing},
+        {"translate", changing},
+        {"find", changing, "a"},
+        {"count", changing, "a"},
+        {"concordance", changing},
+        {"unicode", changing},
+        {"from-unicode", changing},
         {"render", changing, "-o", "/dev/null.svg"},
     };
     for (const QByteArrayList& args : runs) {
