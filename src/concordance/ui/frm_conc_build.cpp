@@ -102,20 +102,20 @@ void frmConc::fillStatistics(const Histogram& histogram) {
 
 void frmConc::drawChart(const Histogram& histogram) {
     const int longest = concordance_->LongestWidth;
-    // At the resolution the window's own twips were turned into pixels with.
-    const double perPixel = twipsPerPixel(static_cast<const QScreen*>(nullptr));
+    // The chart is laid out in twips at the resolution the window's own twips use.
+    const double tpp = twipsPerPixel(screen());
     const HistogramChart chart =
-        layoutHistogram(histogram, longest, int(picGraph->width() * perPixel),
-                        int(picGraph->height() * perPixel), int(picYaxis->height() * perPixel));
+        layoutHistogram(histogram, longest, int(picGraph->width() * tpp),
+                        int(picGraph->height() * tpp), int(picYaxis->height() * tpp));
 
-    lblX1->move(picGraph->x() + int(chart.firstLabelLeft / perPixel), lblX1->y());
+    lblX1->move(picGraph->x() + int(chart.firstLabelLeft / tpp), lblX1->y());
     lblLongestWord->setText(chart.lastLabelText);
     lblLongestWord->adjustSize();
-    lblLongestWord->move(picGraph->x() + int(chart.lastLabelLeft / perPixel), lblLongestWord->y());
+    lblLongestWord->move(picGraph->x() + int(chart.lastLabelLeft / tpp), lblLongestWord->y());
 
-    drawFrequencyAxis(picYaxis->image(), chart, perPixel,
+    drawFrequencyAxis(picYaxis->image(), chart, tpp,
                       fraHistogram->palette().color(QPalette::Window), font());
     picYaxis->update();
-    drawHistogramGraph(picGraph->image(), chart, perPixel);
+    drawHistogramGraph(picGraph->image(), chart, tpp);
     picGraph->update();
 }

@@ -53,10 +53,7 @@ bool sheetHasColor(const QImage& sheet, const QColor& color) {
 
 class FrmHuFontMakerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetAppState();
-        appState().CellPixels = 18;
-    }
+    void SetUp() override { resetAppState(); }
     void TearDown() override { resetAppState(); }
 
     Form1 editor;
@@ -204,7 +201,7 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
     EXPECT_EQ(sheets.picHuLens, maker.sheets().picHuLens);
     EXPECT_EQ(sheets.picNotAlphaRu, maker.sheets().picNotAlphaRu);
     EXPECT_EQ(sheets.picHuNotAlphaHu, maker.sheets().picNotAlphaHu);
-    const int cell = appState().CellPixels;
+    const int cell = editor.grid().CellPixels;
     EXPECT_EQ(sheets.picHuLens.deviceIndependentSize().toSize(), QSize(10 * cell, 4 * cell));
     EXPECT_EQ(sheets.picHuNotAlphaHu.deviceIndependentSize().toSize(), QSize(10 * cell, 5 * cell));
 }

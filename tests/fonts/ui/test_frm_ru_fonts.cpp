@@ -146,8 +146,7 @@ TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
 
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(closedWhenAccepted);
-    const AppState& s = appState();
-    EXPECT_EQ(s.CellPixels, 18);
+    EXPECT_EQ(editor.grid().CellPixels, 18);
     EXPECT_EQ(w.sheetTwips(), QSize(2700, 1080));
     const GlyphSheets& sheets = editor.sheets();
     EXPECT_EQ(sheets.picRuLensRTL, expectedSheet(w, 18, Direction::RightToLeft));
