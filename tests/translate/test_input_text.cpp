@@ -141,6 +141,7 @@ TEST(InputText, ReadingKeepsLinesValidAndReportsFailure) {
 // A whole file larger than the memory left is a failure to report; the program
 // (here a child process allowed 16 MB more) goes on.
 TEST(InputText, RunningOutOfMemoryIsReported) {
+    SKIP_UNLESS_MEMORY_FIGURES_HOLD();
     QTemporaryDir dir;
     const QString path = dir.filePath("big.txt");
     testing_support::writeFile(path, QByteArray("asszony hatty\xC3\xBA\r\n").repeated(2 << 20));
