@@ -3,6 +3,7 @@
 #include "app/help_topics.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,11 +33,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     auto* contents = new QPushButton(QStringLiteral("Contents"), this);
     auto* search = new QPushButton(QStringLiteral("Search"), this);
+    // The window closes from within too, not only from a title bar the desktop may
+    // not draw: its Close button or Escape.
+    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(search);
     buttons->addWidget(back);
     buttons->addStretch();
+    buttons->addWidget(closeButton);
 
     auto* panes = new QHBoxLayout;
     panes->addWidget(indexPane_);
@@ -46,6 +51,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(panes, 1);
 
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(contents, &QPushButton::clicked, this, [this] { showUrl(helpContentsUrl()); });
     connect(search, &QPushButton::clicked, this, &HelpViewer::showIndex);
     connect(searchField_, &QLineEdit::textChanged, this, &HelpViewer::fillIndex);
@@ -79,6 +85,14 @@ bool HelpViewer::call(int command, long long data) {
     default:
         return false;
     }
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpViewer::currentUrl() const {

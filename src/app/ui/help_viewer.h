@@ -27,6 +27,9 @@ public:
     QString currentUrl() const;
     bool indexShown() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showUrl(const QString& url);
     void showIndex();

@@ -2,7 +2,10 @@
 #include "app/ui/help.h"
 #include "app/ui/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -33,6 +36,28 @@ TEST(HelpViewer, ContentsShowTheirText) {
     const auto* browser = helpViewer().findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Contents")));
+    QuitHelp();
+}
+
+// The window can be closed from within: its Close button, and Escape.
+TEST(HelpViewer, ClosesByItsButtonAndByEscape) {
+    ShowHelp(HelpCommand::Context, 0);
+    HelpViewer& viewer = helpViewer();
+    ASSERT_TRUE(viewer.isVisible());
+    QPushButton* closeButton = nullptr;
+    for (QPushButton* b : viewer.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Close"))
+            closeButton = b;
+    ASSERT_NE(closeButton, nullptr);
+    closeButton->click();
+    EXPECT_FALSE(viewer.isVisible());
+
+    ShowHelp(HelpCommand::Context, 0);
+    ASSERT_TRUE(viewer.isVisible());
+    // Escape typed in the page or the search field, which leave it to the window.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewer.findChild<QTextBrowser*>(), &escape);
+    EXPECT_FALSE(viewer.isVisible());
     QuitHelp();
 }
 
