@@ -171,8 +171,8 @@ int runConcordance(const QStringList& args) {
     read.confirmFold = [] { return true; };
     const document_file::ReadResult result = document_file::readDocument(options.file, read);
     if (result.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli concordance: %s: %s\n",
-                     nativeName(options.file).constData(), nativeName(result.error).constData());
+        std::fprintf(stderr, "talverin-cli concordance: %s\n",
+                     nativeName(result.error).constData());
         return 1;
     }
     KeyTextBox box;

@@ -78,8 +78,11 @@ std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& a
         return 2;
     }
     out = *parsed;
-    if (!loadDocument(out.file, out.columns, box, &error))
-        return fail(syntax, out.file, error);
+    if (!loadDocument(out.file, out.columns, box, &error)) {
+        // The description names the file already.
+        std::fprintf(stderr, "talverin-cli %s: %s\n", syntax.name, nativeName(error).constData());
+        return 1;
+    }
     return std::nullopt;
 }
 

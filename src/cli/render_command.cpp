@@ -122,8 +122,7 @@ int runRender(const QStringList& args) {
     read.foldWidth = std::numeric_limits<qsizetype>::max();
     const document_file::ReadResult document = document_file::readDocument(render.file, read);
     if (document.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli render: %s: %s\n", nativeName(render.file).constData(),
-                     nativeName(document.error).constData());
+        std::fprintf(stderr, "talverin-cli render: %s\n", nativeName(document.error).constData());
         return 1;
     }
     const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);

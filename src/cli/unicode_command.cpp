@@ -142,7 +142,7 @@ int runUnicode(const QStringList& given) {
     read.foldWidth = std::numeric_limits<qsizetype>::max();
     const document_file::ReadResult document = document_file::readDocument(file, read);
     if (document.status == document_file::ReadResult::Status::Failed)
-        return failure(name, file + QStringLiteral(": ") + document.error);
+        return failure(name, document.error);
     const QString text = keyTextToUnicode(document.text, options);
     if (const QString error = writeOutput(output, text.toUtf8()); !error.isEmpty())
         return failure(name, (output.isEmpty() ? QStringLiteral("-") : output) + ": " + error);

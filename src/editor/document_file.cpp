@@ -152,6 +152,12 @@ ReadResult failure(const QString& description) {
     return result;
 }
 
+// A reason the system gave, with the file it concerns: every description of a
+// failed read names the file.
+QString named(const QString& path, const QString& reason) {
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 // A reason not to read the file opened (its facts in st), or an empty string.
 QString refusal(const QString& path, const struct stat& st) {
     const QString name = QDir::toNativeSeparators(path);
@@ -175,13 +181,14 @@ QString openForReading(const QString& path, QFile& file, qint64& size) {
     if (fd < 0) {
         if (errno == ENOENT)
             return QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(path));
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return named(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat st {};
-    QString reason =
-        ::fstat(fd, &st) == 0 ? refusal(path, st) : QString::fromLocal8Bit(std::strerror(errno));
+    QString reason = ::fstat(fd, &st) == 0
+                         ? refusal(path, st)
+                         : named(path, QString::fromLocal8Bit(std::strerror(errno)));
     if (reason.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        reason = file.errorString();
+        reason = named(path, file.errorString());
     if (!file.isOpen())
         ::close(fd);
     size = st.st_size;
@@ -227,7 +234,7 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
     for (;;) {
         const qint64 n = file.read(chunk.data(), chunk.size());
         if (n < 0)
-            return failure(file.errorString());
+            return failure(named(path, file.errorString()));
         if (n == 0)
             break;
         total += n;

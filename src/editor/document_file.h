@@ -56,7 +56,7 @@ struct ReadResult {
     enum class Status {
         Complete, // the whole file was read
         Stopped,  // the fold question was answered No; text holds what to keep
-        Failed,   // error holds the description; text is empty
+        Failed,   // error holds the description, naming the file; text is empty
     };
     Status status = Status::Failed;
     QByteArray text; // the lines read, each followed by CR LF

@@ -1,6 +1,6 @@
 // File names are the system's bytes: a name in an old 8-bit encoding (Latin-2
 // "kettő", 0xF5) is read and written by every command, and named in messages as
-// it was given.
+// it was given, once.
 #include "cli/cli_runner.h"
 #include "support/test_support.h"
 
@@ -57,8 +57,12 @@ TEST(CliFileNames, EveryCommandOpensAndWritesAnOld8BitName) {
             args << "-o" << base + ".svg";
         const RawCliResult missing = runCliRaw(args);
         EXPECT_EQ(missing.status, 1);
-        EXPECT_TRUE(missing.err.contains(base + "-missing.trd")) << missing.err.constData();
+        EXPECT_EQ(missing.err.count(base + "-missing.trd"), 1) << missing.err.constData();
     }
+    // A reason the system gives (here: a file taken for a folder) names the file too.
+    const RawCliResult notAFolder = runCliRaw({"find", trd + "/x.trd", "abc"});
+    EXPECT_EQ(notAFolder.status, 1);
+    EXPECT_EQ(notAFolder.err.count(trd + "/x.trd"), 1) << notAFolder.err.constData();
     removeFilesByTheirBytes(dir.path());
 }
 
