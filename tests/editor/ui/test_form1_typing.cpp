@@ -305,6 +305,14 @@ TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
         EXPECT_GE(label->width(), label->sizeHint().width());
         EXPECT_GT(label->width(), size.width());
         EXPECT_EQ(label->height(), size.height());
+
+        // Texts growing a character at a time, wide and narrow ones, are never clipped.
+        QString growing = QStringLiteral("Line: ");
+        for (int n = 0; n < 60; ++n) {
+            growing += QChar(u"W1i@ m/."[n % 8]);
+            form.setPanelText(panel, growing);
+            ASSERT_GE(label->width(), label->sizeHint().width()) << growing.toStdString();
+        }
     }
 }
 
