@@ -1,7 +1,8 @@
 // The concordance, histogram and statistics of a document of one million words (the
 // Hungarian corpus translated to key text and repeated, or generated words where
 // the corpus is missing), read display line by display line from a 55-column box,
-// against `tr -s ' ' '\n' | sort | uniq -c` counting the same words.
+// against `tr -s ' ' '\n' | sort | uniq -c` counting the same words; in the parts
+// the concordance chooses and in one part, on one thread.
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
 #include "editor/key_text_box.h"
@@ -149,16 +150,20 @@ struct Summary {
         const double ours = bestConcordanceMs();
         const double theirs = pipelineMilliseconds();
         std::printf("\n%lld words (%s), best times:\n"
-                    "  concordance + histogram + statistics %8.1f ms\n"
+                    "  concordance + histogram + statistics %8.1f ms (%d parts)\n"
                     "  tr | sort | uniq -c                  %8.1f ms\n"
                     "  speed-up %.1fx\n",
                     static_cast<long long>(document().words), qPrintable(document().source), ours,
-                    theirs, ours > 0 && theirs > 0 ? theirs / ours : 0.0);
+                    Concordance::partsFor(document().box.lineCount()), theirs,
+                    ours > 0 && theirs > 0 ? theirs / ours : 0.0);
     }
 };
 
+// state.range(0): the parts read at the same time, 0 for as many as the
+// concordance chooses.
 void concordanceOfAMillionWords(benchmark::State& state) {
     static Summary summary;
+    const int parts = int(state.range(0));
     const Document& doc = document();
     const double pipelineMs = pipelineMilliseconds();
     double fastest = -1;
@@ -166,7 +171,7 @@ void concordanceOfAMillionWords(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         Concordance concordance;
-        concordance.TxProcess(doc.box);
+        concordance.TxProcess(doc.box, {}, parts);
         const Histogram histogram = computeHistogram(concordance);
         const std::vector<StatisticBox> table = statisticsTable(concordance, histogram);
         benchmark::DoNotOptimize(table.data());
@@ -174,8 +179,11 @@ void concordanceOfAMillionWords(benchmark::State& state) {
         fastest = fastest < 0 ? ms : std::min(fastest, ms);
         vocabulary = histogram.V;
     }
-    double& best = bestConcordanceMs();
-    best = best < 0 ? fastest : std::min(best, fastest);
+    if (parts == 0) {
+        double& best = bestConcordanceMs();
+        best = best < 0 ? fastest : std::min(best, fastest);
+    }
+    state.counters["parts"] = parts > 0 ? parts : Concordance::partsFor(doc.box.lineCount());
     state.counters["words"] = double(doc.words);
     state.counters["vocabulary"] = double(vocabulary);
     state.counters["best_ms"] = fastest;
@@ -185,4 +193,4 @@ void concordanceOfAMillionWords(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(concordanceOfAMillionWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(concordanceOfAMillionWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -38,12 +38,13 @@ private:
 };
 
 // Word i written in fourteen letters that each spell as one letter of their own,
-// so that distinct words stay distinct when spelled.
-QByteArray distinctWords() {
+// so that distinct words stay distinct when spelled; with `oneLetter` every word
+// begins with b, so that one letter node holds them all.
+QByteArray distinctWords(bool oneLetter) {
     const QByteArray letters = "abdefhijmopruv";
     QByteArray text, row;
     for (int i = 0; i < kWords; ++i) {
-        QByteArray word;
+        QByteArray word = oneLetter ? "b" : "";
         for (int n = i, k = 0; k < 5; ++k, n /= int(letters.size()))
             word += letters[n % letters.size()];
         if (row.size() + word.size() + 1 > 55) {
@@ -55,10 +56,11 @@ QByteArray distinctWords() {
     return text + row;
 }
 
+// state.range(0): 1 for every word under one letter, 0 for fourteen letters.
 void concordanceWindowOf100kDistinctWords(benchmark::State& state) {
     BenchEditor editor;
     editor.box.setWrapWidth(55);
-    editor.box.setText(distinctWords());
+    editor.box.setText(distinctWords(state.range(0) != 0));
     for (auto _ : state) {
         QPointer<frmConc> window;
         frmConc::open(window, editor, nullptr);
@@ -85,4 +87,8 @@ void concordanceWindowOf100kDistinctWords(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(concordanceWindowOf100kDistinctWords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(concordanceWindowOf100kDistinctWords)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);

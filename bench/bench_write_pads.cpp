@@ -78,10 +78,6 @@ struct Bench {
 
     explicit Bench(qsizetype documentSize) {
         resetAppState();
-        AppState& s = appState();
-        s.CellPixels = Cell;
-        s.LastColumn = LastColumn;
-        s.LastRow = LastRow;
         box.setWrapWidth(LastColumn + 1);
         box.setVisibleLines(LastRow + 1);
         GlyphSheets sheets{sheet(4, 10), sheet(4, 60), sheet(4, 110), sheet(5, 160), sheet(5, 210)};
@@ -172,7 +168,7 @@ struct Window {
     explicit Window(bool atTextEnd) {
         resetAppState();
         form.ensureLoaded();
-        const int cell = appState().CellPixels;
+        const int cell = form.grid().CellPixels;
         auto cellSheet = [cell](int rows, int tone) {
             QImage image(10 * cell, rows * cell, QImage::Format_RGB32);
             image.fill(Qt::white);
@@ -194,7 +190,7 @@ struct Window {
             box.select(box.length(), 0);
         } else {
             // Column 30 of the display line on the middle row of a page inside the text.
-            const qsizetype line = 200 + appState().LastRow / 2;
+            const qsizetype line = 200 + form.grid().LastRow / 2;
             box.select(box.lineIndex(200), 0);
             form.followCaret();
             box.select(box.lineIndex(line) + 30, 0);
@@ -226,8 +222,8 @@ void keyOnScreen(benchmark::State& state, bool atTextEnd) {
         state.ResumeTiming();
     }
     state.SetLabel(QStringLiteral("%1 x %2 cells")
-                       .arg(appState().LastColumn + 1)
-                       .arg(appState().LastRow + 1)
+                       .arg(w.form.grid().LastColumn + 1)
+                       .arg(w.form.grid().LastRow + 1)
                        .toStdString());
 }
 

@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if ! command -v clang-format >/dev/null; then
+    echo "clang-format is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 1
+fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [[ ${1:-} == --fix ]]; then
     clang-format -i "${files[@]}"

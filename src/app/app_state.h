@@ -29,11 +29,6 @@ struct AppState {
     int ToolbarHeight = 0;
     int StatusTop = 0;
 
-    // Pad grid, computed by the editor's layout.
-    int CellPixels = 18; // glyph cell edge in pixels
-    int LastColumn = 0;  // index of the last pad column
-    int LastRow = 0;     // index of the last pad row
-
     bool LeftToRight = true; // writing direction
     bool ScrollSync = true;  // false while the editor itself moves the scroll bar
 

@@ -91,6 +91,25 @@ QString notRegularText(const QString& path, mode_t mode) {
         .arg(name);
 }
 
+// A link another user left in a shared folder (sticky and writable by all, as
+// /tmp is) may name any file of ours; the system does not follow such a link
+// when it is opened, and neither does a save. The folder of the link itself is
+// looked at, not the folders on the way to it.
+bool isPlantedLink(const QByteArray& path) {
+    struct stat link {};
+    if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return false;
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : path.left(slash);
+    struct stat shared {};
+    if (::stat(folder.constData(), &shared) != 0)
+        return false;
+    const bool sharedFolder = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    return sharedFolder && link.st_uid != ::geteuid() && link.st_uid != shared.st_uid;
+}
+
 // Makes a new file beside target with a name no other file has; the descriptor is
 // invalid and error set when it cannot be made.
 Descriptor createSaveFile(const QByteArray& target, QByteArray& name, int& error) {
@@ -175,6 +194,10 @@ QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes)
     if (nativePath.isEmpty())
         return QStringLiteral("No file name given");
     const QString path = argumentText(nativePath);
+    if (isPlantedLink(nativePath))
+        return QStringLiteral("%1 is a link another user made in a shared folder and is not "
+                              "followed")
+            .arg(QDir::toNativeSeparators(path));
     const QByteArray target = resolvedTarget(nativePath);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;

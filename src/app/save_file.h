@@ -8,7 +8,8 @@
 // (a full disk, a lost drive, a process file-size limit) never damages the old file.
 //
 // Only regular files are replaced: a folder, pipe, socket or device named as the
-// target is refused. A symbolic link is followed, and the file it names is written.
+// target is refused. A symbolic link is followed, and the file it names is written,
+// unless another user made it in a folder all may write to (/tmp).
 // A file that may be written inside a folder that may not (no save file can be
 // made beside it) is written in place instead, its room reserved first so that a
 // full disk is found before any old byte is overwritten.

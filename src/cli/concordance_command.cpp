@@ -1,5 +1,6 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/option_values.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
 #include "editor/document_file.h"
@@ -33,7 +34,8 @@ int usageError(const QString& message) {
     return 2;
 }
 
-QString parseOptions(const QStringList& args, Options& options) {
+QString parseOptions(const QStringList& given, Options& options) {
+    const QStringList args = splitOptionValues(given, {QStringLiteral("--columns")});
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"--json") {

@@ -1,5 +1,6 @@
 #include "cli/find_args.h"
 
+#include "cli/option_values.h"
 #include "editor/document_file.h"
 #include "editor/glyph_code.h"
 #include "editor/key_text_box.h"
@@ -38,8 +39,10 @@ bool takeNumber(const QString& value, qsizetype minimum, qsizetype& out) {
 
 } // namespace
 
-std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QStringList& args,
+std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QStringList& given,
                                       QString* error) {
+    const QStringList args =
+        splitOptionValues(given, {QStringLiteral("--columns"), QStringLiteral("--from")});
     FindArgs a;
     QStringList positional;
     for (qsizetype i = 0; i < args.size(); ++i) {

@@ -45,15 +45,16 @@ const FindCommandSyntax replaceSyntax{
     "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
     "Replaces every FIND by WITH (key texts; WITH may be empty) as the find window's\n"
     "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
-    "OUT.trd as Save writes it (OUT may be FILE itself).\n"};
+    "OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes\n"
+    "to standard output and the report to standard error).\n"};
 
-void writeLine(const QString& text) {
-    std::fputs(qPrintable(text + u'\n'), stdout);
+void writeLine(const QString& text, std::FILE* stream = stdout) {
+    std::fputs(qPrintable(text + u'\n'), stream);
 }
 
-void writeJson(const QJsonObject& object) {
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputc('\n', stdout);
+void writeJson(const QJsonObject& object, std::FILE* stream = stdout) {
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stream);
+    std::fputc('\n', stream);
 }
 
 int fail(const FindCommandSyntax& syntax, const QString& what, const QString& message) {
@@ -134,11 +135,19 @@ int runReplace(const QStringList& args) {
         return *status;
     FindSession session;
     const ReplaceAllReport r = session.replaceAll(box, a.texts[0], a.texts[1]);
-    if (const QString error = saveFile(a.output, box.text()); !error.isEmpty())
+    // With -o - the key text is the standard output, and the report goes beside it
+    // to standard error so that the output is the document alone.
+    std::FILE* report = stdout;
+    if (a.output == u"-") {
+        const QByteArray text = box.text();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        report = stderr;
+    } else if (const QString error = saveFile(a.output, box.text()); !error.isEmpty()) {
         return fail(replaceSyntax, a.output, error);
+    }
     if (a.json)
-        writeJson({{"replacements", qint64(r.count)}, {"status", r.status}});
+        writeJson({{"replacements", qint64(r.count)}, {"status", r.status}}, report);
     else
-        writeLine(r.status);
+        writeLine(r.status, report);
     return 0;
 }

@@ -1,6 +1,7 @@
 // talverin-cli render: a document's pad drawn into an SVG, PDF or PNG file.
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/option_values.h"
 #include "editor/document_file.h"
 #include "render/pad_layout.h"
 #include "render/pad_picture.h"
@@ -40,7 +41,10 @@ std::optional<int> boundedNumber(const QString& value, int low, int high) {
 }
 
 // An error text for wrong arguments; empty when they are right.
-QString parse(const QStringList& args, RenderArgs& out) {
+QString parse(const QStringList& given, RenderArgs& out) {
+    static const QStringList options = {"--script", "--direction", "--cell", "--columns",
+                                        "--weight", "--font",      "-o"};
+    const QStringList args = splitOptionValues(given, options);
     QString script = QStringLiteral("runic");
     QString family;
     QColor fore;
@@ -52,8 +56,6 @@ QString parse(const QStringList& args, RenderArgs& out) {
             out.file = arg;
             continue;
         }
-        static const QStringList options = {"--script", "--direction", "--cell", "--columns",
-                                            "--weight", "--font",      "-o"};
         if (!options.contains(arg))
             return QStringLiteral("unknown option '%1'").arg(arg);
         if (i + 1 >= args.size())

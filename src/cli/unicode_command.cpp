@@ -3,6 +3,7 @@
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/option_values.h"
 #include "editor/document_file.h"
 #include "editor/old_hungarian.h"
 
@@ -81,6 +82,11 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
         error = file.errorString();
         return std::nullopt;
     }
+    // Cut short or grown by another program meanwhile, it would be a mixture.
+    if (bytes.size() != st.st_size) {
+        error = QStringLiteral("the file changed while it was read");
+        return std::nullopt;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError()) {
@@ -92,8 +98,9 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
 
 } // namespace
 
-int runUnicode(const QStringList& args) {
+int runUnicode(const QStringList& given) {
     const char* name = "unicode";
+    const QStringList args = splitOptionValues(given, {QStringLiteral("--marks")});
     QString file, output;
     UnicodeOptions options;
     for (qsizetype i = 0; i < args.size(); ++i) {

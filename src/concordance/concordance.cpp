@@ -4,8 +4,9 @@
 #include "editor/key_text_box.h"
 
 #include <array>
-#include <bit>
-#include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -51,34 +52,6 @@ const std::array<KeyCharacter, 256>& keyCharacters() {
     return table;
 }
 
-constexpr bool littleEndian = std::endian::native == std::endian::little;
-
-// The high bit of every byte of `eight` that is a blank, exact up to the first
-// blank (a later byte may be marked falsely, which the caller never looks at).
-constexpr std::uint64_t blankBytes(std::uint64_t eight) {
-    const std::uint64_t x = eight ^ 0x2020202020202020ull;
-    return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-}
-
-// The first blank from p on, or end.
-const char* endOfWord(const char* p, const char* end) {
-    if constexpr (littleEndian) {
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, p, 8);
-            if (const std::uint64_t blanks = blankBytes(eight))
-                return p + std::countr_zero(blanks) / 8;
-        }
-    }
-    while (p < end && *p != ' ')
-        ++p;
-    return p;
-}
-
-bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // Spells `keyWord` into `out` (resized to fit) and gives the spelling's length.
 qsizetype spellInto(QByteArrayView keyWord, std::vector<char16_t>& out) {
     const auto& table = keyCharacters();
@@ -104,93 +77,109 @@ QString spellWord(QByteArrayView keyWord) {
 
 Concordance::Concordance() = default;
 
+int Concordance::partsFor(qint64 lineCount) {
+    const int cores = int(qMax(1u, std::thread::hardware_concurrency()));
+    return int(qBound<qint64>(1, lineCount / kLinesPerPart, qint64(qMin(kMostParts, cores))));
+}
+
 void Concordance::TxProcess(const KeyTextBox& box,
-                            const std::function<void(qint64, qint64)>& progress) {
+                            const std::function<void(qint64, qint64)>& progress, int parts) {
+    tree_.clear();
+    nodes_.clear();
+    LongestWidth = 0;
+    ShortestWidth = 99;
+    LongestWord.clear();
+    // Line lineCount, past the text, reads as empty and holds no word.
     const qint64 lineCount = box.lineCount();
-    // The lines are read in blocks, the progress told after each: about a hundred
-    // times in all, not once a line. Line lineCount, past the text, reads as empty
-    // and holds no word.
-    const qint64 step = qMax<qint64>(1, lineCount / 100);
-    for (qint64 n = 0; n < lineCount; n += step) {
-        if (progress)
-            progress(n, lineCount);
-        // The lines' bytes stay in place for the whole block, so their words are
-        // gathered over several lines before they are filed.
-        box.forEachLine(n, qMin(n + step, lineCount), [this](QByteArrayView line) {
-            cutLine(line);
-            if (words_.size() >= kBatch)
-                fileCutWords();
-        });
-        fileCutWords();
+    if (parts <= 0)
+        parts = partsFor(lineCount);
+    std::vector<WordTally> tallies(static_cast<size_t>(parts));
+    // What a part's thread threw (running out of memory on a huge document), thrown
+    // again here once every thread has ended: an exception must not leave a thread.
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
+    const auto firstLine = [&](int part) { return lineCount * part / parts; };
+    const auto readPart = [&](int part) {
+        try {
+            WordTally& tally = tallies[size_t(part)];
+            box.forEachLine(firstLine(part), firstLine(part + 1),
+                            [&tally](QByteArrayView line) { tally.addLine(line); });
+            tally.finish();
+        } catch (...) {
+            failures[size_t(part)] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        // A part whose thread cannot be started is read here after the first.
+        std::vector<int> unstarted;
+        for (int part = 1; part < parts; ++part) {
+            try {
+                others.emplace_back(readPart, part);
+            } catch (const std::system_error&) {
+                unstarted.push_back(part);
+            }
+        }
+        // This thread reads the first part in blocks and tells the progress after
+        // each, about a hundred times in all: the parts are of one size and read
+        // at the same time, so the first one's progress stands for the whole.
+        const qint64 end = firstLine(1);
+        const qint64 step = qMax<qint64>(1, end / 100);
+        for (qint64 n = 0; n < end; n += step) {
+            if (progress)
+                progress(qMin(n * parts, lineCount), lineCount);
+            box.forEachLine(n, qMin(n + step, end),
+                            [&tallies](QByteArrayView line) { tallies[0].addLine(line); });
+        }
+        tallies[0].finish();
+        for (const int part : unstarted)
+            readPart(part);
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    // The parts' words in the order of the parts are the document's words in the
+    // order of their first occurrence. The first part's index, already in that
+    // order, becomes the document's.
+    keyWords_ = tallies[0].takeIndex();
+    nodes_.reserve(size_t(keyWords_.size()));
+    for (const WordTally::Distinct& word : tallies[0].distinct())
+        nodes_.push_back(fileNew(word));
+    for (size_t part = 1; part < tallies.size(); ++part) {
+        // The words' slots are fetched a few words ahead.
+        const std::vector<WordTally::Distinct>& words = tallies[part].distinct();
+        constexpr size_t kAhead = 8;
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (i + kAhead < words.size())
+                keyWords_.prefetch(words[i + kAhead].hash);
+            fileWord(words[i]);
+        }
     }
     if (progress)
         progress(lineCount, lineCount);
 }
 
-void Concordance::addLine(QByteArrayView line) {
-    cutLine(line);
-    fileCutWords();
-}
-
-// The words are cut first and their slots fetched, then looked up one by one: the
-// memory of the first is on its way while the others are cut.
-void Concordance::fileCutWords() {
-    for (const CutWord& w : words_)
-        fileWord(w);
-    words_.clear();
-}
-
-void Concordance::cutLine(QByteArrayView line) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (p < end) {
-        while (p < end && *p == ' ')
-            ++p;
-        if (p == end)
-            break;
-        const char* const start = p;
-        // Eight bytes at a time where the line has them: most words end within the
-        // first eight.
-        if (littleEndian && end - p >= 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, p, 8);
-            const std::uint64_t blanks = blankBytes(eight);
-            p = blanks ? p + std::countr_zero(blanks) / 8 : endOfWord(p + 8, end);
-        } else {
-            p = endOfWord(p, end);
-        }
-        QByteArrayView word(start, p - start);
-        if (word.size() > 1 && !isAsciiLetter(word.back()))
-            word.chop(1);
-        const KeyWordIndex::Key key = KeyWordIndex::keyOf(word, end);
-        const std::uint64_t hash = KeyWordIndex::hash(word, key);
-        keyWords_.prefetch(hash);
-        words_.push_back({word, key, hash});
-    }
-}
-
-void Concordance::addWord(QByteArrayView keyWord) {
-    if (keyWord.isEmpty())
-        return;
-    if (keyWord.size() > 1 && !isAsciiLetter(keyWord.back()))
-        keyWord.chop(1);
-    const KeyWordIndex::Key key = KeyWordIndex::keyOf(keyWord);
-    fileWord({keyWord, key, KeyWordIndex::hash(keyWord, key)});
-}
-
-void Concordance::fileWord(const CutWord& w) {
-    // A word met before has already counted for the widths, and its node is known.
-    if (const qsizetype seen = keyWords_.find(w.bytes, w.key, w.hash); seen != KeyWordIndex::kNew) {
-        if (seen >= 0)
-            tree_.addOccurrence(seen);
+void Concordance::fileWord(const WordTally::Distinct& w) {
+    // A word of an earlier part has already counted for the widths.
+    if (const qsizetype place = keyWords_.find(w.bytes, w.key, w.hash); place >= 0) {
+        if (const qsizetype node = nodes_[size_t(place)]; node >= 0)
+            tree_.addOccurrences(node, w.count);
         return;
     }
+    keyWords_.add(w.bytes, w.key, w.hash);
+    nodes_.push_back(fileNew(w));
+}
+
+qsizetype Concordance::fileNew(const WordTally::Distinct& w) {
     const qsizetype length = spellInto(w.bytes, spelling_);
     const QStringView spelled(spelling_.data(), length);
     LongestShortest(spelled);
     const int letter = keyCharacters()[uchar(w.bytes.front())].letter;
-    const qsizetype node = letter >= 0 ? tree_.fileUnder(letter, spelled) : -1;
-    keyWords_.add(w.bytes, w.key, w.hash, node);
+    if (letter < 0)
+        return -1;
+    const qsizetype node = tree_.fileUnder(letter, spelled);
+    if (w.count > 1)
+        tree_.addOccurrences(node, w.count - 1);
+    return node;
 }
 
 void Concordance::LongestShortest(QStringView spelled) {

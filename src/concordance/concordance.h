@@ -2,6 +2,7 @@
 
 #include "concordance/concordance_tree.h"
 #include "concordance/key_word_index.h"
+#include "concordance/word_tally.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -22,18 +23,22 @@ class Concordance {
 public:
     Concordance();
 
-    // Reads display lines 0 to box.lineCount() (the last one past the text, which
-    // reads as empty). `progress` is told the line number now and then, with the
-    // line count as maximum.
+    // Builds the tree and the widths afresh from display lines 0 to
+    // box.lineCount() (the last one past the text, which reads as empty).
+    // `progress` is told the line number now and then, with the line count as
+    // maximum, on the calling thread. The lines are cut in `parts` parts read at
+    // the same time (0: as many as partsFor() gives), each by a WordTally; the
+    // parts' distinct words are then spelled and filed in the order of the parts,
+    // so the result does not depend on their number.
     void TxProcess(const KeyTextBox& box,
-                   const std::function<void(qint64 value, qint64 maximum)>& progress = {});
+                   const std::function<void(qint64 value, qint64 maximum)>& progress = {},
+                   int parts = 0);
 
-    // One display line's words, filed in order.
-    void addLine(QByteArrayView line);
-
-    // One word of key text, already cut from its line (neither empty nor holding a
-    // blank): trimmed, spelled, measured and filed.
-    void addWord(QByteArrayView keyWord);
+    // One part for a short document, then one more for every kLinesPerPart lines,
+    // up to kMostParts and the number of cores.
+    static int partsFor(qint64 lineCount);
+    static constexpr qint64 kLinesPerPart = 8192;
+    static constexpr int kMostParts = 4;
 
     // Notes a spelled word's width: a greater one than any before makes it the
     // longest word; ties keep the earlier word.
@@ -48,22 +53,16 @@ public:
     QString LongestWord;
 
 private:
-    // A word cut from its line and trimmed, with its key and hash for the index.
-    struct CutWord {
-        QByteArrayView bytes;
-        KeyWordIndex::Key key;
-        std::uint64_t hash = 0;
-    };
-    // Cuts a line's words and fetches their slots ahead; fileCutWords files them.
-    void cutLine(QByteArrayView line);
-    void fileCutWords();
-    void fileWord(const CutWord& word);
-    static constexpr size_t kBatch = 64;
+    // Files a distinct word of one part with its occurrences.
+    void fileWord(const WordTally::Distinct& word);
+    // The same for a word of no earlier part: spelled, measured and filed; gives
+    // its word node, or -1 when it is not filed.
+    qsizetype fileNew(const WordTally::Distinct& word);
 
     ConcordanceTree tree_;
     KeyWordIndex keyWords_;
+    std::vector<qsizetype> nodes_;   // by place in keyWords_: the word node, -1: not filed
     std::vector<char16_t> spelling_; // reused for every word
-    std::vector<CutWord> words_;     // cut, not filed yet
 };
 
 // The Hungarian spelling of one key-text word, in upper case ("aSSoN" gives

@@ -63,7 +63,7 @@ void ConcordanceTree::clear() {
     counts_.clear();
     for (auto& list : byLetter_)
         list.clear();
-    slots_.assign(1024, -1);
+    slots_.assign(1024, Slot{});
     occurrences_ = 0;
 }
 
@@ -88,24 +88,28 @@ int ConcordanceTree::AddInTree(QStringView word, int firstLetterLength) {
 
 qsizetype ConcordanceTree::find(int letter, QStringView word, size_t hash) const {
     const size_t mask = slots_.size() - 1;
+    const auto check = std::uint32_t(std::uint64_t(hash) >> 32);
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const qsizetype index = slots_[slot];
-        if (index < 0)
+        const Slot s = slots_[slot];
+        if (s.index < 0)
             return ~qsizetype(slot);
-        const Entry& entry = words_[size_t(index)];
+        if (s.check != check)
+            continue;
+        const Entry& entry = words_[size_t(s.index)];
         if (entry.hash == hash && entry.letter == letter && QStringView(entry.text) == word)
-            return index;
+            return s.index;
     }
 }
 
 void ConcordanceTree::grow() {
-    slots_.assign(slots_.size() * 2, -1);
+    slots_.assign(slots_.size() * 2, Slot{});
     const size_t mask = slots_.size() - 1;
     for (size_t i = 0; i < words_.size(); ++i) {
-        size_t slot = words_[i].hash & mask;
-        while (slots_[slot] >= 0)
+        const size_t hash = words_[i].hash;
+        size_t slot = hash & mask;
+        while (slots_[slot].index >= 0)
             slot = (slot + 1) & mask;
-        slots_[slot] = qsizetype(i);
+        slots_[slot] = {std::uint32_t(std::uint64_t(hash) >> 32), std::int32_t(i)};
     }
 }
 
@@ -113,7 +117,7 @@ qsizetype ConcordanceTree::fileUnder(int letter, QStringView word) {
     const size_t hash = wordHash(letter, word);
     const qsizetype found = find(letter, word, hash);
     if (found >= 0) {
-        addOccurrence(found);
+        addOccurrences(found, 1);
         return found;
     }
     ++occurrences_;
@@ -121,7 +125,7 @@ qsizetype ConcordanceTree::fileUnder(int letter, QStringView word) {
     words_.push_back({word.toString(), hash, letter});
     counts_.push_back(1);
     byLetter_[letter].push_back(index);
-    slots_[size_t(~found)] = index;
+    slots_[size_t(~found)] = {std::uint32_t(std::uint64_t(hash) >> 32), std::int32_t(index)};
     // Kept at most half full, so a miss ends soon.
     if (words_.size() * 2 > slots_.size())
         grow();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // The concordance tree: every distinct spelled word filed under the letter it
@@ -35,13 +36,13 @@ public:
     int AddInTree(QStringView word, int firstLetterLength);
 
     // The same with the letter node already known (0 .. kLetterCount - 1). Returns
-    // the word node's number, for addOccurrence.
+    // the word node's number, for addOccurrences.
     qsizetype fileUnder(int letter, QStringView word);
 
-    // One more occurrence of a word node fileUnder gave.
-    void addOccurrence(qsizetype node) {
-        ++counts_[size_t(node)];
-        ++occurrences_;
+    // More occurrences of a word node fileUnder gave.
+    void addOccurrences(qsizetype node, qint64 occurrences) {
+        counts_[size_t(node)] += occurrences;
+        occurrences_ += occurrences;
     }
 
     // The letter node AddInTree would choose, or -1.
@@ -72,7 +73,13 @@ private:
     std::vector<Entry> words_;   // in the order of filing
     std::vector<qint64> counts_; // beside words_, kept small for the counting
     std::array<std::vector<qsizetype>, kLetterCount> byLetter_; // indices into words_
-    std::vector<qsizetype> slots_;                              // open addressing; -1 empty
+    // Open addressing: a slot holds a part of the word's hash, so that a slot of
+    // another word is passed over without reading the word.
+    struct Slot {
+        std::uint32_t check = 0;
+        std::int32_t index = -1; // into words_; -1: empty
+    };
+    std::vector<Slot> slots_;
     qint64 occurrences_ = 0;
 };
 

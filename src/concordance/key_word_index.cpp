@@ -14,64 +14,38 @@ KeyWordIndex::KeyWordIndex() {
 
 void KeyWordIndex::clear() {
     slots_.assign(kFirstSlots, Slot{});
-    rests_.assign(kFirstSlots, 0);
-    used_ = 0;
+    entries_.clear();
+    rests_.clear();
     store_.clear();
 }
 
-std::size_t KeyWordIndex::slotOf(QByteArrayView keyWord, Key key, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    const auto length = std::uint32_t(keyWord.size());
-    for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
-        const Slot& s = slots_[slot];
-        if (s.length == 0)
-            return slot;
-        // One branch for the whole comparison of a word of up to sixteen bytes.
-        if (((s.key.head ^ key.head) | (s.key.tail ^ key.tail) | (s.length ^ length)) != 0)
-            continue;
-        if (length <= kKeyBytes || std::memcmp(store_.constData() + rests_[slot],
-                                               keyWord.data() + kKeyBytes, length - kKeyBytes) == 0)
-            return slot;
-    }
-}
-
-qsizetype KeyWordIndex::find(QByteArrayView keyWord, Key key, std::uint64_t hash) const {
-    const Slot& s = slots_[slotOf(keyWord, key, hash)];
-    return s.length == 0 ? kNew : s.node;
-}
-
-void KeyWordIndex::add(QByteArrayView keyWord, Key key, std::uint64_t hash, qsizetype node) {
-    const std::size_t slot = slotOf(keyWord, key, hash);
-    slots_[slot] = {key, std::uint32_t(keyWord.size()), std::int32_t(node)};
-    if (keyWord.size() > kKeyBytes) {
-        rests_[slot] = store_.size();
+qsizetype KeyWordIndex::add(QByteArrayView keyWord, Key key, std::uint64_t hash) {
+    const auto place = qsizetype(entries_.size());
+    slots_[slotOf(keyWord, key, hash)] = {std::uint32_t(hash >> 32), std::int32_t(place)};
+    entries_.push_back({key, keyWord.size()});
+    rests_.push_back(store_.size());
+    if (keyWord.size() > kKeyBytes)
         store_.append(keyWord.sliced(kKeyBytes));
-    }
-    // Kept at most three quarters full: a miss still ends soon, and the table of a
-    // book's vocabulary stays small.
-    if (++used_ * 4 > slots_.size() * 3)
+    // Kept at most three quarters full: a miss still ends soon, and a slot that
+    // holds another word is passed over on its check alone.
+    if (entries_.size() * 4 > slots_.size() * 3)
         grow();
+    return place;
 }
 
 void KeyWordIndex::grow() {
-    std::vector<Slot> oldSlots(slots_.size() * 2);
-    std::vector<qsizetype> oldRests(rests_.size() * 2, 0);
-    oldSlots.swap(slots_);
-    oldRests.swap(rests_);
+    slots_.assign(slots_.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = 0; i < oldSlots.size(); ++i) {
-        const Slot& s = oldSlots[i];
-        if (s.length == 0)
-            continue;
-        const qsizetype length = qsizetype(s.length);
+    for (std::size_t place = 0; place < entries_.size(); ++place) {
+        const Entry& e = entries_[place];
         const QByteArrayView rest =
-            length > kKeyBytes
-                ? QByteArrayView(store_.constData() + oldRests[i], length - kKeyBytes)
+            e.length > kKeyBytes
+                ? QByteArrayView(store_.constData() + rests_[place], e.length - kKeyBytes)
                 : QByteArrayView();
-        std::size_t slot = std::size_t(hash(length, s.key, rest)) & mask;
-        while (slots_[slot].length != 0)
+        const std::uint64_t h = hash(e.length, e.key, rest);
+        std::size_t slot = std::size_t(h) & mask;
+        while (slots_[slot].place >= 0)
             slot = (slot + 1) & mask;
-        slots_[slot] = s;
-        rests_[slot] = oldRests[i];
+        slots_[slot] = {std::uint32_t(h >> 32), std::int32_t(place)};
     }
 }

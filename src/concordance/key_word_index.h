@@ -7,11 +7,14 @@
 #include <cstring>
 #include <vector>
 
-// Every distinct key-text word met so far, with the word node the concordance
-// filed it under the first time. Most words of a document have been met before:
-// finding one here costs a hash of its key bytes and, for a word of at most
-// sixteen characters, one comparison with a slot that holds the word itself, with
-// no spelling, no width check (it has counted already) and no look-up by spelling.
+// Every distinct key-text word met so far, numbered in the order they were added
+// (their places), so that the caller keeps what it needs of a word in arrays by
+// place. Most words of a document have been met before: finding one costs a hash
+// of its key bytes, one look at a table of eight bytes a slot that holds a part of
+// each word's hash beside its place, and for a word of at most sixteen characters
+// one comparison with the word's first sixteen bytes, kept by place. The table
+// stays small enough to stay in the cache, and the places of the frequent words,
+// met early, lie close together.
 class KeyWordIndex {
 public:
     KeyWordIndex();
@@ -24,14 +27,10 @@ public:
     };
     static constexpr qsizetype kKeyBytes = 16;
 
-    // What find() gives for a word not met yet.
-    static constexpr qsizetype kNew = -2;
-
     // Up to eight bytes from p (n of them, 0 to 8) packed, the first lowest. Reads
     // eight bytes in one go when `limit` leaves room.
     static std::uint64_t packed(const char* p, qsizetype n, const char* limit);
     static Key keyOf(QByteArrayView keyWord, const char* limit);
-    static Key keyOf(QByteArrayView keyWord) { return keyOf(keyWord, keyWord.end()); }
 
     // The hash of a word (not empty) of `length` bytes with its key and the bytes
     // after its sixteenth.
@@ -41,38 +40,66 @@ public:
                     keyWord.size() > kKeyBytes ? keyWord.sliced(kKeyBytes) : QByteArrayView());
     }
 
-    // Asks the processor to fetch the slot of a hash ahead of find(), so that the
-    // words of a line are looked up while the memory of the next is on its way.
+    // Asks the processor to fetch the slot of a hash ahead of its look-up.
     void prefetch(std::uint64_t hash) const {
         __builtin_prefetch(&slots_[std::size_t(hash) & (slots_.size() - 1)]);
     }
 
-    // The node `keyWord` (not empty; `key` and `hash` its own) was filed under, -1
-    // when it was not filed, or kNew.
-    qsizetype find(QByteArrayView keyWord, Key key, std::uint64_t hash) const;
+    // The place of `keyWord` (not empty; `key` and `hash` its own), or -1 when it
+    // has not been added.
+    qsizetype find(QByteArrayView keyWord, Key key, std::uint64_t hash) const {
+        return slots_[slotOf(keyWord, key, hash)].place;
+    }
 
-    // Adds `keyWord`, which find() has just not found, with its node (or -1).
-    void add(QByteArrayView keyWord, Key key, std::uint64_t hash, qsizetype node);
+    // Adds `keyWord`, which find() has just not found, and gives its place.
+    qsizetype add(QByteArrayView keyWord, Key key, std::uint64_t hash);
+
+    // Words added.
+    qsizetype size() const { return qsizetype(entries_.size()); }
 
     void clear();
 
 private:
     struct Slot {
+        std::uint32_t check = 0; // the hash's high half
+        std::int32_t place = -1; // -1: empty; 2^31 words are more than memory holds
+    };
+    struct Entry {
         Key key;
-        std::uint32_t length = 0; // 0: empty (a word is never empty)
-        std::int32_t node = -1;
+        qsizetype length = 0;
     };
     // The slot holding `keyWord`, or the empty slot where it would go.
     std::size_t slotOf(QByteArrayView keyWord, Key key, std::uint64_t hash) const;
     void grow();
 
     std::vector<Slot> slots_;
-    // Beside each slot of a word longer than sixteen bytes: where the rest of it is
-    // kept in the store.
+    std::vector<Entry> entries_; // by place
+    // By place, for a word longer than sixteen bytes: where the rest of it is kept
+    // in the store.
     std::vector<qsizetype> rests_;
-    std::size_t used_ = 0;
     QByteArray store_;
 };
+
+inline std::size_t KeyWordIndex::slotOf(QByteArrayView keyWord, Key key, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const auto check = std::uint32_t(hash >> 32);
+    for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
+        const Slot s = slots_[slot];
+        if (s.place < 0)
+            return slot;
+        if (s.check != check)
+            continue;
+        // One branch for the whole comparison of a word of up to sixteen bytes.
+        const Entry& e = entries_[size_t(s.place)];
+        if (((e.key.head ^ key.head) | (e.key.tail ^ key.tail) |
+             std::uint64_t(e.length ^ keyWord.size())) != 0)
+            continue;
+        if (e.length <= kKeyBytes ||
+            std::memcmp(store_.constData() + rests_[size_t(s.place)], keyWord.data() + kKeyBytes,
+                        size_t(e.length - kKeyBytes)) == 0)
+            return slot;
+    }
+}
 
 inline std::uint64_t KeyWordIndex::packed(const char* p, qsizetype n, const char* limit) {
     if (n <= 0)

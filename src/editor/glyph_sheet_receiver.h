@@ -11,6 +11,9 @@ public:
 
     // Lays the editor out if it has not been, so that the cell size is known.
     virtual void ensureLoaded() = 0;
+    // The cell edge in pixels the editor's pads are cut into (its layout's; 18
+    // before the first layout). The sheets are drawn at this size.
+    virtual int cellPixels() const = 0;
 
     virtual void setRunicSheets(const QImage& rtl, const QImage& ltr) = 0;
     virtual void setHungarianSheets(const QImage& letters, const QImage& notAlphaRu,

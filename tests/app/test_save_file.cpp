@@ -60,6 +60,29 @@ TEST_F(SaveFileTest, ALinkIsFollowedAndStaysALink) {
     EXPECT_TRUE(S_ISLNK(modeOf(link)));
 }
 
+// A link that another user left in a shared folder (a scratch file's name in /tmp
+// pointing at one of ours) is not followed.
+TEST_F(SaveFileTest, ALinkPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user is made only by root here";
+    const QString target = path("mine.trd");
+    writeFile(target, "mine");
+    const QString shared = path("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(native(shared).constData(), 01777), 0);
+    const QString planted = shared + QStringLiteral("/PrintHld.bmp");
+    ASSERT_EQ(::symlink(native(target).constData(), native(planted).constData()), 0);
+    ASSERT_EQ(::lchown(native(planted).constData(), 65534, 65534), 0);
+
+    EXPECT_TRUE(saveFile(planted, "picture").contains(QStringLiteral("is not followed")));
+    EXPECT_EQ(readFile(target), "mine");
+    EXPECT_TRUE(S_ISLNK(modeOf(planted)));
+    // The same link of our own is followed.
+    ASSERT_EQ(::lchown(native(planted).constData(), 0, 0), 0);
+    EXPECT_EQ(saveFile(planted, "picture"), QString());
+    EXPECT_EQ(readFile(target), "picture");
+}
+
 // A pipe, a folder or a device named as the target is refused and left as it was.
 TEST_F(SaveFileTest, OnlyRegularFilesAreReplaced) {
     const QString fifo = path("pipe");
@@ -144,6 +167,36 @@ TEST(SaveFileFullDisk, ReportsTheReasonAndKeepsTheOldFile) {
         EXPECT_EQ(allFiles(QFileInfo(file).path()),
                   (QStringList{QStringLiteral(".filler"), QStringLiteral("doc.trd")}));
     }
+}
+
+// Written in place (a read-only folder), a save that does not fit on the full disk
+// is refused before an old byte is overwritten; one that fits in the old file's
+// room is written.
+TEST(SaveFileFullDisk, AnInPlaceSaveFindsTheFullDiskFirst) {
+    const SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString folder = disk.filePath(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/doc.trd");
+    writeFile(file, "the old text\r\n");
+    ASSERT_EQ(::chown(native(file).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(native(folder).constData(), 0555), 0);
+    ASSERT_TRUE(disk.fill());
+
+    QString tooLarge, fits;
+    QByteArray afterTooLarge;
+    {
+        const ActingAsNobody nobody;
+        tooLarge = saveFile(file, QByteArray(200 * 1024, 'a'));
+        afterTooLarge = readFile(file);
+        fits = saveFile(file, "new");
+    }
+    EXPECT_EQ(tooLarge, QStringLiteral("No space left on device"));
+    EXPECT_EQ(afterTooLarge, "the old text\r\n");
+    EXPECT_EQ(fits, QString());
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(allFiles(folder), QStringList{QStringLiteral("doc.trd")});
 }
 
 } // namespace

@@ -57,6 +57,12 @@ TEST_F(CliFind, ReplaceWritesWhatSaveWrites) {
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_EQ(r.out, "Replace-All 6 Times\n");
     EXPECT_EQ(readFile(out), "aaSSoN aaaaaa saas\r\nSaaS\r\n");
+    // To standard output, the report beside it on standard error.
+    r = runCli({"replace", doc, "a", "aa", "--json", "-o", "-"});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_EQ(r.out, readFile(out));
+    EXPECT_EQ(r.err, "{\"replacements\":6,\"status\":\"Replace-All 6 Times\"}\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("-")));
     // In place, and with nothing to put instead.
     r = runCli({"replace", doc, "s", "", "-o", doc});
     EXPECT_EQ(r.out, "Replace-All 6 Times\n");
@@ -75,6 +81,7 @@ TEST_F(CliFind, UsageErrors) {
         {"count", doc, "a", "--previous"},          // not an option of count
         {"replace", doc, "a", "b"},                 // no -o
         {"replace", doc, "a", "-o", doc},           // no WITH
+        {"replace", doc, "a", "b", "-o", ""},       // no OUT
         {"replace", doc, "a", "b", "-o", doc, "-z"} // unknown option
     };
     for (const QStringList& args : bad) {

@@ -1,8 +1,10 @@
 // Every subcommand the program's help lists answers --help with its own usage, also
 // after other arguments, and exits 0.
 #include "cli/cli_runner.h"
+#include "support/test_support.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +51,42 @@ TEST(CliHelp, EverySubcommandNamesAnUnknownOption) {
             EXPECT_TRUE(r.err.contains("unknown")) << r.err.toStdString();
         }
     }
+}
+
+// A long option's value may follow it after "=", in every command that has one.
+TEST(CliHelp, EveryLongOptionTakesItsValueAfterEquals) {
+    QTemporaryDir dir;
+    const QString trd = dir.filePath("doc.trd");
+    testing_support::writeFile(trd, "aSSoN aaa sas\r\nSaS\r\n");
+    const struct {
+        QStringList args;
+        QString option, value;
+    } cases[] = {
+        {{"find", trd, "sas", "--from", "2"}, "--columns", "10"},
+        {{"count", trd, "a", "--json"}, "--from", "9"},
+        {{"concordance", trd, "--json"}, "--columns", "4"},
+        {{"unicode", trd}, "--marks", "rlm"},
+        {{"translate", testing_support::testDataPath("translate/fixtures/sample.txt")},
+         "--spacing",
+         "double"},
+        {{"moon", "--lon", "19", "--zone", "-1", "--date", "2000-06-21"}, "--lat", "47.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.args.join(' ') + ' ' + c.option).toStdString());
+        const CliResult apart = runCli(c.args + QStringList{c.option, c.value});
+        EXPECT_EQ(apart.status, 0) << apart.err.constData();
+        const CliResult joined = runCli(c.args + QStringList{c.option + '=' + c.value});
+        EXPECT_EQ(joined.status, 0) << joined.err.constData();
+        EXPECT_EQ(joined.out, apart.out);
+        EXPECT_NE(runCli(c.args).out, apart.out) << "the option changes the result";
+    }
+
+    const QString svg = dir.filePath("pad.svg");
+    EXPECT_EQ(runCli({"render", trd, "--cell=8", "--direction=ltr", "-o", svg}).status, 0);
+    const QByteArray joined = testing_support::readFile(svg);
+    EXPECT_EQ(runCli({"render", trd, "--cell", "8", "--direction", "ltr", "-o", svg}).status, 0);
+    EXPECT_EQ(testing_support::readFile(svg), joined);
+    EXPECT_FALSE(joined.isEmpty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cli/cli_runner.h"
+#include "support/address_space.h"
 #include "support/small_tmpfs.h"
 #include "support/test_support.h"
 
@@ -215,6 +216,7 @@ TEST(CliTranslate, EncodingsAndUnreadableBytes) {
 // The file is read through a fixed buffer: memory grows with the key text kept,
 // not with the file (once 3.7 bytes for every byte of it).
 TEST(CliTranslate, MemoryStaysBoundedByTheOutput) {
+    SKIP_UNLESS_MEMORY_FIGURES_HOLD();
     QTemporaryDir dir;
     const QString big = dir.filePath("big.txt");
     {

@@ -1,11 +1,14 @@
 #include "concordance/concordance.h"
 #include "editor/key_text_box.h"
+#include "support/address_space.h"
 
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <locale>
+#include <new>
 
 namespace {
 
@@ -194,7 +197,9 @@ struct NaiveTree {
     }
 };
 
-TEST(Concordance, HashedFilingAgreesWithWalkingTheNodes) {
+// Any number of parts read at the same time gives the tree, the widths and the
+// longest word of one reading from start to end.
+TEST(Concordance, HashedFilingInPartsAgreesWithWalkingTheNodes) {
     QRandomGenerator random(16);
     const QByteArray alphabet = "aabsSzZKkCcNnq1(,. ";
     for (int round = 0; round < 20; ++round) {
@@ -206,24 +211,66 @@ TEST(Concordance, HashedFilingAgreesWithWalkingTheNodes) {
         KeyTextBox box;
         box.setWrapWidth(12);
         box.setText(text);
-        Concordance c;
-        c.TxProcess(box);
 
         NaiveTree naive;
+        int longest = 0, shortest = 99;
+        QString longestWord;
         for (qsizetype n = 0; n <= box.lineCount(); ++n) {
             for (QByteArray word : box.getLine(n).split(' ')) {
                 if (word.isEmpty())
                     continue;
                 if (word.size() > 1 && !std::isalpha(word.back(), std::locale::classic()))
                     word.chop(1);
-                naive.add(spellWord(word), QByteArray("CGKLNSTZ").contains(word[0]) ? 2 : 1);
+                const QString spelled = spellWord(word);
+                if (spelled.size() > longest) {
+                    longest = int(spelled.size());
+                    longestWord = spelled;
+                }
+                shortest = qMin(shortest, int(spelled.size()));
+                naive.add(spelled, QByteArray("CGKLNSTZ").contains(word[0]) ? 2 : 1);
             }
         }
-        for (int i = 0; i < ConcordanceTree::kLetterCount; ++i)
-            ASSERT_EQ(wordsUnder(c, ConcordanceTree::letterTexts()[size_t(i)]),
-                      naive.letters[size_t(i)])
-                << "round " << round << " letter " << i;
+        for (int parts : {1, 2, 3, 7}) {
+            Concordance c;
+            c.TxProcess(box, {}, parts);
+            for (int i = 0; i < ConcordanceTree::kLetterCount; ++i)
+                ASSERT_EQ(wordsUnder(c, ConcordanceTree::letterTexts()[size_t(i)]),
+                          naive.letters[size_t(i)])
+                    << "round " << round << " parts " << parts << " letter " << i;
+            ASSERT_EQ(c.LongestWidth, longest) << "round " << round << " parts " << parts;
+            ASSERT_EQ(c.LongestWord, longestWord) << "round " << round << " parts " << parts;
+            ASSERT_EQ(c.ShortestWidth, shortest) << "round " << round << " parts " << parts;
+        }
     }
+}
+
+// A document too large for the memory left fails with bad_alloc to the caller,
+// whichever part's thread runs out, instead of ending the program.
+TEST(Concordance, RunningOutOfMemoryInAPartReachesTheCaller) {
+    EXPECT_EXIT(
+        {
+            const QByteArray letters = "abdefhijmopruv";
+            QByteArray text;
+            for (int i = 0; i < 2000000; ++i) {
+                for (int n = i, k = 0; k < 6; ++k, n /= int(letters.size()))
+                    text += letters[n % letters.size()];
+                text += ' ';
+            }
+            KeyTextBox box;
+            box.setWrapWidth(55);
+            box.setText(text);
+            text.clear();
+            if (!testing_support::limitAddressSpace(64 << 20))
+                std::_Exit(2);
+            try {
+                Concordance c;
+                c.TxProcess(box, {}, 4);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(0);
+            }
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -220,6 +220,7 @@ TEST_F(DocumentFileTest, AFileThatChangesWhileItIsReadIsRefused) {
 // A document larger than the memory left fails to open with a message; the
 // program (here a child process allowed 16 MB more) goes on.
 TEST_F(DocumentFileTest, RunningOutOfMemoryFailsTheReadWithAMessage) {
+    SKIP_UNLESS_MEMORY_FIGURES_HOLD();
     const QString path = write(QByteArray("abcdefgh\r\n").repeated(4 << 20)); // 40 MB
     EXPECT_EXIT(
         {

@@ -12,7 +12,7 @@ using namespace pads_test;
 namespace {
 
 QRect cellRect(int row, int column) {
-    const int cell = appState().CellPixels;
+    const int cell = padGrid().CellPixels;
     return QRect(column * cell, row * cell, cell, cell);
 }
 

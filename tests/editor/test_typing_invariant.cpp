@@ -78,7 +78,7 @@ RandomKey randomKey(std::mt19937& rng, bool withViewJumps) {
 std::string viewText(const Editor& ed) {
     std::string out;
     const qsizetype first = ed.box.firstVisibleLine();
-    for (qsizetype l = first; l <= first + appState().LastRow; ++l)
+    for (qsizetype l = first; l <= first + padGrid().LastRow; ++l)
         out += "  [" + ed.box.getLine(l).toStdString() + "]\n";
     return out + "  caret " + std::to_string(ed.box.caret()) + ", selection " +
            std::to_string(ed.box.selStart()) + "+" + std::to_string(ed.box.selLength()) + "\n";
@@ -87,9 +87,9 @@ std::string viewText(const Editor& ed) {
 // Rows of the runic pad that differ from a fresh redraw.
 std::string differingRows(const Editor& ed) {
     const auto fresh = ed.freshPicture().first;
-    const int cell = appState().CellPixels;
+    const int cell = padGrid().CellPixels;
     std::string rows;
-    for (int r = 0; r <= appState().LastRow; ++r) {
+    for (int r = 0; r <= padGrid().LastRow; ++r) {
         const QRect band(0, r * cell, fresh.width(), cell);
         if (fresh.copy(band) != ed.pads.runicPad().copy(band))
             rows += std::to_string(r) + " ";
@@ -137,8 +137,8 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, 
         ASSERT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
         ASSERT_TRUE(ed.matchesFreshPicture()) << context << "rows differing: " << differingRows(ed);
         ASSERT_EQ(markCount(ed.pads.runicPad()),
-                  appState().CaretRow >= 0 && appState().CaretRow <= appState().LastRow &&
-                          appState().CaretColumn <= appState().LastColumn
+                  appState().CaretRow >= 0 && appState().CaretRow <= padGrid().LastRow &&
+                          appState().CaretColumn <= padGrid().LastColumn
                       ? 1
                       : 0);
     }

@@ -107,7 +107,7 @@ TEST(WritePads, TheCaretMarkIsAnXorCircleThatASecondDrawingRemoves) {
         EXPECT_TRUE(hasMark(ed.pads.runicPad(), 0, column));
         EXPECT_TRUE(hasMark(ed.pads.hungarianPad(), 0, column));
         // XOR in white: a ring pixel is the complement of the glyph's colour.
-        const int cell = appState().CellPixels;
+        const int cell = padGrid().CellPixels;
         const QPoint ring(column * cell + cell / 2 + cell / 4, cell / 2);
         EXPECT_EQ(ed.pads.runicPad().pixel(ring) & 0xFFFFFF, ~ru.pixel(ring) & 0xFFFFFF);
         ed.pads.CaretDrawer();
@@ -174,7 +174,7 @@ TEST(WritePads, PixelsBeyondTheGridStayBackgroundThroughScrolls) {
     box.setWrapWidth(4);
     box.setText("abcd\r\nabcd\r\nabcd\r\nabcd");
     WritePads pads(box);
-    pads.setGrid(sharedGrid());
+    pads.setGrid(padGrid());
     pads.setSheets(syntheticSheets(8));
     pads.setBackgrounds(RuBack, HuBack);
     pads.resize(QSize(4 * 8 + 5, 3 * 8 + 3));

@@ -45,20 +45,17 @@ inline GlyphSheets syntheticSheets(int cell) {
 const QColor RuBack(250, 250, 240);
 const QColor HuBack(240, 250, 250);
 
-// Sets the shared grid and readies a box and pads of that size.
-inline void setGrid(int lastColumn, int lastRow, int cell) {
-    resetAppState();
-    AppState& s = appState();
-    s.CellPixels = cell;
-    s.LastColumn = lastColumn;
-    s.LastRow = lastRow;
-    s.FontSize = cell * 15;
+// The grid setGrid recorded, as the editor's layout hands it to the pads.
+inline PadGrid& padGrid() {
+    static PadGrid grid{18, 0, 0, 0};
+    return grid;
 }
 
-// The grid setGrid recorded, as the editor's layout hands it to the pads.
-inline PadGrid sharedGrid() {
-    const AppState& s = appState();
-    return {s.CellPixels, s.LastColumn, s.LastRow, s.FontSize / 2};
+// Resets the shared state and records the grid a box and pads of that size use.
+inline void setGrid(int lastColumn, int lastRow, int cell) {
+    resetAppState();
+    appState().FontSize = cell * 15;
+    padGrid() = {cell, lastColumn, lastRow, cell * 15 / 2};
 }
 
 struct Editor {
@@ -78,9 +75,9 @@ struct Editor {
     }
 
     void setupPads(WritePads& p) const {
-        p.setGrid(sharedGrid());
+        p.setGrid(padGrid());
         p.setLeftToRight(pads.leftToRight());
-        p.setSheets(syntheticSheets(appState().CellPixels));
+        p.setSheets(syntheticSheets(padGrid().CellPixels));
         p.setBackgrounds(RuBack, HuBack);
         p.resize();
     }
@@ -133,7 +130,7 @@ struct Editor {
 
 // The colour a pad cell was filled with (a pixel the caret mark never touches).
 inline QRgb cellColour(const QImage& pad, int row, int column) {
-    const int cell = appState().CellPixels;
+    const int cell = padGrid().CellPixels;
     return pad.pixel(column * cell, row * cell) & 0xFFFFFF;
 }
 
@@ -148,16 +145,16 @@ inline bool cellIsBlank(const QImage& pad, int row, int column, const QColor& ba
 // A pixel on the mark's circle differs from the cell's own colour exactly when the
 // mark is drawn there.
 inline bool hasMark(const QImage& pad, int row, int column) {
-    const int cell = appState().CellPixels;
+    const int cell = padGrid().CellPixels;
     const QPoint ring(column * cell + cell / 2 + cell / 4, row * cell + cell / 2);
     return (pad.pixel(ring) & 0xFFFFFF) != cellColour(pad, row, column);
 }
 
 inline int markCount(const QImage& pad) {
-    const AppState& s = appState();
+    const PadGrid& g = padGrid();
     int n = 0;
-    for (int r = 0; r <= s.LastRow; ++r)
-        for (int c = 0; c <= s.LastColumn; ++c)
+    for (int r = 0; r <= g.LastRow; ++r)
+        for (int c = 0; c <= g.LastColumn; ++c)
             n += hasMark(pad, r, c) ? 1 : 0;
     return n;
 }

@@ -41,11 +41,11 @@ struct Pair {
     std::mt19937 rng;
 
     Pair(unsigned seed, QSize client) : rng(seed) {
-        box.setWrapWidth(appState().LastColumn + 1);
+        box.setWrapWidth(padGrid().LastColumn + 1);
         box.setText("abc x1\r\nSGKQWO\r\n\r\nz.,x ab\r\nlong line of text");
         for (WritePads* p : {&pads, &reference}) {
-            p->setGrid(sharedGrid());
-            p->setSheets(syntheticSheets(appState().CellPixels));
+            p->setGrid(padGrid());
+            p->setSheets(syntheticSheets(padGrid().CellPixels));
             p->setBackgrounds(RuBack, HuBack);
             p->resize(client);
             p->RefreshWritePads();
@@ -57,7 +57,7 @@ struct Pair {
     QByteArray randomLine() {
         static const char chars[] = "abcdeSGKQWO  ,.1xX~";
         QByteArray line;
-        const int length = pick(0, appState().LastColumn + 3);
+        const int length = pick(0, padGrid().LastColumn + 3);
         for (int i = 0; i < length; ++i)
             line += chars[pick(0, int(sizeof(chars)) - 2)];
         return line;
@@ -66,8 +66,9 @@ struct Pair {
     // One random step on both; returns its name.
     std::string step(testing_support::BeepCounter& beeps) {
         AppState& s = appState();
-        const int row = pick(-1, s.LastRow + 1);
-        const int column = pick(-1, s.LastColumn + 1);
+        const PadGrid& g = padGrid();
+        const int row = pick(-1, g.LastRow + 1);
+        const int column = pick(-1, g.LastColumn + 1);
         switch (pick(0, 14)) {
         case 0:
         case 1:
@@ -100,7 +101,7 @@ struct Pair {
             s.CaretLine = pick(0, int(box.lineCount()));
             pads.ShifDown();
             reference.ShifDown();
-            referenceBlock(reference, box.getLine(s.CaretLine + 1), s.LastRow);
+            referenceBlock(reference, box.getLine(s.CaretLine + 1), g.LastRow);
             return "ShifDown";
         }
         case 9: {
@@ -111,7 +112,7 @@ struct Pair {
             return "ShiftUp";
         }
         case 10: {
-            const int last = pick(-1, s.LastColumn + 1);
+            const int last = pick(-1, g.LastColumn + 1);
             pads.blankCells(row, column, last);
             reference.blankCells(row, column, last);
             return "blankCells";
@@ -130,7 +131,7 @@ struct Pair {
         }
         case 13: {
             const GlyphSheets sheets =
-                pick(0, 1) ? otherSheets(s.CellPixels) : syntheticSheets(s.CellPixels);
+                pick(0, 1) ? otherSheets(g.CellPixels) : syntheticSheets(g.CellPixels);
             pads.setSheets(sheets);
             reference.setSheets(sheets);
             return "new sheets";

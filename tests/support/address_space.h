@@ -6,6 +6,24 @@
 
 namespace testing_support {
 
+// A build with the address sanitizer keeps shadow memory and a quarantine of its
+// own, so what a process holds or may take says nothing of the program there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool MemoryFiguresHold = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool MemoryFiguresHold = false;
+#else
+inline constexpr bool MemoryFiguresHold = true;
+#endif
+#else
+inline constexpr bool MemoryFiguresHold = true;
+#endif
+
+#define SKIP_UNLESS_MEMORY_FIGURES_HOLD()                                                          \
+    if (!testing_support::MemoryFiguresHold)                                                       \
+    GTEST_SKIP() << "memory limits and figures do not hold under the address sanitizer"
+
 // The process's address space now, in bytes (0 when it cannot be told).
 inline long long addressSpaceBytes() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");

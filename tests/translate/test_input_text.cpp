@@ -3,6 +3,7 @@
 #include "translate/input_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -124,11 +125,23 @@ TEST(InputText, ReadingKeepsLinesValidAndReportsFailure) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     EXPECT_FALSE(readInputFile(fifo, &error)) << "a pipe without a writer would never end";
     EXPECT_FALSE(error.isEmpty());
+
+    // A file that reads other than its size said (as if written meanwhile): a
+    // system file of size 0 that still has text.
+    if (QFileInfo(QStringLiteral("/proc/version")).size() == 0) {
+        for (const qint64 maxBytes : {qint64(-1), qint64(100000)}) {
+            SCOPED_TRACE(maxBytes);
+            error.clear();
+            EXPECT_FALSE(readInputFile(QStringLiteral("/proc/version"), &error, maxBytes));
+            EXPECT_EQ(error, QStringLiteral("the file changed while it was read"));
+        }
+    }
 }
 
 // A whole file larger than the memory left is a failure to report; the program
 // (here a child process allowed 16 MB more) goes on.
 TEST(InputText, RunningOutOfMemoryIsReported) {
+    SKIP_UNLESS_MEMORY_FIGURES_HOLD();
     QTemporaryDir dir;
     const QString path = dir.filePath("big.txt");
     testing_support::writeFile(path, QByteArray("asszony hatty\xC3\xBA\r\n").repeated(2 << 20));

@@ -1,5 +1,6 @@
 // The work behind the three views: the tree, then the histogram and the
 // statistics drawn from it.
+#include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
 #include "concordance/concordance.h"
@@ -17,12 +18,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTreeView>
-
-namespace {
-
-constexpr double kTwipsPerPixel = 15;
-
-} // namespace
 
 void frmConc::showStatus(const QString& text) {
     Label2->setText(text);
@@ -107,19 +102,20 @@ void frmConc::fillStatistics(const Histogram& histogram) {
 
 void frmConc::drawChart(const Histogram& histogram) {
     const int longest = concordance_->LongestWidth;
-    const HistogramChart chart = layoutHistogram(
-        histogram, longest, int(picGraph->width() * kTwipsPerPixel),
-        int(picGraph->height() * kTwipsPerPixel), int(picYaxis->height() * kTwipsPerPixel));
+    // The chart is laid out in twips at the resolution the window's own twips use.
+    const double tpp = twipsPerPixel(screen());
+    const HistogramChart chart =
+        layoutHistogram(histogram, longest, int(picGraph->width() * tpp),
+                        int(picGraph->height() * tpp), int(picYaxis->height() * tpp));
 
-    lblX1->move(picGraph->x() + int(chart.firstLabelLeft / kTwipsPerPixel), lblX1->y());
+    lblX1->move(picGraph->x() + int(chart.firstLabelLeft / tpp), lblX1->y());
     lblLongestWord->setText(chart.lastLabelText);
     lblLongestWord->adjustSize();
-    lblLongestWord->move(picGraph->x() + int(chart.lastLabelLeft / kTwipsPerPixel),
-                         lblLongestWord->y());
+    lblLongestWord->move(picGraph->x() + int(chart.lastLabelLeft / tpp), lblLongestWord->y());
 
-    drawFrequencyAxis(picYaxis->image(), chart, kTwipsPerPixel,
+    drawFrequencyAxis(picYaxis->image(), chart, tpp,
                       fraHistogram->palette().color(QPalette::Window), font());
     picYaxis->update();
-    drawHistogramGraph(picGraph->image(), chart, kTwipsPerPixel);
+    drawHistogramGraph(picGraph->image(), chart, tpp);
     picGraph->update();
 }

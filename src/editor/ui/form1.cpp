@@ -100,9 +100,6 @@ void Form1::placePads() {
 
     const QSize client = picRuWritePad->clientSize();
     grid_ = computePadGrid(client.width(), client.height(), s.FontSize, tpp);
-    s.CellPixels = grid_.CellPixels;
-    s.LastColumn = grid_.LastColumn;
-    s.LastRow = grid_.LastRow;
     vsbHu->setPageStep(grid_.LastRow);
 
     Text1->setWrapWidth(grid_.LastColumn + 1);

@@ -48,6 +48,7 @@ public:
     void setHungarianBackground(const QColor& color) override;
     // Shows the window with both pads cleared and the caret mark drawn.
     void showEditor() override;
+    int cellPixels() const override { return grid_.CellPixels; }
     bool isLoaded() const { return loaded_; }
     const GlyphSheets& sheets() const { return sheets_; }
 
@@ -209,7 +210,7 @@ private:
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
-    PadGrid grid_;
+    PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
     QByteArray textAcrossLayout_; // the key text the next layout puts back (Fonts)
     bool CommandsOn = false;

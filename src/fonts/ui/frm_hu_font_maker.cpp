@@ -132,7 +132,8 @@ void frmHuFontMaker::MatrixMaker() {
 
     HungarianSheetsRequest request;
     request.family = hungarianFontAt(fonts_, s.HuFontIndex);
-    request.cellPixels = s.CellPixels;
+    if (editor_)
+        request.cellPixels = editor_->cellPixels(); // the pads' cells; else 18
     request.huFore = s.HuForeColor;
     request.huBack = s.HuBackColor;
     request.ruFore = s.RuForeColor;
@@ -170,7 +171,7 @@ void frmHuFontMaker::DoIt() {
         // The editor's layout fixes the cell size; a sheet drawn before it ran is
         // drawn again at the size the pads use.
         editor_->ensureLoaded();
-        if (drawnCellPixels_ != appState().CellPixels)
+        if (drawnCellPixels_ != editor_->cellPixels())
             MatrixMaker();
         editor_->setHungarianSheets(sheets_.picHuLens, sheets_.picNotAlphaRu,
                                     sheets_.picNotAlphaHu);

@@ -150,7 +150,7 @@ void frmRuFonts::DoIt() {
         editor_->ensureLoaded();
         // The sheets are cut into the editor's cells, whatever rounding the
         // layout met; normally this is the size already drawn.
-        const int cell = appState().CellPixels;
+        const int cell = editor_->cellPixels();
         if (cell > 0 && cell != padPixels_) {
             setPadPixels(cell);
             AcceptIt();

@@ -1,6 +1,6 @@
 #include "splash/ui/frm_fader.h"
 
-#include "editor/layout_math.h"
+#include "app/twips.h"
 #include "splash/tile_order.h"
 
 #include <QCloseEvent>
@@ -68,7 +68,7 @@ void frmFader::prepareFrame() {
         paintGradient(p, rect());
     }
     canvas_ = frame_;
-    const double tpp = twipsPerPixel(screen() ? screen()->logicalDotsPerInchX() : 96);
+    const double tpp = twipsPerPixel(screen());
     strips_ = placeStrips(size(), tpp);
     update();
 }
@@ -126,7 +126,7 @@ void frmFader::drawPatternSteps(int upTo) {
 void frmFader::drawStrips(const SplashMoment& m) {
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double tpp = twipsPerPixel(screen() ? screen()->logicalDotsPerInchX() : 96);
+    const double tpp = twipsPerPixel(screen());
     const int shown = twipsToPixels(m.openedTwips, tpp);
     const bool titled = m.titleFade > 0;
     paintStrip(p, strips_.top, shown, titled ? splashTitle() : QString(), titleFont_,

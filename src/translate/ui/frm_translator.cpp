@@ -288,8 +288,7 @@ void frmTranslator::prepareForTranslating() {
 void frmTranslator::translateInto(std::span<const QStringView> lines) {
     const FormatSettings settings{
         breakModeFromName(appState().BreakMode).value_or(BreakMode::WordAndLineBreak),
-        lineSpacingFromName(appState().LineSpacing).value_or(LineSpacing::Single),
-        appState().LastColumn};
+        lineSpacingFromName(appState().LineSpacing).value_or(LineSpacing::Single), lastColumn()};
 
     if (settings.breakMode == BreakMode::Packed || settings.breakMode == BreakMode::WordBreakOnly) {
         QString working;
@@ -314,6 +313,11 @@ void frmTranslator::translateInto(std::span<const QStringView> lines) {
     };
     box_.setText(QByteArrayView());
     box_.setText(translateLines(lines, settings, &progress));
+}
+
+// Rows are cut to the box's row width, LastColumn + 1, as the editor's layout set it.
+int frmTranslator::lastColumn() const {
+    return box_.wrapWidth() - 1;
 }
 
 bool frmTranslator::run() {
@@ -372,7 +376,7 @@ bool frmTranslator::run() {
         ProgressBar1->setValue(int(stats.viewerLength));
 
     showFacts(path, stats);
-    const bool folds = longestLineFolds(stats, appState().LastColumn);
+    const bool folds = longestLineFolds(stats, lastColumn());
     busy.reset();
     if (folds) {
         setStatusLine(foldingNotice());

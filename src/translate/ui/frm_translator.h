@@ -62,6 +62,8 @@ private:
     void setTopmost(bool topmost);
     void reportProblem(const QString& description);
 
+    int lastColumn() const;
+
     KeyTextBox& box_;
     QStatusBar* editorStatus_;
     std::function<QString(QWidget*)> chooseFile_;

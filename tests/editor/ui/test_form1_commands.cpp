@@ -43,7 +43,7 @@ TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("EDITOR"));
     EXPECT_EQ(form.panelText(4), QStringLiteral("Insert"));
     EXPECT_TRUE(form.panelText(6).startsWith(QStringLiteral(" Write-pad Size: ")));
-    EXPECT_EQ(form.panelText(7), QStringLiteral("Font Size: %1").arg(appState().CellPixels * 15));
+    EXPECT_EQ(form.panelText(7), QStringLiteral("Font Size: %1").arg(form.grid().CellPixels * 15));
     EXPECT_FALSE(form.commandsOn());
     for (const QString& c : documentMenus + editMenus)
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
@@ -51,10 +51,10 @@ TEST_F(Form1Commands, WindowAfterLayout) {
         EXPECT_FALSE(menuEnabled(c));
     EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
     // The pads lie on whole cells, the Hungarian one right under the runic one.
-    EXPECT_GT(appState().LastColumn, 0);
-    EXPECT_GT(appState().LastRow, 0);
-    EXPECT_EQ(form.keyTextBox().wrapWidth(), appState().LastColumn + 1);
-    EXPECT_EQ(form.keyTextBox().visibleLines(), appState().LastRow + 1);
+    EXPECT_GT(form.grid().LastColumn, 0);
+    EXPECT_GT(form.grid().LastRow, 0);
+    EXPECT_EQ(form.keyTextBox().wrapWidth(), form.grid().LastColumn + 1);
+    EXPECT_EQ(form.keyTextBox().visibleLines(), form.grid().LastRow + 1);
     // A hundredth of the width is left free at the left; the scroll bar stands
     // beside the Hungarian pad and ends at the right edge.
     const int areaWidth = form.centralWidget()->width();

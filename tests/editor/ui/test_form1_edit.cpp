@@ -39,8 +39,8 @@ protected:
         form.followCaret(); // the document commands go on
     }
     // The middle of a pad cell, in pixels.
-    static QPoint at(int row, int column) {
-        const int c = appState().CellPixels;
+    QPoint at(int row, int column) const {
+        const int c = form.grid().CellPixels;
         return {column * c + c / 2, row * c + c / 2};
     }
     void drag(int row, int from, int toRow, int to) {
@@ -59,12 +59,12 @@ protected:
 
     // The cells whose corner pixel differs between two pictures of the Hungarian pad
     // (the corner lies clear of the caret mark).
-    static std::vector<selection::PadCell> changedCells(const QImage& a, const QImage& b) {
+    std::vector<selection::PadCell> changedCells(const QImage& a, const QImage& b) const {
         std::vector<selection::PadCell> cells;
-        const AppState& s = appState();
-        for (int row = 0; row <= s.LastRow; ++row) {
-            for (int column = 0; column <= s.LastColumn; ++column) {
-                const QPoint corner(column * s.CellPixels + 1, row * s.CellPixels + 1);
+        const PadGrid& g = form.grid();
+        for (int row = 0; row <= g.LastRow; ++row) {
+            for (int column = 0; column <= g.LastColumn; ++column) {
+                const QPoint corner(column * g.CellPixels + 1, row * g.CellPixels + 1);
                 if (a.pixel(corner) != b.pixel(corner))
                     cells.push_back({row, column});
             }
@@ -190,7 +190,7 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     form.runCommand(Command::JustifyRight);
     ASSERT_FALSE(appState().LeftToRight);
     testing_support::BeepCounter beeps;
-    const int last = appState().LastColumn;
+    const int last = form.grid().LastColumn;
     pressOnPad(form, at(0, last - 3)); // the fourth character, "d"
     releaseOnPad(form, at(0, last - 3));
     EXPECT_TRUE(appState().LeftToRight);

@@ -97,7 +97,7 @@ TEST_F(Form1Files, OpenAppendsToThePresentText) {
 }
 
 TEST_F(Form1Files, FoldingIsAskedOnceAndNoKeepsWhatWasAppended) {
-    const int w = appState().LastColumn;
+    const int w = form.grid().LastColumn;
     ASSERT_GT(w, 1);
     const QByteArray line = QByteArray(w, 'a') + QByteArray(w, 'b') + "c";
     const QString path = write(line + "\r\n" + line + "\r\n");
@@ -186,7 +186,7 @@ TEST_F(Form1Files, ANamedDocumentOpensAsFileOpenWould) {
 }
 
 TEST_F(Form1Files, AHundredMegabyteFileOpensWhole) {
-    const QByteArray row = QByteArray(appState().LastColumn, 'k') + "\r\n";
+    const QByteArray row = QByteArray(form.grid().LastColumn, 'k') + "\r\n";
     QByteArray big;
     big.reserve(100 * 1024 * 1024);
     while (big.size() < 100 * 1024 * 1024 - row.size())

@@ -36,12 +36,13 @@ bool waitFor(const std::function<bool()>& condition, int ms) {
 class Form1Recovery : public ::testing::Test {
 protected:
     void SetUp() override {
+        outerState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
         resetAppState();
         form.ensureLoaded();
         form.endProgram = [this] { ++ended; };
     }
-    void TearDown() override { qunsetenv("XDG_STATE_HOME"); }
+    void TearDown() override { qputenv("XDG_STATE_HOME", outerState); }
 
     QString copyPath() const { return state.filePath(QStringLiteral("talverin/unsaved.trd")); }
     void leaveCopy(const QByteArray& bytes) {
@@ -51,6 +52,7 @@ protected:
     QByteArray text() { return form.keyTextBox().text(); }
 
     QTemporaryDir state;
+    QByteArray outerState;
     QTemporaryDir docs;
     Form1 form;
     testing_support::MessageRecorder recorder{std::nullopt};

@@ -23,8 +23,7 @@ namespace {
 
 using namespace testing_support;
 
-QImage sheet(int rows, int tone) {
-    const int cell = appState().CellPixels;
+QImage sheet(int cell, int rows, int tone) {
     QImage image(10 * cell, rows * cell, QImage::Format_RGB32);
     for (int code = 0; code < rows * 10; ++code)
         for (int y = 0; y < cell; ++y)
@@ -39,8 +38,9 @@ protected:
     void SetUp() override {
         resetAppState();
         form.ensureLoaded();
-        form.setRunicSheets(sheet(4, 10), sheet(4, 40));
-        form.setHungarianSheets(sheet(4, 70), sheet(5, 100), sheet(5, 130));
+        const int cell = form.grid().CellPixels;
+        form.setRunicSheets(sheet(cell, 4, 10), sheet(cell, 4, 40));
+        form.setHungarianSheets(sheet(cell, 4, 70), sheet(cell, 5, 100), sheet(cell, 5, 130));
         form.showEditor();
     }
 
@@ -60,7 +60,7 @@ protected:
         }
     }
     QRgb runicCell(int row, int column) {
-        const int cell = appState().CellPixels;
+        const int cell = form.grid().CellPixels;
         return form.runicPadImage().pixel(column * cell, row * cell) & 0xFFFFFF;
     }
 
@@ -90,7 +90,7 @@ TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {
 }
 
 TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
-    const int lastRow = appState().LastRow;
+    const int lastRow = form.grid().LastRow;
     for (int i = 0; i <= lastRow + 1; ++i)
         typeText(QStringLiteral("a\r"));
     QScrollBar* bar = scrollBar(form);
@@ -109,14 +109,15 @@ TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
 // at its start: the scroll bar must stand at the top with the view, or the next
 // arrow click scrolls from a place not shown.
 TEST_F(Form1Typing, AFreshLayoutKeepsTheTextAndPutsTheScrollBarBackAtTheTop) {
-    const int lastRow = appState().LastRow;
+    const int lastRow = form.grid().LastRow;
     for (int i = 0; i <= lastRow + 2; ++i)
         typeText(QStringLiteral("a\r"));
     ASSERT_GT(scrollBar(form)->value(), 0);
     const QByteArray typed = form.keyTextBox().text();
 
     form.runCommand(Command::Fonts);
-    form.setRunicSheets(sheet(4, 20), sheet(4, 50)); // the font makers' new sheets
+    const int cell = form.grid().CellPixels;
+    form.setRunicSheets(sheet(cell, 4, 20), sheet(cell, 4, 50)); // the font makers' new sheets
     form.showEditor();
     EXPECT_EQ(form.keyTextBox().text(), typed);
     EXPECT_EQ(scrollBar(form)->value(), 0);
@@ -133,12 +134,12 @@ TEST_F(Form1Typing, AFreshLayoutKeepsTheTextAndPutsTheScrollBarBackAtTheTop) {
 
 TEST_F(Form1Typing, KeysSentByTheEditorItselfRunTheSameHandling) {
     QByteArray text;
-    for (int i = 0; i < appState().LastRow * 3; ++i)
+    for (int i = 0; i < form.grid().LastRow * 3; ++i)
         text += i % 2 ? "a\r\n" : "b\r\n";
     form.keyTextBox().setText(text);
     form.followCaret();
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(appState().LastRow * 3 + 1));
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(form.grid().LastRow * 3 + 1));
 
     form.sendKey(Qt::Key_PageDown);
     const qsizetype first = form.keyTextBox().firstVisibleLine();
@@ -177,7 +178,7 @@ TEST_F(Form1Typing, AKeyboardSelectionIsShownAndTheEditCommandsWorkOnIt) {
 }
 
 TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheCaret) {
-    const int lastRow = appState().LastRow;
+    const int lastRow = form.grid().LastRow;
     QByteArray text;
     for (int i = 0; i < lastRow * 3; ++i)
         text += "ab\r\n";
@@ -193,7 +194,7 @@ TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheC
         scrollBar(form)->setValue(0);
     }
 
-    const int cell = appState().CellPixels;
+    const int cell = form.grid().CellPixels;
     const QPoint second(cell + cell / 2, cell + cell / 2); // row 1, column 1
     emit runicPad(form)->mousePressed(second, Qt::LeftButton);
     emit runicPad(form)->mouseReleased(second, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "fonts/hungarian_font.h"
 #include "fonts/ui/color_chooser.h"
 #include "fonts/ui/frm_hu_font_maker.h"
+#include "support/fake_sheet_receiver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,10 +54,7 @@ bool sheetHasColor(const QImage& sheet, const QColor& color) {
 
 class FrmHuFontMakerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetAppState();
-        appState().CellPixels = 18;
-    }
+    void SetUp() override { resetAppState(); }
     void TearDown() override { resetAppState(); }
 
     Form1 editor;
@@ -204,9 +202,26 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
     EXPECT_EQ(sheets.picHuLens, maker.sheets().picHuLens);
     EXPECT_EQ(sheets.picNotAlphaRu, maker.sheets().picNotAlphaRu);
     EXPECT_EQ(sheets.picHuNotAlphaHu, maker.sheets().picNotAlphaHu);
-    const int cell = appState().CellPixels;
+    const int cell = editor.grid().CellPixels;
     EXPECT_EQ(sheets.picHuLens.deviceIndependentSize().toSize(), QSize(10 * cell, 4 * cell));
     EXPECT_EQ(sheets.picHuNotAlphaHu.deviceIndependentSize().toSize(), QSize(10 * cell, 5 * cell));
+}
+
+// A sheet drawn before the editor's layout ran is drawn again at the cell size
+// that layout makes.
+TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
+    testing_support::FakeSheetReceiver receiver(24);
+    frmHuFontMaker maker(&receiver);
+    maker.MatrixMaker();
+    ASSERT_EQ(maker.sheets().picHuLens.deviceIndependentSize().toSize(), QSize(10 * 18, 4 * 18));
+    maker.DoIt();
+
+    EXPECT_EQ(receiver.shown, 1);
+    EXPECT_EQ(receiver.huLetters, maker.sheets().picHuLens);
+    EXPECT_EQ(receiver.huLetters.deviceIndependentSize().toSize(), QSize(10 * 24, 4 * 24));
+    EXPECT_EQ(receiver.huNotAlphaRu.deviceIndependentSize().toSize(), QSize(10 * 24, 5 * 24));
+    EXPECT_EQ(receiver.huNotAlphaHu.deviceIndependentSize().toSize(), QSize(10 * 24, 5 * 24));
+    EXPECT_EQ(receiver.hungarianBack, appState().HuBackColor);
 }
 
 // The start routine draws and accepts without showing the window or any input;

@@ -7,6 +7,7 @@
 #include "fonts/ui/color_chooser.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "fonts/ui/frm_ru_fonts_parts.h"
+#include "support/fake_sheet_receiver.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -146,14 +147,29 @@ TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
 
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(closedWhenAccepted);
-    const AppState& s = appState();
-    EXPECT_EQ(s.CellPixels, 18);
+    EXPECT_EQ(editor.grid().CellPixels, 18);
     EXPECT_EQ(w.sheetTwips(), QSize(2700, 1080));
     const GlyphSheets& sheets = editor.sheets();
     EXPECT_EQ(sheets.picRuLensRTL, expectedSheet(w, 18, Direction::RightToLeft));
     EXPECT_EQ(sheets.picRuLensLTR, expectedSheet(w, 18, Direction::LeftToRight));
     EXPECT_EQ(colorsOf(sheets.picRuLensRTL.copy(9 * 18, 3 * 18, 18, 18)),
               QSet<QRgb>{QColor(Qt::white).rgb()});
+}
+
+// The sheets are cut into the cells the editor's layout makes, whatever size the
+// maker drew before that layout ran.
+TEST_F(FrmRuFontsTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
+    testing_support::FakeSheetReceiver receiver(24);
+    frmRuFonts w(&receiver);
+    w.show();
+    w.AcceptIt();
+    ASSERT_EQ(w.sheetTwips(), QSize(2700, 1080)); // drawn at 18 pixels a cell
+    w.DoIt();
+
+    EXPECT_EQ(w.sheetTwips(), QSize(10 * 24 * 15, 4 * 24 * 15));
+    EXPECT_EQ(receiver.runicRtl, expectedSheet(w, 24, Direction::RightToLeft));
+    EXPECT_EQ(receiver.runicLtr, expectedSheet(w, 24, Direction::LeftToRight));
+    EXPECT_EQ(receiver.runicBack, appState().RuBackColor);
 }
 
 TEST_F(FrmRuFontsTest, LeftToRightShownThenOkGivesTheSameSheets) {

@@ -29,8 +29,7 @@
 namespace {
 
 // Sheets whose cells each have a colour of their own, far apart from the others.
-QImage sheet(int rows, int tone) {
-    const int cell = appState().CellPixels;
+QImage sheet(int cell, int rows, int tone) {
     QImage image(10 * cell, rows * cell, QImage::Format_RGB32);
     for (int code = 0; code < rows * 10; ++code) {
         const QColor colour = QColor::fromHsv((code * 97) % 360, 255 - (code % 3) * 60, tone);
@@ -64,8 +63,9 @@ protected:
     void SetUp() override {
         resetAppState();
         form.ensureLoaded();
-        form.setRunicSheets(sheet(4, 200), sheet(4, 250));
-        form.setHungarianSheets(sheet(4, 150), sheet(5, 120), sheet(5, 90));
+        const int cell = form.grid().CellPixels;
+        form.setRunicSheets(sheet(cell, 4, 200), sheet(cell, 4, 250));
+        form.setHungarianSheets(sheet(cell, 4, 150), sheet(cell, 5, 120), sheet(cell, 5, 90));
         form.showEditor();
         pdfPath = dir.filePath(QStringLiteral("pads.pdf"));
     }

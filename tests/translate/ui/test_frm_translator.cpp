@@ -35,7 +35,7 @@ class TranslatorRun : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
-        appState().LastColumn = 20;
+        box.setWrapWidth(21); // LastColumn 20, as the editor's layout leaves the box
         box.setText("old document");
     }
 
@@ -115,12 +115,12 @@ TEST_F(TranslatorRun, TheEditorShowsTheFoldingNoticeOnlyForAFileThatFolds) {
     EXPECT_TRUE(run(fixture("sample.txt"))); // its longest line is wider than 21 columns
     EXPECT_EQ(status.currentMessage(), frmTranslator::foldingNotice());
 
-    appState().LastColumn = 80;
+    box.setWrapWidth(81);
     EXPECT_TRUE(run(fixture("sample.txt")));
     EXPECT_EQ(status.currentMessage(), QString());
 
     // A cancelled translation takes its notice away.
-    appState().LastColumn = 20;
+    box.setWrapWidth(21);
     pressOK = false;
     atWait = [&](frmTranslator&) {
         EXPECT_EQ(status.currentMessage(), frmTranslator::foldingNotice());

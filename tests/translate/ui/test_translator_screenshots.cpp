@@ -20,8 +20,8 @@ TEST(TranslatorScreenshots, WaitingAndChoosingTheLayout) {
     if (dir.isEmpty())
         GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
     resetAppState();
-    appState().LastColumn = 54;
     KeyTextBox box;
+    box.setWrapWidth(55);
     frmTranslator translator(box);
     translator.setFileChooser(
         [](QWidget*) { return testing_support::testDataPath("translate/fixtures/sample.txt"); });
