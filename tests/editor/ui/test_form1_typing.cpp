@@ -254,7 +254,7 @@ TEST_F(Form1Typing, AKeyRepaintsEveryPixelItChangesOnThePads) {
         } else {
             box.select(box.lineIndex(box.lineCount() / 2), 0);
             form.followCaret();
-            box.select(box.lineIndex(box.lineCount() / 2 + appState().LastRow / 2) + 5, 0);
+            box.select(box.lineIndex(box.lineCount() / 2 + form.grid().LastRow / 2) + 5, 0);
         }
         form.followCaret();
         QApplication::processEvents();
