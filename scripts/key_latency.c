@@ -11,8 +11,8 @@
 //
 //   key_latency WINDOW KEYSYM COUNT [PAUSE_MS] [QUIET_MS]
 //
-// Prints every trial in microseconds, then the median, the mean and the 90th
-// percentile. Built and run by scripts/measure-key-latency.sh.
+// Prints every trial in microseconds, then the median, the mean, the 90th
+// percentile and the range. Built and run by scripts/measure-key-latency.sh.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < done; ++i)
         sum += trials[i];
     qsort(trials, done, sizeof(double), byValue);
-    printf("median %.0f us, mean %.0f us, p90 %.0f us over %d keys\n", trials[done / 2],
-           sum / done, trials[(done * 9) / 10], done);
+    printf("median %.0f us, mean %.0f us, p90 %.0f us, range %.0f to %.0f us over %d keys\n",
+           trials[done / 2], sum / done, trials[(done * 9) / 10], trials[0], trials[done - 1], done);
     XCloseDisplay(dpy);
     return 0;
 }

@@ -6,7 +6,8 @@
 # places: in the middle of the page (row 14, column 31: every key rewraps the rest
 # of its paragraph) and at the end of the text. Each key goes in through XTEST and
 # ends at the last DAMAGE report of the repaint it causes (scripts/key_latency.c).
-# Needs Xvfb, xdotool, gcc and the X11, XTest and Xdamage headers.
+# Needs Xvfb, xdotool, gcc and the X11, XTest and Xdamage headers (Debian: xvfb
+# xdotool x11-utils gcc libx11-dev libxtst-dev libxdamage-dev).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -71,4 +72,4 @@ while [ "$end_keys" -gt 0 ]; do
     end_keys=$((end_keys - n))
 done
 echo "text end: $(awk '{print $3}' "$work/end.txt" | sort -n |
-    awk '{v[NR] = $1; s += $1} END {printf "median %d us, mean %d us, p90 %d us over %d keys", v[int(NR / 2) + 1], s / NR, v[int(NR * 9 / 10) + 1], NR}')"
+    awk '{v[NR] = $1; s += $1} END {printf "median %d us, mean %d us, p90 %d us, range %d to %d us over %d keys", v[int(NR / 2) + 1], s / NR, v[int(NR * 9 / 10) + 1], v[1], v[NR], NR}')"

@@ -8,8 +8,10 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -118,6 +120,7 @@ private:
     void measureBars();
     void placePads();
     void updateClock();
+    bool surelyFits(const QLabel* label, const QString& text);
     void updateCapsLock();
     void updateCapsLockFromKey(const QKeyEvent* event);
     void justify(bool leftToRight);
@@ -227,6 +230,9 @@ private:
     QToolBar* Toolbar1 = nullptr;
     QActionGroup* justifyGroup_ = nullptr;
     QList<QLabel*> panels_; // status panels 1..9 at index 0..8
+    // The advance of every printable ASCII character in panelFont_, the panels' font.
+    QFont panelFont_;
+    std::array<qreal, 95> panelAdvances_{};
     // Menus and menu items, and toolbar buttons, by their command.
     QHash<Command, QAction*> menuActions_;
     QHash<Command, QAction*> toolActions_;

@@ -3,6 +3,7 @@
 #include "editor/ui/form1.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -59,8 +60,31 @@ void Form1::setPanelText(int panel, const QString& text) {
     // Panels 2 to 9 have a fixed size, so that a text that changes with every key
     // (line, column) repaints its own panel only instead of laying the whole bar
     // out again. A panel grows when its text needs more room and never shrinks.
-    if (panel > 1 && label->sizeHint().width() > label->maximumWidth())
+    if (panel > 1 && !surelyFits(label, text) && label->sizeHint().width() > label->maximumWidth())
         label->setFixedWidth(label->sizeHint().width());
+}
+
+// Laying a text out to learn its width costs more than the rest of a keystroke, so a
+// printable ASCII text is first measured by the sum of its characters' advances, with
+// a pixel to spare for each: a text within that bound fits without a layout.
+bool Form1::surelyFits(const QLabel* label, const QString& text) {
+    const QFont font = label->font();
+    if (font != panelFont_ || panelAdvances_[0] == 0) {
+        const QFontMetricsF metrics(font, label);
+        for (int c = 0; c < int(panelAdvances_.size()); ++c)
+            panelAdvances_[size_t(c)] = metrics.horizontalAdvance(QChar(c + 32));
+        panelFont_ = font;
+    }
+    qreal width = 0;
+    for (QChar c : text) {
+        const int i = c.unicode() - 32;
+        if (i < 0 || i >= int(panelAdvances_.size()))
+            return false;
+        width += panelAdvances_[size_t(i)] + 1;
+    }
+    const qreal indent = label->indent() >= 0 ? label->indent() : panelAdvances_['x' - 32];
+    const int frame = label->width() - label->contentsRect().width();
+    return width + frame + 2 * label->margin() + indent <= label->maximumWidth();
 }
 
 QString Form1::panelText(int panel) const {

@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -200,15 +202,119 @@ TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheC
     EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 2/%1").arg(lastRow * 3 + 1));
 }
 
-} // namespace
+// The parts of the pads repainted on the screen, as their paint events ask.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (recording && event->type() == QEvent::Paint)
+            painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    bool recording = false;
+    QHash<QObject*, QRegion> painted;
+};
 
-TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
-    QLabel* panel = form.findChild<QLabel*>(QStringLiteral("panel6"));
-    ASSERT_NE(panel, nullptr);
-    const int width = panel->width();
-    const QString text = QStringLiteral("Write-pad Size: 1040 X 270 and somewhat more");
-    form.setPanelText(6, text);
-    EXPECT_GE(panel->width(), panel->sizeHint().width());
-    EXPECT_GT(panel->width(), width);
-    EXPECT_EQ(form.panelText(6), text);
+// A key repaints only part of each pad: every pixel it changed on the screen must lie
+// in that part, and the screen must then show what a redraw of the whole page shows.
+TEST_F(Form1Typing, AKeyRepaintsEveryPixelItChangesOnThePads) {
+    QByteArray paragraphs;
+    for (int i = 0; i < 12; ++i) {
+        for (int w = 0; w < 40; ++w)
+            paragraphs += QByteArray("Sza") + char('a' + (i + w) % 20) + "gQ.1 ";
+        paragraphs += "\r\n";
+    }
+    struct Case {
+        const char* name;
+        bool leftToRight;
+        bool atTextEnd;
+        QString keys;
+    };
+    const Case cases[] = {
+        {"a letter in the middle of a page", true, false, QStringLiteral("a")},
+        {"letters and a blank that rewrap the paragraph", true, false, QStringLiteral("ab c")},
+        {"Enter in the middle of a page", true, false, QStringLiteral("\r")},
+        {"letters at the text end", true, true, QStringLiteral("abc")},
+        {"Enter at the text end", true, true, QStringLiteral("\ra")},
+        {"right to left, in the middle of a page", false, false, QStringLiteral("ab c")},
+        {"right to left, at the text end", false, true, QStringLiteral("ab\r")},
+    };
+    PadWidget* pads[] = {runicPad(form), hungarianPad(form)};
+    PaintLog log{pads[0], pads[1]};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.runCommand(c.leftToRight ? Command::JustifyLeft : Command::JustifyRight);
+        KeyTextBox& box = form.keyTextBox();
+        box.setText(paragraphs);
+        if (c.atTextEnd) {
+            box.select(box.length(), 0);
+        } else {
+            box.select(box.lineIndex(box.lineCount() / 2), 0);
+            form.followCaret();
+            box.select(box.lineIndex(box.lineCount() / 2 + form.grid().LastRow / 2) + 5, 0);
+        }
+        form.followCaret();
+        QApplication::processEvents();
+        ASSERT_GT(box.firstVisibleLine(), 0);
+        QImage before[2];
+        for (int p = 0; p < 2; ++p)
+            before[p] = pads[p]->grab().toImage();
+
+        log.painted.clear();
+        log.recording = true;
+        typeText(c.keys);
+        QApplication::processEvents();
+        log.recording = false;
+        EXPECT_EQ(beeps.count(), 0);
+
+        for (int p = 0; p < 2; ++p) {
+            const QImage after = pads[p]->grab().toImage();
+            int changed = 0;
+            for (int y = 0; y < after.height(); ++y) {
+                for (int x = 0; x < after.width(); ++x) {
+                    if (after.pixel(x, y) == before[p].pixel(x, y))
+                        continue;
+                    ++changed;
+                    ASSERT_TRUE(log.painted[pads[p]].contains(QPoint(x, y)))
+                        << "pad " << p << " changed at " << x << "," << y << " unpainted";
+                }
+            }
+            EXPECT_GT(changed, 0);
+        }
+        const QImage shown = form.runicPadImage();
+        form.RefreshWritePads();
+        EXPECT_EQ(form.runicPadImage(), shown);
+    }
 }
+
+// Panels 2 to 9 keep their size while their texts change with every key; a text
+// that needs more room widens its panel, which then shows it whole.
+TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
+    for (int panel = 2; panel <= 9; ++panel) {
+        SCOPED_TRACE(panel);
+        QLabel* label = form.findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
+        ASSERT_NE(label, nullptr);
+        const QSize size = label->size();
+        form.setPanelText(panel, QStringLiteral("1"));
+        EXPECT_EQ(label->size(), size) << "a short text keeps the panel";
+        const QString text = QStringLiteral("Write-pad Size: 1040 X 270 and somewhat more");
+        form.setPanelText(panel, text);
+        EXPECT_EQ(form.panelText(panel), text);
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_GT(label->width(), size.width());
+        EXPECT_EQ(label->height(), size.height());
+
+        // Texts growing a character at a time, wide and narrow ones, are never clipped.
+        QString growing = QStringLiteral("Line: ");
+        for (int n = 0; n < 60; ++n) {
+            growing += QChar(u"W1i@ m/."[n % 8]);
+            form.setPanelText(panel, growing);
+            ASSERT_GE(label->width(), label->sizeHint().width()) << growing.toStdString();
+        }
+    }
+}
+
+} // namespace
