@@ -102,6 +102,10 @@ frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor, QWidg
 void frmConc::closeEvent(QCloseEvent* event) {
     appState().ChartFont.release();
     event->accept();
+    // The editor takes the keyboard back (with its shortcuts), also where no window
+    // manager would make it the active window again.
+    if (QWidget* editor = parentWidget())
+        editor->activateWindow();
 }
 
 void frmConc::createButtons() {

@@ -8,6 +8,7 @@
 #include "editor/write_pads.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -251,6 +252,13 @@ void Form1::runCommand(Command command) {
         break;
     }
     // The other windows are opened by whoever set openWindow.
-    if (openWindow)
+    if (openWindow) {
         openWindow(command);
+        // A modal window that has closed leaves no window active where no window
+        // manager hands the keyboard back: typing still reaches the key-text box, but
+        // the menus' shortcuts would stay dead. A window left open keeps the keyboard.
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible())
+            takeFocusBack();
+    }
 }

@@ -10,6 +10,7 @@
 #include "info/ui/system_tab.h"
 #include "info/ui/time_tab.h"
 
+#include <QHideEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -59,6 +60,12 @@ frmTabs::~frmTabs() {
     // The chart font goes with the window; the shared settings stay.
     appState().ChartFont.release();
     PieChart.reset();
+}
+
+void frmTabs::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (QWidget* editor = parentWidget())
+        editor->activateWindow();
 }
 
 void frmTabs::selectTab(int index) {

@@ -41,6 +41,11 @@ public:
     MoonTab* moonTab = nullptr;
     SunTab* sunTab = nullptr;
 
+protected:
+    // The editor takes the keyboard back, also where no window manager would make it
+    // the active window again.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void tabChanged(int index);
 

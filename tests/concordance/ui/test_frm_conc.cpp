@@ -162,4 +162,17 @@ TEST_F(ConcordanceWindow, FewerThanTwoFiledWordsCloseTheWindowWithAMessage) {
     EXPECT_TRUE(window.isNull());
 }
 
+// Closing the window gives the keyboard back to the editor's window.
+TEST_F(ConcordanceWindow, ClosingGivesTheKeyboardBackToTheEditor) {
+    QWidget editorWindow;
+    editorWindow.show();
+    editor.box.setText("alma bor alma");
+    frmConc::open(window, editor, &editorWindow);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window.data());
+    press("cmdOK");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &editorWindow);
+}
+
 } // namespace

@@ -9,10 +9,13 @@
 #include "support/message_recorder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -303,6 +306,22 @@ TEST_F(Form1Commands, HelpCallsReachTheViewer) {
     EXPECT_EQ(helpViewer().currentUrl(), helpUsingHelpUrl());
     QuitHelp();
     EXPECT_FALSE(helpViewer().isVisible());
+}
+
+// A modal window opened by a command (the keyboard layout, printing, find...) gives
+// the keyboard back when it closes: the editor is the active window again, so the
+// menus' shortcuts work at once, also where no window manager would activate it.
+TEST_F(Form1Commands, AModalWindowGivesTheKeyboardBackWhenItCloses) {
+    form.showEditor();
+    QCoreApplication::processEvents();
+    form.openWindow = [this](Command) {
+        QDialog dialog(&form);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        dialog.exec();
+    };
+    form.runCommand(Command::KeyBoard);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &form);
 }
 
 } // namespace

@@ -344,4 +344,18 @@ TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
     window = opened;
 }
 
+// Closing the window, as O K or Escape does, gives the keyboard back to the editor.
+TEST_F(InfoWindow, ClosingGivesTheKeyboardBackToTheEditor) {
+    delete window.data();
+    QWidget editorWindow;
+    editorWindow.show();
+    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, &editorWindow));
+    window = infoWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window.data());
+    window->reject();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &editorWindow);
+}
+
 } // namespace
