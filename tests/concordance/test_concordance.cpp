@@ -247,6 +247,7 @@ TEST(Concordance, HashedFilingInPartsAgreesWithWalkingTheNodes) {
 // A document too large for the memory left fails with bad_alloc to the caller,
 // whichever part's thread runs out, instead of ending the program.
 TEST(Concordance, RunningOutOfMemoryInAPartReachesTheCaller) {
+    SKIP_UNLESS_MEMORY_FIGURES_HOLD();
     EXPECT_EXIT(
         {
             const QByteArray letters = "abdefhijmopruv";
