@@ -2,8 +2,8 @@
 // of Concordance to the tree on screen, and the opening of the letter holding the
 // most words. The window must not stand still for more than a second.
 #include "concordance/ui/frm_conc.h"
-#include "editor/editor_interface.h"
 #include "editor/key_text_box.h"
+#include "support/text_only_editor.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,29 +13,6 @@
 namespace {
 
 constexpr int kWords = 100000;
-
-class BenchEditor : public EditorInterface {
-public:
-    KeyTextBox& keyTextBox() override { return box; }
-    const PadGrid& grid() const override { return grid_; }
-    bool leftToRight() const override { return true; }
-    void RefreshWritePads() override {}
-    void followCaret() override {}
-    void sendKey(int) override {}
-    void setPanelText(int, const QString&) override {}
-    QString panelText(int) const override { return {}; }
-    void clearPads() override {}
-    void showSelectionOnPads() override {}
-    void setCommandEnabled(Command, bool) override {}
-    bool isCommandEnabled(Command) const override { return true; }
-    QImage runicPadImage() override { return {}; }
-    QImage hungarianPadImage() override { return {}; }
-
-    KeyTextBox box;
-
-private:
-    PadGrid grid_;
-};
 
 // Word i written in fourteen letters that each spell as one letter of their own,
 // so that distinct words stay distinct when spelled; with `oneLetter` every word
@@ -58,8 +35,7 @@ QByteArray distinctWords(bool oneLetter) {
 
 // state.range(0): 1 for every word under one letter, 0 for fourteen letters.
 void concordanceWindowOf100kDistinctWords(benchmark::State& state) {
-    BenchEditor editor;
-    editor.box.setWrapWidth(55);
+    testing_support::TextOnlyEditor editor;
     editor.box.setText(distinctWords(state.range(0) != 0));
     for (auto _ : state) {
         QPointer<frmConc> window;

@@ -5,9 +5,9 @@
 #include "concordance/histogram_picture.h"
 #include "concordance/ui/frm_conc.h"
 #include "concordance/ui/picture_box.h"
-#include "editor/editor_interface.h"
 #include "editor/key_text_box.h"
 #include "support/message_recorder.h"
+#include "support/text_only_editor.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -20,30 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeEditor : public EditorInterface {
-public:
-    FakeEditor() { box.setWrapWidth(55); }
-    KeyTextBox& keyTextBox() override { return box; }
-    const PadGrid& grid() const override { return grid_; }
-    bool leftToRight() const override { return true; }
-    void RefreshWritePads() override {}
-    void followCaret() override {}
-    void sendKey(int) override {}
-    void setPanelText(int, const QString&) override {}
-    QString panelText(int) const override { return {}; }
-    void clearPads() override {}
-    void showSelectionOnPads() override {}
-    void setCommandEnabled(Command, bool) override {}
-    bool isCommandEnabled(Command) const override { return true; }
-    QImage runicPadImage() override { return {}; }
-    QImage hungarianPadImage() override { return {}; }
-
-    KeyTextBox box;
-
-private:
-    PadGrid grid_;
-};
 
 class ConcordanceWindow : public ::testing::Test {
 protected:
@@ -77,7 +53,7 @@ protected:
         return window->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(n))->text();
     }
 
-    FakeEditor editor;
+    testing_support::TextOnlyEditor editor;
     QPointer<frmConc> window;
 };
 

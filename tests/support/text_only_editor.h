@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editor/editor_interface.h"
+#include "editor/key_text_box.h"
+
+#include <QImage>
+#include <QString>
+
+namespace testing_support {
+
+// An editor that is only its key-text box, wrapped at 55 columns: for windows that
+// read the document (the concordance) and ask nothing else of the editor's pads,
+// panels or menus, whose calls do nothing here.
+class TextOnlyEditor : public EditorInterface {
+public:
+    TextOnlyEditor() { box.setWrapWidth(55); }
+    KeyTextBox& keyTextBox() override { return box; }
+    const PadGrid& grid() const override { return grid_; }
+    bool leftToRight() const override { return true; }
+    void RefreshWritePads() override {}
+    void followCaret() override {}
+    void sendKey(int) override {}
+    void setPanelText(int, const QString&) override {}
+    QString panelText(int) const override { return {}; }
+    void clearPads() override {}
+    void showSelectionOnPads() override {}
+    void setCommandEnabled(Command, bool) override {}
+    bool isCommandEnabled(Command) const override { return true; }
+    QImage runicPadImage() override { return {}; }
+    QImage hungarianPadImage() override { return {}; }
+
+    KeyTextBox box;
+
+private:
+    PadGrid grid_;
+};
+
+} // namespace testing_support
