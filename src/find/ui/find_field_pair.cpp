@@ -1,6 +1,7 @@
 #include "find/ui/find_field_pair.h"
 
 #include "app/app_state.h"
+#include "app/ui/button_face.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -65,24 +66,16 @@ QByteArray keyTextOfSpelling(QString spelling) {
 } // namespace
 
 QPixmap dropButtonFace(bool pressed) {
-    QPixmap face(17, 17);
-    face.fill(QColor(192, 192, 192));
+    QImage face = bevelledButtonFace(17, pressed);
     QPainter p(&face);
-    const QColor light = pressed ? QColor(128, 128, 128) : Qt::white;
-    const QColor dark = pressed ? Qt::white : QColor(64, 64, 64);
-    p.setPen(light);
-    p.drawLine(0, 0, 16, 0);
-    p.drawLine(0, 0, 0, 16);
-    p.setPen(dark);
-    p.drawLine(16, 1, 16, 16);
-    p.drawLine(1, 16, 16, 16);
     const int shift = pressed ? 1 : 0;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     const QPoint arrow[3] = {QPoint(4 + shift, 6 + shift), QPoint(12 + shift, 6 + shift),
                              QPoint(8 + shift, 11 + shift)};
     p.drawPolygon(arrow, 3);
-    return face;
+    p.end();
+    return QPixmap::fromImage(face);
 }
 
 FindFieldPair::FindFieldPair(const Widgets& widgets, bool isFindPair, QObject* parent)

@@ -1,5 +1,7 @@
 #include "info/ui/info_widgets.h"
 
+#include "app/ui/button_face.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,18 +114,8 @@ void InfoPicture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QImage spinArrow(bool increase, bool pressed) {
-    QImage image(25, 25, QImage::Format_RGB32);
-    image.fill(QColor(192, 192, 192));
+    QImage image = bevelledButtonFace(25, pressed);
     QPainter painter(&image);
-    // A raised button, sunk when pressed.
-    const QColor light = pressed ? QColor(128, 128, 128) : Qt::white;
-    const QColor dark = pressed ? Qt::white : QColor(64, 64, 64);
-    painter.setPen(light);
-    painter.drawLine(0, 0, 24, 0);
-    painter.drawLine(0, 0, 0, 24);
-    painter.setPen(dark);
-    painter.drawLine(24, 1, 24, 24);
-    painter.drawLine(1, 24, 24, 24);
     const int shift = pressed ? 1 : 0;
     QPainterPath arrow;
     if (increase) {
