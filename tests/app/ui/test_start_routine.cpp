@@ -6,7 +6,6 @@
 #include "splash/ui/frm_fader.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,18 +21,19 @@ frmFader* openSplash() {
 
 TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
     bool splashSeen = false;
-    QTimer::singleShot(300, [&splashSeen] {
+    bool endedByTheKey = false;
+    QTimer::singleShot(300, [&] {
         if (frmFader* splash = openSplash()) {
-            splashSeen = true;
+            splashSeen = !splash->isFinished();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(splash, &press);
+            // Told by the splash itself, not by a clock that a busy machine slows.
+            endedByTheKey = splash->isFinished();
         }
     });
-    QElapsedTimer clock;
-    clock.start();
     Main({true});
     EXPECT_TRUE(splashSeen);
-    EXPECT_LT(clock.elapsed(), 2000) << "the key ended the splash at once";
+    EXPECT_TRUE(endedByTheKey) << "the key ended the splash at once";
     QApplication::processEvents();
     EXPECT_EQ(openSplash(), nullptr);
     ASSERT_NE(FontChain::instance().editor(), nullptr);
