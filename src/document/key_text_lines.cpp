@@ -83,8 +83,8 @@ struct KeyTextLines::Impl {
     // After an edit inside chunk c that changed its size by delta: one grown past
     // twice the chunk size is cut again, one shrunk below a quarter joins a
     // neighbour (an emptied last chunk too: the empty line after a final CR LF
-    // belongs to the chunk holding the last character). A chunk of one long paragraph cannot be cut; it is tried again only
-    // when it gains a line break.
+    // belongs to the chunk holding the last character). A chunk of one long paragraph cannot be
+    // cut; it is tried again only when it gains a line break.
     void balance(size_t c, qsizetype delta, bool newBreak) {
         const qsizetype size = chunks[c].size;
         if (size > 2 * chunkBytes && (size - delta <= 2 * chunkBytes || newBreak)) {

@@ -14,7 +14,7 @@
 // less than 4 GiB. An edit changes one chunk unless it joins or parts two.
 class KeyTextLines {
 public:
-    static constexpr qsizetype DefaultChunkBytes = 256 * 1024;
+    static constexpr qsizetype DefaultChunkBytes = qsizetype(256) * 1024;
 
     // chunkBytes: the size chunks are cut at; small values only make tests reach the
     // chunk boundaries with small texts.
