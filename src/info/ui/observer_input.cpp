@@ -32,6 +32,8 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, const QRect& r
     bar->setRange(minimum, maximum);
     bar->setPageStep(largeStep);
     bar->setSingleStep(1);
+    // A click gives the bar the keys (arrows and Page keys move it).
+    bar->setFocusPolicy(Qt::ClickFocus);
     bar->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height()));
     return bar;
 }

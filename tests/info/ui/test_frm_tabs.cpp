@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "info/info_maps.h"
 #include "info/observation.h"
+#include "info/system_facts.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
 #include "info/ui/frm_tabs.h"
@@ -24,6 +25,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <thread>
@@ -254,6 +257,44 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
                       coordinateLabel(float(appState().ObserverLatitude)));
         }
     }
+}
+
+TEST_F(InfoWindow, EveryLineOfTheSystemReportShowsWhole) {
+    SystemFacts facts;
+    facts.computerName = "workstation";
+    facts.kernelName = "Linux";
+    facts.kernelRelease = "6.1.0-18-amd64";
+    facts.pageSize = 4096;
+    facts.highestAddress = 0x7FFFFFFFEFFF;
+    facts.processors = 64;
+    facts.processorName = "Intel(R) Xeon(R) Platinum 8375C CPU @ 2.90GHz"; // 46 of 48 at most
+    window->show();
+    window->selectTab(frmTabs::System);
+    SystemTab* tab = window->systemTab;
+    tab->showReport(facts);
+    QApplication::processEvents();
+    QPlainTextEdit* box = tab->txtSy;
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
+    EXPECT_TRUE(tab->rect().contains(box->geometry()));
+}
+
+TEST_F(InfoWindow, AClickedScrollBarTakesTheKeys) {
+    window->show();
+    window->activateWindow();
+    window->selectTab(frmTabs::Sun);
+    QApplication::processEvents();
+    QScrollBar* bar = window->sunTab->input()->longitudeBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarSlider));
+    if (!window->isActiveWindow())
+        GTEST_SKIP() << "the platform gave the window no focus";
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    const int before = bar->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), before + bar->pageStep());
 }
 
 TEST_F(InfoWindow, LongitudeBarSetsTheOffsetFromItsZone) {
