@@ -4,8 +4,8 @@
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "cli/option_values.h"
-#include "editor/document_file.h"
-#include "editor/old_hungarian.h"
+#include "document/document_file.h"
+#include "document/old_hungarian.h"
 
 #include <QFile>
 #include <QStringDecoder>

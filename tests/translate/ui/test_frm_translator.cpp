@@ -1,5 +1,5 @@
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "support/message_recorder.h"
 #include "support/test_support.h"
 #include "translate/ui/frm_formator.h"

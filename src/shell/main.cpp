@@ -1,6 +1,6 @@
 #include "app/program_args.h"
-#include "app/start/open_at_start.h"
-#include "app/start/start_routine.h"
+#include "shell/open_at_start.h"
+#include "shell/start_routine.h"
 
 #include <QApplication>
 #include <cerrno>

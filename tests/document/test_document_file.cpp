@@ -1,4 +1,4 @@
-#include "editor/document_file.h"
+#include "document/document_file.h"
 #include "support/address_space.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "editor/document_file.h"
+#include "document/document_file.h"
 
 #include "app/native_name.h"
 #include "app/save_file.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/start/open_at_start.h"
+#include "shell/open_at_start.h"
 
-#include "app/start/font_chain.h"
 #include "app/ui/message_box.h"
-#include "editor/recovery_copy.h"
+#include "document/recovery_copy.h"
 #include "editor/ui/form1.h"
+#include "shell/font_chain.h"
 
 #include <QCoreApplication>
 #include <QDir>
