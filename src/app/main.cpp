@@ -1,8 +1,11 @@
+#include "app/app_identity.h"
+#include "app/no_display.h"
 #include "app/program_args.h"
 #include "app/start/open_at_start.h"
 #include "app/start/start_routine.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,12 +35,17 @@ int answer(const QByteArray& text) {
     return 1;
 }
 
+// The command line as text, the program's name first.
+QStringList commandLine(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
 // --help and --version answer before the application object exists, so they work
 // on a terminal without a display. Returns the exit status, or -1 to go on.
-int answerOnTerminal(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+int answerOnTerminal(const QStringList& args) {
     const ProgramArgs parsed = parseProgramArgs(args);
     if (parsed.action == ProgramArgs::Action::Help)
         return answer(programUsage().toUtf8());
@@ -55,13 +63,16 @@ int answerOnTerminal(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const int status = answerOnTerminal(argc, argv); status >= 0)
+    const QStringList args = commandLine(argc, argv);
+    if (const int status = answerOnTerminal(args.mid(1)); status >= 0)
         return status;
-
+    if (!displayNamed(args, QProcessEnvironment::systemEnvironment()))
+        return reportNoDisplay();
+    PlatformStartWatch watch;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Talverin"));
+    watch.stop();
+    setAppIdentity();
     QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.talverin.Talverin"));
     const ProgramArgs parsed = parseProgramArgs(app.arguments().mid(1));
     if (parsed.action == ProgramArgs::Action::UsageError) {
         std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));

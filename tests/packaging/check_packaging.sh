@@ -114,6 +114,29 @@ terminal-options)
         status=$?
     [[ $status -eq 2 ]] || fail "an unknown option gave exit status $status, not 2"
     ;;
+no-display)
+    # Without a display, or with one that cannot be opened, the editor says so in
+    # one line naming talverin-cli and exits 1, not with Qt's abort (status 134).
+    app=$build/src/talverin
+    mkdir -m 700 "$work/runtime"
+    while IFS='|' read -r what settings; do
+        status=0
+        # shellcheck disable=SC2086 # the settings are words for env
+        env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
+            XDG_RUNTIME_DIR="$work/runtime" $settings \
+            timeout 60 "$app" --no-splash >"$work/out" 2>"$work/err" || status=$?
+        [[ $status -eq 1 ]] || fail "$what: exit status $status, not 1: $(cat "$work/err")"
+        [[ ! -s $work/out && $(wc -l <"$work/err") -eq 1 ]] ||
+            fail "$what: not one line: $(cat "$work/out" "$work/err")"
+        grep -q 'talverin-cli' "$work/err" || fail "$what: $(cat "$work/err")"
+    done <<'CASES'
+no display at all|
+an X display nobody serves|DISPLAY=:4711
+a Wayland socket nobody serves|WAYLAND_DISPLAY=no-such-socket QT_QPA_PLATFORM=wayland
+a Wayland session that ends on X11|WAYLAND_DISPLAY=no-such-socket XDG_SESSION_TYPE=wayland
+a platform that does not exist|QT_QPA_PLATFORM=no-such-platform
+CASES
+    ;;
 debian-package)
     need cpack
     need dpkg-deb
