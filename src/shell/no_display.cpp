@@ -47,7 +47,9 @@ PlatformStartWatch::PlatformStartWatch() {
     previous_ = qInstallMessageHandler(&PlatformStartWatch::handle);
 }
 
-PlatformStartWatch::~PlatformStartWatch() { stop(); }
+PlatformStartWatch::~PlatformStartWatch() {
+    stop();
+}
 
 void PlatformStartWatch::stop() {
     if (!watching_)
