@@ -18,8 +18,9 @@ packages=(
     # pdftoppm: the print tests and the picture export render PDF pages back to pictures
     poppler-utils
 )
-# Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
-# docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)
+# Tests run on Qt's offscreen platform, the Wayland one in a headless weston of
+# its own: no display is needed. (Screenshots for docs/ are taken by hand under
+# Xvfb: apt-get install xvfb xdotool imagemagick.)
 
 missing=()
 for p in "${packages[@]}"; do
