@@ -7,6 +7,7 @@
 #include "editor/recovery_copy.h"
 #include "editor/ui/form1.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -47,12 +48,9 @@ bool Form1::bringBackRecoveryCopy() {
         showFileProblem(found.error);
         return false;
     }
+    const QScopedValueRollback quiet(followsBox_, false);
     Text1->setText(found.text);
     recovery_->markKept(Text1->revision());
-    AppState& s = appState();
-    s.CaretRow = 0;
-    s.CaretColumn = 0;
-    s.FirstVisibleLine = 0;
     showReadText();
     return true;
 }

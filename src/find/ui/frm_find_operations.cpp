@@ -271,16 +271,16 @@ void frmFind::sliderTaken() {
     fraCurrentLine->setTitle(find_texts::currentLine(line));
 }
 
-// The hand-back: the editor selects the last match or replacement and shows it on
-// its pads as a selection made with the mouse.
+// The hand-back: the editor selects the last match or replacement (and follows the
+// box there) and shows it on its pads as a selection made with the mouse.
 void frmFind::Cancel() {
     hide();
-    editor_.clearPads();
     KeyTextBox& box = editor_.keyTextBox();
-    session_.handBack(box);
-    box.scrollCaretIntoView();
-    appState().ScrollSync = true;
-    editor_.followCaret();
+    {
+        const KeyTextBox::ChangeBatch oneChange(box);
+        session_.handBack(box);
+        box.scrollCaretIntoView();
+    }
     // The column counts to the end of the selection, where the caret stands.
     const qsizetype lineStart = box.lineIndex(box.lineFromChar(box.selStart()));
     editor_.setPanelText(

@@ -64,7 +64,6 @@ TEST_F(Form1Recovery, TypedTextIsKeptAfterAPauseAndDroppedWhenSaved) {
     EXPECT_TRUE(recorder.asked.empty());
 
     form.keyTextBox().replaceSelection("elso sor");
-    form.followCaret();
     ASSERT_TRUE(
         waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
