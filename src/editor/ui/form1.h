@@ -1,10 +1,10 @@
 #pragma once
 
+#include "document/key_text_change.h"
 #include "editor/commands.h"
 #include "editor/editor_interface.h"
 #include "editor/glyph_sheet_receiver.h"
 #include "editor/glyph_sheets.h"
-#include "editor/key_text_change.h"
 #include "editor/layout_math.h"
 
 #include <QColor>
@@ -92,9 +92,10 @@ public:
     void showBusyProgress(qint64 value, qint64 maximum) override;
     void hideBusyProgress() override;
 
-    // Runs for the commands that open another window (find, concordance, ...) and
-    // for Fonts; set by the start chain, which opens them.
-    std::function<void(Command)> openWindow;
+    // Runs for the commands that open another window (find, concordance, the
+    // translator, ...) and for Fonts; set by the start chain, which opens them.
+    // True when the window changed the document (the translator's run).
+    std::function<bool(Command)> openWindow;
 
     // Asks for a document's name (empty when cancelled). Tests give a path here.
     enum class FileDialogKind { Open, Save };
@@ -142,7 +143,8 @@ private:
     void applyGroup(const CommandGroup& group, bool enabled);
     void setMenuEnabled(Command command, bool enabled);
     void setButtonEnabled(Command command, bool enabled);
-    void keepUndoReachable();
+    void followHistoryAndClipboard();
+    void clipboardChanged();
 
     // --- pads and typing (form1_pads.cpp)
     // A change of the box made elsewhere: the caret, view and pads follow it.
@@ -169,6 +171,7 @@ private:
 
     // --- selection and clipboard (form1_edit.cpp)
     void editUndo();
+    void editRedo();
     void editCopy();
     void editCut();
     void editPaste();
@@ -258,4 +261,5 @@ private:
     QElapsedTimer recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
+    bool clipboardHoldsText_ = false;
 };

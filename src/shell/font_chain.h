@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/commands.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class FindCommand;
+class Form1;
+class frmConc;
+class frmHuFontMaker;
+class frmRuFonts;
+
+// The program's windows and the chain of font makers that leads to the editor:
+// the runic font maker, then the Hungarian font maker, then the editor. At start-up
+// the chain runs without user input; after the Fonts command the user works each
+// maker and its OK leads on.
+class FontChain {
+public:
+    static FontChain& instance();
+    ~FontChain();
+
+    // Start-up: shared defaults, both font makers run through, the editor shown.
+    // `afterRunicSheets` runs once the runic font maker's OK is done, before the
+    // Hungarian sheets are built (the start routine closes its splash there).
+    void startUp(const std::function<void()>& afterRunicSheets = {});
+
+    // The Fonts command: the runic font maker is shown for the user.
+    void rerunFonts();
+
+    Form1* editor() const { return editor_; }
+
+private:
+    void makeEditor();
+    void openRunicMaker();
+    void openHungarianMaker();
+    // Opens the window of a command; true when it changed the document.
+    bool openWindow(Command command);
+
+    Form1* editor_ = nullptr;
+    QPointer<frmRuFonts> runic_;
+    QPointer<frmHuFontMaker> hungarian_;
+    QPointer<frmConc> concordance_;
+    std::unique_ptr<FindCommand> find_; // keeps the find window between showings
+    bool startingUp_ = false;
+};

@@ -1,0 +1,28 @@
+#include "shell/start_routine.h"
+
+#include "app/app_state.h"
+#include "shell/font_chain.h"
+#include "splash/ui/frm_fader.h"
+
+#include <QApplication>
+#include <memory>
+
+void Main(const StartOptions& options) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    resetAppState();
+    appState().BeepSink = [] { QApplication::beep(); };
+
+    // The splash plays to its end (about 2.5 s, or until a key or a click) and
+    // stays on top while the runic sheets are built.
+    std::unique_ptr<frmFader> splash;
+    if (options.splash) {
+        splash = std::make_unique<frmFader>();
+        splash->playToEnd();
+    }
+    FontChain::instance().startUp([&splash] {
+        if (splash)
+            splash->close();
+        splash.reset();
+    });
+    QApplication::restoreOverrideCursor();
+}
