@@ -233,6 +233,16 @@ struct KeyTextBox::Impl {
         redo.clear();
     }
 
+    // After a new text: no history, the caret at its start and its first line in view.
+    // The whole text, `removed` characters long before, was replaced.
+    void textReplaced(qsizetype removed) {
+        noteText(0, removed, doc.length());
+        clearUndo();
+        typing = false;
+        anchor = caret = 0;
+        first = 0;
+    }
+
     void removeAroundCaret(bool forward) {
         if (anchor != caret) {
             edit(selStart(), selEnd(), {}, false);
@@ -317,11 +327,14 @@ void KeyTextBox::setText(QByteArrayView text) {
     const Notice notice(*d);
     const qsizetype removed = d->doc.length();
     d->doc.setText(text);
-    d->noteText(0, removed, d->doc.length());
-    d->clearUndo();
-    d->typing = false;
-    d->anchor = d->caret = 0;
-    d->first = 0;
+    d->textReplaced(removed);
+}
+
+void KeyTextBox::setSharedText(const QByteArray& text) {
+    const Notice notice(*d);
+    const qsizetype removed = d->doc.length();
+    d->doc.setSharedText(text);
+    d->textReplaced(removed);
 }
 
 QByteArray KeyTextBox::text() const {
