@@ -72,11 +72,15 @@ public:
     // The text at this revision needs no copy (it was saved, emptied by New, or the
     // editor ends): the copy goes.
     void discard(quint64 revision);
+    // The text at this revision is the one last discarded: nothing in it changed since
+    // it was saved or emptied (or opened from a document into such a text).
+    bool discarded(quint64 revision) const;
 
 private:
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     quint64 seen_ = 0;
     quint64 kept_ = 0;
+    quint64 discarded_ = 0;
     qint64 changedAt_ = 0;
 };

@@ -210,12 +210,15 @@ private:
     void writeRecoveryCopyWhenDue();
     // The text as it stands needs no recovery copy (saved, emptied, or the end).
     void dropRecoveryCopy();
+    // The text holds changes made since the last Open, New or Save.
+    bool textIsUnsaved() const;
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
-    QByteArray textAcrossLayout_; // the key text the next layout puts back (Fonts)
+    QByteArray textAcrossLayout_;      // the key text the next layout puts back (Fonts)
+    bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;
     bool reading_ = false; // an Open is letting events through
 

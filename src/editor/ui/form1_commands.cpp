@@ -266,6 +266,7 @@ void Form1::runCommand(Command command) {
         // The font makers lead back to a freshly laid-out editor; the key text is
         // kept for it and wrapped anew at the grid the new cell size gives.
         textAcrossLayout_ = Text1->text();
+        unsavedAcrossLayout_ = textIsUnsaved();
         hide();
         Text1->setText(QByteArray());
         loaded_ = false;

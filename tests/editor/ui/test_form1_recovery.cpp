@@ -132,4 +132,28 @@ TEST_F(Form1Recovery, TheCopyOutlastsTheFontMakers) {
     EXPECT_EQ(text(), QByteArray("elso sor"));
 }
 
+// A document only opened (and kept across the font makers' new layout) is in its
+// file already: a copy is written only once it changes. (The editor looks for
+// changes once a second, so a copy due is on disk within a second of the quiet time.)
+TEST_F(Form1Recovery, AnOpenedDocumentGetsACopyOnlyOnceItChanges) {
+    ASSERT_FALSE(form.keepRecoveryCopy());
+    const QString path = docs.filePath(QStringLiteral("a.trd"));
+    writeFile(path, "elso sor\r\n");
+    form.openPath(path);
+    ASSERT_EQ(text(), QByteArray("elso sor\r\n"));
+    form.runCommand(Command::Fonts);
+    form.showEditor();
+    EXPECT_FALSE(
+        waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 2500));
+
+    form.keyTextBox().replaceSelection("x");
+    form.followCaret();
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
+    // Opened after that change, a second document leaves the change recoverable.
+    form.openPath(path);
+    EXPECT_TRUE(waitFor([&] { return readFile(copyPath()) == text(); },
+                        int(RecoveryCopy::kQuietMs) + 3000));
+}
+
 } // namespace
