@@ -16,6 +16,7 @@
 #include <memory>
 
 class KeyTextBox;
+enum class RtlMarks;
 class PadWidget;
 class RecoveryCopy;
 class QActionGroup;
@@ -112,6 +113,7 @@ private:
     // --- window, layout, menus, toolbar, status bar (form1.cpp, form1_commands.cpp,
     // form1_status.cpp)
     void createActions();
+    void createMenuAction(const MenuItem& item);
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -165,6 +167,7 @@ private:
     // form1_unicode.cpp: the selection (or all text) as Unicode Old Hungarian, the
     // key text of pasted Old Hungarian text, and the export of the pads' drawing.
     void editCopyUnicode();
+    RtlMarks chosenUnicodeMarks() const;
     QByteArray keyTextOfPasted(const QString& pasted);
     void fileExport();
     ExportChoice askExportChoice();
