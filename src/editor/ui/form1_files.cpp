@@ -117,10 +117,16 @@ bool Form1::OpenDocument() {
 void Form1::fileOpen() {
     if (reading_)
         return;
+    // A document opened into a text with nothing unsaved needs no recovery copy
+    // until it changes; one opened after unsaved changes keeps them recoverable.
+    const bool unsaved = textIsUnsaved();
     // The text read is drawn once, by showReadText.
     const QScopedValueRollback quiet(followsBox_, false);
-    if (OpenDocument())
+    if (OpenDocument()) {
         showReadText();
+        if (!unsaved)
+            dropRecoveryCopy();
+    }
     prbBusy->hide();
 }
 
