@@ -165,7 +165,6 @@ TEST_F(Form1Recovery, AnOpenedDocumentGetsACopyOnlyOnceItChanges) {
         waitFor([&] { return QFile::exists(copyPath()); }, 3 * int(RecoveryCopy::kCheckMs)));
 
     form.keyTextBox().replaceSelection("x");
-    form.followCaret();
     looked();
     ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
     // Opened after that change, a second document leaves the change recoverable.
