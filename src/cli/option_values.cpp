@@ -18,3 +18,17 @@ QStringList splitOptionValues(const QStringList& args, const QStringList& valued
     }
     return out;
 }
+
+std::optional<int> columnsValue(const QString& value) {
+    bool ok = false;
+    const int columns = value.toInt(&ok);
+    if (!ok || columns < kFewestColumns || columns > kMostColumns)
+        return std::nullopt;
+    return columns;
+}
+
+QString columnsProblem() {
+    return QStringLiteral("--columns needs a whole number from %1 to %2")
+        .arg(kFewestColumns)
+        .arg(kMostColumns);
+}
