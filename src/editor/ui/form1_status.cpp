@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -77,16 +78,19 @@ void Form1::fitStatusPanels() {
     QStatusBar* bar = statusBar();
     std::vector<int> needed;
     for (int i = 1; i < panels_.size(); ++i) {
-        // A label's size hint is never below its fixed width: measure the text.
+        // Measured as the label measures its text: its size hint is never below
+        // its fixed width, and kept from before that width changed.
         const QLabel* label = panels_[i];
-        const QFontMetrics metrics(label->font());
-        needed.push_back(metrics.horizontalAdvance(label->text()) + 2 * label->frameWidth() +
-                         2 * label->margin() + metrics.horizontalAdvance('x'));
+        const QRect text = label->fontMetrics().boundingRect(0, 0, QWIDGETSIZE_MAX, 1000,
+                                                             label->alignment(), label->text());
+        needed.push_back(text.width() + 2 * (label->frameWidth() + label->margin()));
     }
     // The bar's layout: 2 pixels at each end and 6 between its items (the panels
-    // and a stretch before the permanent ones).
+    // and a stretch before the permanent ones). A hidden bar has no width of its
+    // own yet; it is fitted when it is shown.
     const int gaps = 4 + 6 * int(panels_.size());
-    const std::vector<int> widths = fitPanelWidths(panelWidths_, needed, bar->width() - gaps);
+    const int available = bar->isVisible() ? bar->width() - gaps : INT_MAX;
+    const std::vector<int> widths = fitPanelWidths(panelWidths_, needed, available);
     for (int i = 1; i < panels_.size(); ++i)
         panels_[i]->setFixedWidth(widths[size_t(i - 1)]);
 }
