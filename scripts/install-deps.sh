@@ -15,6 +15,9 @@ packages=(
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
     # pdftoppm: the print tests and the picture export render PDF pages back to pictures
     poppler-utils
+    # Spell checking: Hunspell, the Hungarian dictionary, and the hunspell program
+    # the checking benchmark compares with.
+    libhunspell-dev hunspell-hu hunspell
 )
 # Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
 # docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)

@@ -1,5 +1,6 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/json_text.h"
 #include "cli/option_values.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
@@ -58,25 +59,6 @@ QString parseOptions(const QStringList& given, Options& options) {
     if (options.file.isEmpty())
         return QStringLiteral("expected a FILE.trd");
     return {};
-}
-
-// A JSON string: quotes, backslashes and control characters escaped.
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    for (const char ch : text.toUtf8()) {
-        const auto c = uchar(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
 }
 
 QByteArray number(qint64 value) {

@@ -1,4 +1,5 @@
 #include "editor/ui/form1.h"
+#include "editor/ui/form1_spelling.h"
 
 #include "app/app_state.h"
 #include "editor/key_text_box.h"
@@ -41,6 +42,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyT
     createToolBar();
     createStatusBar();
     createPads();
+    createSpelling();
 }
 
 Form1::~Form1() = default;

@@ -215,6 +215,12 @@ void Form1::runCommand(Command command) {
     case C::CopyUnicode:
         editCopyUnicode();
         return;
+    case C::CheckSpelling:
+        checkSpelling();
+        return;
+    case C::NextMisspelling:
+        nextMisspelling();
+        return;
     case C::Export:
         fileExport();
         takeFocusBack();

@@ -172,7 +172,7 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         {"&Edit",
          {"&Undo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete", "-",
           "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
-          "Capture &Runic Write Pad"}},
+          "Capture &Runic Write Pad", "-", "Check &Spelling", "Next &Misspelling"}},
         {"&Help",
          {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
           "Mo&onrise", "-", "&About"}},
