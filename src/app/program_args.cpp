@@ -1,5 +1,7 @@
 #include "app/program_args.h"
 
+#include "app/native_name.h"
+
 ProgramArgs parseProgramArgs(const QStringList& args) {
     ProgramArgs result;
     bool optionsEnded = false;
@@ -28,6 +30,13 @@ ProgramArgs parseProgramArgs(const QStringList& args) {
         }
     }
     return result;
+}
+
+QStringList programArguments(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << argumentText(QByteArray(argv[i]));
+    return args;
 }
 
 QString programUsage() {

@@ -3,7 +3,7 @@
 #include "cli/find_args.h"
 #include "cli/json_text.h"
 #include "cli/option_values.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "spell/key_words.h"
 #include "spell/orthography.h"
 #include "spell/spell_checker.h"

@@ -28,7 +28,8 @@ const QList<Menu>& menuTable() {
          {{"&Replace...", "", C::Replace}, {"Replace &Next", "", C::ReplaceNext}}},
         {"&Edit",
          C::EditMenu,
-         {{"&Undo", "Ctrl+Z", C::Undo, true},
+         {{"&Undo", "Ctrl+Z", C::Undo},
+          {"R&edo", "Ctrl+Y", C::Redo, true, "Ctrl+Shift+Z"},
           {"&Copy", "Ctrl+C", C::Copy},
           {"Copy as Unicode Ro&vás", "", C::CopyUnicode},
           {"C&ut", "Ctrl+U", C::Cut},
@@ -91,14 +92,14 @@ const CommandGroup& documentCommands() {
     static const CommandGroup group = {{C::EditMenu, C::FindMenu, C::ReplaceMenu, C::Print,
                                         C::Export, C::Save, C::Count, C::Concordance},
                                        {C::Save, C::Print, C::Find, C::Count, C::Replace, C::Copy,
-                                        C::Cut, C::Paste, C::Delete, C::Refresh, C::Concordance}};
+                                        C::Cut, C::Delete, C::Refresh, C::Concordance}};
     return group;
 }
 
 const CommandGroup& editCommands() {
     using C = Command;
-    static const CommandGroup group = {{C::Copy, C::Cut, C::Paste, C::Delete, C::Unselect},
-                                       {C::Copy, C::Cut, C::Paste, C::Delete}};
+    static const CommandGroup group = {{C::Copy, C::Cut, C::Delete, C::Unselect},
+                                       {C::Copy, C::Cut, C::Delete}};
     return group;
 }
 

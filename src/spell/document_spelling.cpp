@@ -1,6 +1,6 @@
 #include "spell/document_spelling.h"
 
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "spell/key_words.h"
 #include "spell/spell_checker.h"
 

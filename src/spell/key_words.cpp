@@ -1,6 +1,6 @@
 #include "spell/key_words.h"
 
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 
 #include <array>
 

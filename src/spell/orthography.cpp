@@ -1,6 +1,6 @@
 #include "spell/orthography.h"
 
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 #include "translate/spelling.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 #include "editor/ui/form1_spelling.h"
 
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
+#include "document/recovery_copy.h"
 #include "editor/mouse_selection.h"
-#include "editor/recovery_copy.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
@@ -186,10 +186,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editArea_) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
-            // A shortcut is about to be matched: Undo's shortcut must find the menu
-            // item enabled exactly when there is something to undo, as opening the
-            // Edit menu would leave it.
-            keepUndoReachable();
+            // A shortcut is about to be matched: Undo's and Redo's shortcuts must find
+            // their menu items enabled exactly when there is something to undo or
+            // redo, as opening the Edit menu would leave them.
+            followHistoryAndClipboard();
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

@@ -87,9 +87,10 @@ public:
     void showBusyProgress(qint64 value, qint64 maximum) override;
     void hideBusyProgress() override;
 
-    // Runs for the commands that open another window (find, concordance, ...) and
-    // for Fonts; set by the start chain, which opens them.
-    std::function<void(Command)> openWindow;
+    // Runs for the commands that open another window (find, concordance, the
+    // translator, ...) and for Fonts; set by the start chain, which opens them.
+    // True when the window changed the document (the translator's run).
+    std::function<bool(Command)> openWindow;
 
     // Asks for a document's name (empty when cancelled). Tests give a path here.
     enum class FileDialogKind { Open, Save };
@@ -145,7 +146,8 @@ private:
     void applyGroup(const CommandGroup& group, bool enabled);
     void setMenuEnabled(Command command, bool enabled);
     void setButtonEnabled(Command command, bool enabled);
-    void keepUndoReachable();
+    void followHistoryAndClipboard();
+    void clipboardChanged();
 
     // --- pads and typing (form1_pads.cpp)
     // Called at the end of the layout, once the grid is known (the text is empty
@@ -165,6 +167,7 @@ private:
 
     // --- selection and clipboard (form1_edit.cpp)
     void editUndo();
+    void editRedo();
     void editCopy();
     void editCut();
     void editPaste();
@@ -264,5 +267,6 @@ private:
     QElapsedTimer recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
+    bool clipboardHoldsText_ = false;
     std::unique_ptr<Spelling> spelling_;
 };

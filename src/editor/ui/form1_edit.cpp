@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/save_file.h"
 #include "app/ui/message_box.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
@@ -118,6 +118,13 @@ void Form1::padMouseRelease(QPoint pixel) {
 void Form1::editUndo() {
     Text1->undo();
     followCaret();
+    followHistoryAndClipboard();
+}
+
+void Form1::editRedo() {
+    Text1->redo();
+    followCaret();
+    followHistoryAndClipboard();
 }
 
 void Form1::editCopy() {

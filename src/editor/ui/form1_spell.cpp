@@ -2,7 +2,7 @@
 // misspelled words on both pads, the right-click menu of a marked word and Next
 // Misspelling. The checking itself is widget-free (spell/).
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/form1_spelling.h"
 #include "editor/ui/pad_widget.h"

@@ -4,7 +4,7 @@
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "translate/input_text.h"
 #include "translate/translation_run.h"
 #include "translate/ui/frm_formator.h"

@@ -1,5 +1,5 @@
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"
@@ -24,7 +24,7 @@ namespace {
 
 using namespace testing_support;
 
-const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
+const QStringList editMenus = {"&Copy", "C&ut", "&Delete", "Unselec&t"};
 
 class Form1Edit : public ::testing::Test {
 protected:
