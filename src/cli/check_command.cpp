@@ -13,7 +13,8 @@
 
 namespace {
 
-const char usage[] = R"(Usage: talverin-cli check FILE.trd [--columns N] [--json] [--dictionary PATH]
+const char usage[] =
+    R"(Usage: talverin-cli check FILE.trd [--columns N] [--json] [--dictionary PATH]
 
 Checks the spelling of a document with the Hungarian dictionary (Hunspell) and
 prints one line per misspelled word:
@@ -37,10 +38,7 @@ Exit status: 0 when the check ran, 1 when the document or the dictionary cannot
 be read, 2 for a usage error.
 )";
 
-struct Options {
-    QString file;
-    int columns = 55;
-    bool json = false;
+struct Options : DocumentOptions {
     QString dictionary;
 };
 
@@ -52,32 +50,16 @@ int failure(const QString& message, int status) {
 QString parseOptions(const QStringList& given, Options& options) {
     const QStringList args =
         splitOptionValues(given, {QStringLiteral("--columns"), QStringLiteral("--dictionary")});
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--json") {
-            options.json = true;
-        } else if (arg == u"--columns") {
-            if (i + 1 >= args.size())
-                return QStringLiteral("--columns needs a value");
-            bool ok = false;
-            options.columns = args[++i].toInt(&ok);
-            if (!ok || options.columns < 2)
-                return QStringLiteral("--columns needs a whole number of at least 2");
-        } else if (arg == u"--dictionary") {
-            if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return QStringLiteral("--dictionary needs a path");
-            options.dictionary = args[++i];
-        } else if (arg.startsWith(u'-') && arg != u"-") {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else {
-            if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
-            options.file = arg;
-        }
-    }
-    if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
-    return {};
+    return parseDocumentOptions(args, options,
+                                [&options](const QStringList& all, qsizetype& i, QString& problem) {
+                                    if (all[i] != u"--dictionary")
+                                        return false;
+                                    if (i + 1 >= all.size() || all[i + 1].isEmpty())
+                                        problem = QStringLiteral("--dictionary needs a path");
+                                    else
+                                        options.dictionary = all[++i];
+                                    return true;
+                                });
 }
 
 struct Misspelt {

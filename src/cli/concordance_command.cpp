@@ -24,11 +24,7 @@ Options:
   --help        show this text
 )";
 
-struct Options {
-    QString file;
-    int columns = 55;
-    bool json = false;
-};
+using Options = DocumentOptions;
 
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli concordance: %s\n", nativeName(message).constData());
@@ -36,29 +32,7 @@ int usageError(const QString& message) {
 }
 
 QString parseOptions(const QStringList& given, Options& options) {
-    const QStringList args = splitOptionValues(given, {QStringLiteral("--columns")});
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--json") {
-            options.json = true;
-        } else if (arg == u"--columns") {
-            if (i + 1 >= args.size())
-                return QStringLiteral("--columns needs a value");
-            bool ok = false;
-            options.columns = args[++i].toInt(&ok);
-            if (!ok || options.columns < 2)
-                return QStringLiteral("--columns needs a whole number of at least 2");
-        } else if (arg.startsWith(u'-') && arg != u"-") {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else {
-            if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
-            options.file = arg;
-        }
-    }
-    if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
-    return {};
+    return parseDocumentOptions(splitOptionValues(given, {QStringLiteral("--columns")}), options);
 }
 
 QByteArray number(qint64 value) {

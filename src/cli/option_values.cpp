@@ -18,3 +18,33 @@ QStringList splitOptionValues(const QStringList& args, const QStringList& valued
     }
     return out;
 }
+
+QString parseDocumentOptions(const QStringList& args, DocumentOptions& options,
+                             const OwnOption& own) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString problem;
+        if (own && own(args, i, problem)) {
+            if (!problem.isEmpty())
+                return problem;
+        } else if (arg == u"--json") {
+            options.json = true;
+        } else if (arg == u"--columns") {
+            if (i + 1 >= args.size())
+                return QStringLiteral("--columns needs a value");
+            bool ok = false;
+            options.columns = args[++i].toInt(&ok);
+            if (!ok || options.columns < 2)
+                return QStringLiteral("--columns needs a whole number of at least 2");
+        } else if (arg.startsWith(u'-') && arg != u"-") {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else {
+            if (!options.file.isEmpty())
+                return QStringLiteral("more than one FILE given");
+            options.file = arg;
+        }
+    }
+    if (options.file.isEmpty())
+        return QStringLiteral("expected a FILE.trd");
+    return {};
+}

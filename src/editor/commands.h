@@ -42,8 +42,8 @@ enum class Command {
     SunriseTab,
     MoonriseTab,
     AboutTab,
-    Export,      // the pads' drawing into an SVG, PDF or PNG file
-    CopyUnicode, // the key text as Unicode Old Hungarian letters
+    Export,          // the pads' drawing into an SVG, PDF or PNG file
+    CopyUnicode,     // the key text as Unicode Old Hungarian letters
     CheckSpelling,   // marks the misspelled words on both pads (a toggle)
     NextMisspelling, // selects the next marked word after the caret
     // The drop-down menus of the menu bar: they open their items and run nothing.

@@ -113,8 +113,8 @@ std::optional<FoundWord> nextMisspelling(const KeyTextBox& box, SpellChecker& ch
     const LineReader reader(box);
     if (reader.count() == 0 || position >= box.length())
         return std::nullopt;
-    for (qsizetype line = box.lineFromChar(std::max<qsizetype>(position, 0));
-         line < reader.count(); line += kBlockLines) {
+    for (qsizetype line = box.lineFromChar(std::max<qsizetype>(position, 0)); line < reader.count();
+         line += kBlockLines) {
         const LineSpan span = reader.span(line, line + kBlockLines - 1);
         std::optional<FoundWord> hit;
         forEachKeyWord(span.text, span.scan, [&](const KeyWord& word) {

@@ -52,7 +52,7 @@ QString hungarianSpelling(QByteArrayView keys) {
 }
 
 QByteArray keysOfSpelling(const QString& word) {
-    const QByteArray keys = toKeyText(word.toLower());
+    QByteArray keys = toKeyText(word.toLower());
     if (keys.isEmpty() || hungarianSpelling(keys) != word.toUpper())
         return {};
     return keys;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
 #include <hunspell.hxx>
 #include <iconv.h>
 
@@ -48,9 +49,14 @@ QByteArray affixEncoding(const QString& affPath) {
     return "ISO8859-1";
 }
 
+// iconv_open's failure, a pointer of all ones.
+bool failedOpen(iconv_t cd) {
+    return reinterpret_cast<std::intptr_t>(cd) == -1;
+}
+
 std::string iconvText(const QByteArray& to, const QByteArray& from, QByteArrayView in) {
     iconv_t cd = iconv_open(to.constData(), from.constData());
-    if (cd == iconv_t(-1))
+    if (failedOpen(cd))
         return {};
     std::string out(size_t(in.size()) * 4 + 4, '\0');
     char* inPtr = const_cast<char*>(in.data());
@@ -67,7 +73,7 @@ std::string iconvText(const QByteArray& to, const QByteArray& from, QByteArrayVi
 
 bool canConvert(const QByteArray& encoding) {
     iconv_t cd = iconv_open(encoding.constData(), "UTF-8");
-    if (cd == iconv_t(-1))
+    if (failedOpen(cd))
         return false;
     iconv_close(cd);
     return true;
@@ -125,7 +131,8 @@ std::string SpellChecker::encoded(const QString& text) const {
 QString SpellChecker::decoded(const std::string& bytes) const {
     if (utf8_)
         return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    const std::string utf8 = iconvText("UTF-8", encoding_, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const std::string utf8 =
+        iconvText("UTF-8", encoding_, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 

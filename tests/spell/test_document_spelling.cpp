@@ -31,7 +31,7 @@ TEST_F(DocumentSpelling, MarksTheMisspelledWordsOfTheLinesAsked) {
 // the line break: either way one word, marked on both lines, also when only one
 // of them is asked about.
 TEST_F(DocumentSpelling, AWordAcrossLinesIsCheckedWhole) {
-    setText("almaalmaalmaalma");                     // wrapped: 10 + 6
+    setText("almaalmaalmaalma"); // wrapped: 10 + 6
     EXPECT_EQ(misspeltCells(box, checker, 1, 1), (Cells{{1, 0, 5}}));
     setText("xx asztal\r\nalma kuta"); // folded at 9: "asztalalma"
     EXPECT_EQ(misspeltCells(box, checker, 0, 0), (Cells{{0, 3, 8}}));

@@ -18,9 +18,8 @@ TEST(SpellChecker, AnswersByTheDictionaryInEitherEncoding) {
         SCOPED_TRACE(dic);
         SpellChecker checker(fixture(dic));
         ASSERT_TRUE(checker.isOpen()) << checker.error().toStdString();
-        for (const char* right : {"alma", "aSSoN", "asSoN", "hatTU", "Kar", "megG", "rovAs",
-                                  "kqNv", "tWz", "qtqdik", "budapest", "SEp",
-                                  "akar"})
+        for (const char* right : {"alma", "aSSoN", "asSoN", "hatTU", "Kar", "megG", "rovAs", "kqNv",
+                                  "tWz", "qtqdik", "budapest", "SEp", "akar"})
             EXPECT_TRUE(checker.isCorrect(right)) << right;
         for (const char* wrong : {"almma", "asoN", "hatu", "kuta", "rovas", "tuz", "Sep"})
             EXPECT_FALSE(checker.isCorrect(wrong)) << wrong;

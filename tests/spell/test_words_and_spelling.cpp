@@ -13,8 +13,10 @@ QStringList words(QByteArrayView text, int rowWidth = 10, qsizetype leadIn = 0) 
     scan.rowWidth = rowWidth;
     scan.leadIn = leadIn;
     forEachKeyWord(text, scan, [&](const KeyWord& w) {
-        out << QStringLiteral("%1-%2:%3").arg(w.start).arg(w.end).arg(
-                   QString::fromLatin1(w.keys.toByteArray()));
+        out << QStringLiteral("%1-%2:%3")
+                   .arg(w.start)
+                   .arg(w.end)
+                   .arg(QString::fromLatin1(w.keys.toByteArray()));
     });
     return out;
 }
@@ -52,9 +54,13 @@ TEST(KeyWords, AWordFoldedAtThePadEdgeIsOneWord) {
         {"twice", "asztalasz\r\ntalasztal\r\nka", 0, {"0-24:asztalasztalasztalka"}},
         {"a short line", "a asztal\r\nka", 0, {"0-1:a", "2-8:asztal", "10-12:ka"}},
         {"a longer line", "abcdefghijk\r\nka", 0, {"0-11:abcdefghijk", "13-15:ka"}},
-        {"the next line begins with a blank", "abc asztal\r\n ka", 0,
+        {"the next line begins with a blank",
+         "abc asztal\r\n ka",
+         0,
          {"0-3:abc", "4-10:asztal", "13-15:ka"}},
-        {"the end of a longer paragraph", "abc asztal\r\nka", 5,
+        {"the end of a longer paragraph",
+         "abc asztal\r\nka",
+         5,
          {"0-3:abc", "4-10:asztal", "12-14:ka"}},
     };
     for (const auto& c : cases) {
@@ -69,10 +75,10 @@ TEST(Orthography, KeysSpellAsTheHungarianPadShowsThemWithLongDoubleLetters) {
         const char* keys;
         const char16_t* spelling;
     } cases[] = {
-        {"aSSoN", u"ASSZONY"},  {"sS", u"SSZ"},       {"aNNi", u"ANNYI"},  {"hatTU", u"HATTYÚ"},
-        {"megG", u"MEGGY"},     {"GG", u"GGY"},       {"LL", u"LLY"},      {"TT", u"TTY"},
-        {"ZZ", u"ZZS"},         {"CC", u"CCS"},       {"Kar", u"AKAR"},    {"lQ", u"LŐ"},
-        {"tWz", u"TŰZ"},        {"qtqdik", u"ÖTÖDIK"}, {"CS", u"CSSZ"},    {"ki-be", u"KI-BE"},
+        {"aSSoN", u"ASSZONY"}, {"sS", u"SSZ"},        {"aNNi", u"ANNYI"}, {"hatTU", u"HATTYÚ"},
+        {"megG", u"MEGGY"},    {"GG", u"GGY"},        {"LL", u"LLY"},     {"TT", u"TTY"},
+        {"ZZ", u"ZZS"},        {"CC", u"CCS"},        {"Kar", u"AKAR"},   {"lQ", u"LŐ"},
+        {"tWz", u"TŰZ"},       {"qtqdik", u"ÖTÖDIK"}, {"CS", u"CSSZ"},    {"ki-be", u"KI-BE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -85,8 +91,8 @@ TEST(Orthography, SpellingBackIntoKeysByTheTranslatorsRules) {
         const char16_t* word;
         const char* keys;
     } cases[] = {
-        {u"ASSZONY", "aSSoN"}, {u"hattyú", "hatTU"}, {u"Meggy", "megG"},  {u"AKAR", "Kar"},
-        {u"KŐ", "kQ"},         {u"KOVA CS", "kova C"}, {u"xilofon", ""}, {u"WC", ""},
+        {u"ASSZONY", "aSSoN"}, {u"hattyú", "hatTU"},   {u"Meggy", "megG"}, {u"AKAR", "Kar"},
+        {u"KŐ", "kQ"},         {u"KOVA CS", "kova C"}, {u"xilofon", ""},   {u"WC", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.word).toStdString());

@@ -1,10 +1,10 @@
 #include "editor/ui/form1.h"
-#include "editor/ui/form1_spelling.h"
 
 #include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
 #include "editor/mouse_selection.h"
+#include "editor/ui/form1_spelling.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>

@@ -81,8 +81,8 @@ void Form1::updateSpellMarks() {
         picHuWritePad->setUnderlines({});
         return;
     }
-    const Spelling::Shown now{Text1->revision(),  pads_->shownFirstLine(), grid_.CellPixels,
-                              grid_.LastColumn,   grid_.LastRow,           pads_->leftToRight()};
+    const Spelling::Shown now{Text1->revision(), pads_->shownFirstLine(), grid_.CellPixels,
+                              grid_.LastColumn,  grid_.LastRow,           pads_->leftToRight()};
     if (sp.shown == now)
         return;
     sp.shown = now;
