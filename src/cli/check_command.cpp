@@ -1,5 +1,6 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/find_args.h"
 #include "cli/json_text.h"
 #include "cli/option_values.h"
@@ -8,7 +9,9 @@
 #include "spell/orthography.h"
 #include "spell/spell_checker.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -42,9 +45,9 @@ struct Options : DocumentOptions {
     QString dictionary;
 };
 
-int failure(const QString& message, int status) {
+int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli check: %s\n", nativeName(message).constData());
-    return status;
+    return 2;
 }
 
 QString parseOptions(const QStringList& given, Options& options) {
@@ -138,21 +141,24 @@ int runCheck(const QStringList& args) {
     }
     Options options;
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())
-        return failure(problem, 2);
+        return usageError(problem);
 
     KeyTextBox box;
     QString error;
     if (!loadDocument(options.file, options.columns, box, &error))
-        return failure(error, 1);
+        return reportFailure("check", error);
     const QString dictionary =
         options.dictionary.isEmpty() ? defaultDictionaryPath() : options.dictionary;
     SpellChecker checker(dictionary);
     if (!checker.isOpen())
-        return failure(dictionary + QStringLiteral(": ") + checker.error(), 1);
+        return reportFailure("check", dictionary + QStringLiteral(": ") + checker.error());
 
     const CheckResult result = check(box, checker);
     const QByteArray report = options.json ? jsonReport(result) : plainReport(result);
-    if (std::fwrite(report.constData(), 1, size_t(report.size()), stdout) != size_t(report.size()))
-        return failure(QStringLiteral("cannot write to standard output"), 1);
+    if (std::fwrite(report.constData(), 1, size_t(report.size()), stdout) !=
+            size_t(report.size()) ||
+        std::fflush(stdout) != 0)
+        return reportOutputFailure("check", QStringLiteral("-"),
+                                   QString::fromLocal8Bit(std::strerror(errno)));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/json_text.h"
 #include "cli/option_values.h"
 #include "concordance/concordance.h"
@@ -19,7 +20,7 @@ as the editor's Open reads it into an empty box of N columns (default 55), and
 its words are taken display line by display line as the box wraps them.
 
 Options:
-  --columns N   columns of a pad row (at least 2)
+  --columns N   columns of a pad row (2 to 100000)
   --json        one JSON object: the tree, the widths and the statistics
   --help        show this text
 )";
@@ -127,9 +128,7 @@ int runConcordance(const QStringList& args) {
     read.confirmFold = [] { return true; };
     const document_file::ReadResult result = document_file::readDocument(options.file, read);
     if (result.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli concordance: %s\n",
-                     nativeName(result.error).constData());
-        return 1;
+        return reportFailure("concordance", result.error);
     }
     KeyTextBox box;
     box.setWrapWidth(options.columns);

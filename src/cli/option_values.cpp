@@ -19,6 +19,20 @@ QStringList splitOptionValues(const QStringList& args, const QStringList& valued
     return out;
 }
 
+std::optional<int> columnsValue(const QString& value) {
+    bool ok = false;
+    const int columns = value.toInt(&ok);
+    if (!ok || columns < kFewestColumns || columns > kMostColumns)
+        return std::nullopt;
+    return columns;
+}
+
+QString columnsProblem() {
+    return QStringLiteral("--columns needs a whole number from %1 to %2")
+        .arg(kFewestColumns)
+        .arg(kMostColumns);
+}
+
 QString parseDocumentOptions(const QStringList& args, DocumentOptions& options,
                              const OwnOption& own) {
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -32,10 +46,10 @@ QString parseDocumentOptions(const QStringList& args, DocumentOptions& options,
         } else if (arg == u"--columns") {
             if (i + 1 >= args.size())
                 return QStringLiteral("--columns needs a value");
-            bool ok = false;
-            options.columns = args[++i].toInt(&ok);
-            if (!ok || options.columns < 2)
-                return QStringLiteral("--columns needs a whole number of at least 2");
+            const std::optional<int> columns = columnsValue(args[++i]);
+            if (!columns)
+                return columnsProblem();
+            options.columns = *columns;
         } else if (arg.startsWith(u'-') && arg != u"-") {
             return QStringLiteral("unknown option '%1'").arg(arg);
         } else {

@@ -15,8 +15,8 @@ const QString kFixtures = QStringLiteral(TALVERIN_TEST_DATA "/spell/fixtures/");
 // beside digits and punctuation, and two words folded at the pad's edge, one
 // right ("al" + "ma") and one wrong ("r" + "ovas").
 CliResult check(QStringList extra) {
-    return runCli(QStringList{"check", kFixtures + "letter.trd", "--columns", "20",
-                              "--dictionary", kFixtures + "tiny.dic"} +
+    return runCli(QStringList{"check", kFixtures + "letter.trd", "--columns", "20", "--dictionary",
+                              kFixtures + "tiny.dic"} +
                   extra);
 }
 
@@ -55,8 +55,12 @@ TEST(CliCheck, ExitStatusForUnreadableInputAndUsage) {
         int status;
     } cases[] = {
         {"no document", {"check", dir.filePath("none.trd")}, 1},
-        {"no dictionary", {"check", kFixtures + "letter.trd", "--dictionary", dir.filePath("x.dic")}, 1},
-        {"a broken dictionary", {"check", kFixtures + "letter.trd", "--dictionary=" + kFixtures + "empty.dic"}, 1},
+        {"no dictionary",
+         {"check", kFixtures + "letter.trd", "--dictionary", dir.filePath("x.dic")},
+         1},
+        {"a broken dictionary",
+         {"check", kFixtures + "letter.trd", "--dictionary=" + kFixtures + "empty.dic"},
+         1},
         {"no file", {"check"}, 2},
         {"two files", {"check", "a.trd", "b.trd"}, 2},
         {"bad columns", {"check", "a.trd", "--columns", "1"}, 2},
@@ -69,7 +73,8 @@ TEST(CliCheck, ExitStatusForUnreadableInputAndUsage) {
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_EQ(r.err.isEmpty(), c.status == 0);
     }
-    const CliResult missing = runCli({"check", kFixtures + "letter.trd", "--dictionary", dir.filePath("x.dic")});
+    const CliResult missing =
+        runCli({"check", kFixtures + "letter.trd", "--dictionary", dir.filePath("x.dic")});
     EXPECT_TRUE(missing.err.contains("hunspell-hu")) << missing.err.toStdString();
 }
 

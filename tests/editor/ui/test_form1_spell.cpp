@@ -87,8 +87,7 @@ TEST_F(Form1Spell, MarksTheMisspelledCellsOnBothPadsInEitherDirection) {
     const QImage shown = pad->grab().toImage();
     const QRect m = mark(0, l - 9, l - 5).translated(pad->contentsRect().topLeft());
     EXPECT_EQ(QColor(shown.pixel(m.center())), QColor(Qt::red));
-    EXPECT_NE(QColor(form.runicPadImage().pixel(mark(0, l - 9, l - 5).center())),
-              QColor(Qt::red));
+    EXPECT_NE(QColor(form.runicPadImage().pixel(mark(0, l - 9, l - 5).center())), QColor(Qt::red));
 }
 
 TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
