@@ -32,6 +32,7 @@ const QList<Menu>& menuTable() {
           {"R&edo", "Ctrl+Y", C::Redo, true, "Ctrl+Shift+Z"},
           {"&Copy", "Ctrl+C", C::Copy},
           {"Copy as Unicode Ro&vás", "", C::CopyUnicode},
+          {"Unicode Rovás Mar&ks", "", C::UnicodeMarks},
           {"C&ut", "Ctrl+U", C::Cut},
           {"&Paste", "Ctrl+P", C::Paste},
           {"&Delete", "", C::Delete, true},
@@ -55,6 +56,14 @@ const QList<Menu>& menuTable() {
           {"&About", "", C::AboutTab}}},
     };
     return menus;
+}
+
+const QList<MenuItem>* subMenuItems(Command command) {
+    using C = Command;
+    static const QList<MenuItem> marks = {{"&No Marks", "", C::MarksNone},
+                                          {"Right-to-Left &Marks", "", C::MarksRlm},
+                                          {"Right-to-Left &Embedding", "", C::MarksEmbed}};
+    return command == C::UnicodeMarks ? &marks : nullptr;
 }
 
 const QList<ToolButton>& toolButtonTable() {

@@ -174,6 +174,7 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
           "-",
           "&Copy",
           "Copy as Unicode Ro&vás",
+          "Unicode Rovás Mar&ks",
           "C&ut",
           "&Paste",
           "&Delete",
@@ -200,6 +201,11 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(items, d.items);
     }
+    QStringList marks;
+    for (QAction* a : menuAction(form, "Unicode Rovás Mar&ks")->menu()->actions())
+        marks << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(marks,
+              (QStringList{"&No Marks*", "Right-to-Left &Marks", "Right-to-Left &Embedding"}));
     for (const char* single : {"F&onts", "&Count", "&Key Board", "Concord&ance"})
         EXPECT_EQ(menuAction(form, single)->menu(), nullptr) << single;
 
