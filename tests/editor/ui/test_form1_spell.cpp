@@ -36,7 +36,6 @@ protected:
     }
     void setText(const QByteArray& text) {
         form.keyTextBox().setText(text);
-        form.followCaret();
         form.RefreshWritePads();
     }
     int cell() const { return form.grid().CellPixels; }
@@ -101,7 +100,6 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
     KeyTextBox& box = form.keyTextBox();
     box.select(box.length(), 0); // the caret at the end, the last line in view
     box.scrollCaretIntoView();
-    form.followCaret();
     const int row = int(60 - form.keyTextBox().firstVisibleLine());
     ASSERT_GE(row, 0);
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
