@@ -99,8 +99,9 @@ QByteArray plainReport(const Concordance& c, const Histogram& h) {
         out += "Insufficient data: Not enough words in Write-Pads\n";
         return out;
     }
+    // The captions exactly as the window shows them, "  A longest word:" with its blanks.
     for (const StatisticBox& box : statisticsTable(c, h))
-        out += box.caption.trimmed().toUtf8() + ' ' + box.value.toUtf8() + '\n';
+        out += box.caption.toUtf8() + ' ' + box.value.toUtf8() + '\n';
     return out;
 }
 
