@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class KeyTextBox;
 enum class RtlMarks;
@@ -22,6 +23,7 @@ class RecoveryCopy;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QToolBar;
@@ -112,6 +114,14 @@ public:
     // Ends the program (Exit). Tests record it here.
     std::function<void()> endProgram;
 
+    // Spell checking (form1_spell.cpp). The dictionary is the system's Hungarian one
+    // unless another .dic file is named here (tests, a dictionary of the user's).
+    void setSpellDictionary(const QString& dicPath);
+    bool spellCheckingOn() const;
+    // Shows the menu of a marked word at a global position and gives the item
+    // chosen (none when closed). Tests choose here.
+    std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +141,7 @@ private:
     void placePads();
     void updateClock();
     bool surelyFits(const QLabel* label, const QString& text);
+    void fitStatusPanels();
     void updateCapsLock();
     void updateCapsLockFromKey(const QKeyEvent* event);
     void justify(bool leftToRight);
@@ -222,6 +233,21 @@ private:
     // After Open or a recovery: scroll bar, pads and commands for the new text.
     void showReadText();
 
+    // --- spell checking (form1_spell.cpp)
+    struct Spelling;
+    void createSpelling();
+    void openDictionary();
+    void setSpellChecking(bool on);
+    void checkSpelling();
+    void nextMisspelling();
+    // The marks of the misspelled words in view onto both pads, when the text, the
+    // view, the grid or the direction changed since they were last drawn.
+    void updateSpellMarks();
+    // A right click at a pad pixel: the menu of the marked word there. False when
+    // no marked word is there.
+    bool spellMenuAt(const PadWidget* pad, QPoint pixel);
+    void replaceWord(qsizetype start, qsizetype end, const QByteArray& keys);
+
     // --- the recovery copy (form1_recovery.cpp)
     bool bringBackRecoveryCopy();
     void writeRecoveryCopyWhenDue();
@@ -258,6 +284,8 @@ private:
     QToolBar* Toolbar1 = nullptr;
     QActionGroup* justifyGroup_ = nullptr;
     QList<QLabel*> panels_; // status panels 1..9 at index 0..8
+    // The widths panels 2..9 take when the bar has room; a panel's grows with its text.
+    std::vector<int> panelWidths_;
     // The advance of every printable ASCII character in panelFont_, the panels' font.
     QFont panelFont_;
     std::array<qreal, 95> panelAdvances_{};
@@ -269,4 +297,5 @@ private:
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
     bool clipboardHoldsText_ = false;
+    std::unique_ptr<Spelling> spelling_;
 };
