@@ -1,8 +1,10 @@
 #include "app/program_args.h"
 #include "app/start/open_at_start.h"
 #include "app/start/start_routine.h"
+#include "app/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,10 @@ bool firstLongOptionIsUnknown(const QStringList& args) {
     return false;
 }
 
+QString tryHelp(const QString& error) {
+    return QCoreApplication::translate("talverin", "%1 (try --help)").arg(error);
+}
+
 // Writes an answer to standard output: 0 when all of it arrived, else 1 and the
 // reason on standard error (a full disk, a closed output).
 int answer(const QByteArray& text) {
@@ -27,8 +33,10 @@ int answer(const QByteArray& text) {
     const int writeError = errno;
     if (written && std::fflush(stdout) == 0)
         return 0;
-    std::fprintf(stderr, "talverin: cannot write the output: %s\n",
-                 std::strerror(written ? errno : writeError));
+    std::fprintf(
+        stderr, "talverin: %s\n",
+        qPrintable(QCoreApplication::translate("talverin", "cannot write the output: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(written ? errno : writeError)))));
     return 1;
 }
 
@@ -38,6 +46,12 @@ int answerOnTerminal(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (parseProgramArgs(args).action == ProgramArgs::Action::Run)
+        return -1;
+    // The answer is in the user's language, which needs an application object;
+    // a core one needs no display.
+    QCoreApplication core(argc, argv);
+    installTranslations(core, QLocale());
     const ProgramArgs parsed = parseProgramArgs(args);
     if (parsed.action == ProgramArgs::Action::Help)
         return answer(programUsage().toUtf8());
@@ -46,7 +60,7 @@ int answerOnTerminal(int argc, char** argv) {
     // A long option of ours that is misspelt is told without a display too; the
     // one-dash options belong to the application object, which reads them later.
     if (parsed.action == ProgramArgs::Action::UsageError && firstLongOptionIsUnknown(args)) {
-        std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));
+        std::fprintf(stderr, "talverin: %s\n", qPrintable(tryHelp(parsed.error)));
         return 2;
     }
     return -1;
@@ -59,12 +73,13 @@ int main(int argc, char** argv) {
         return status;
 
     QApplication app(argc, argv);
+    installTranslations(app, QLocale());
     QApplication::setApplicationName(QStringLiteral("Talverin"));
     QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.talverin.Talverin"));
     const ProgramArgs parsed = parseProgramArgs(app.arguments().mid(1));
     if (parsed.action == ProgramArgs::Action::UsageError) {
-        std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));
+        std::fprintf(stderr, "talverin: %s\n", qPrintable(tryHelp(parsed.error)));
         return 2;
     }
     // The font makers close themselves while the editor is hidden; the program

@@ -3,6 +3,7 @@
 #include "app/native_name.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -85,9 +86,10 @@ QByteArray resolvedTarget(const QByteArray& path) {
 QString notRegularText(const QString& path, mode_t mode) {
     const QString name = QDir::toNativeSeparators(path);
     if (S_ISDIR(mode))
-        return QStringLiteral("%1 is a folder, not a file").arg(name);
-    return QStringLiteral("%1 is not a regular file (a device, a pipe or a socket) and is not "
-                          "replaced")
+        return QCoreApplication::translate("SaveFile", "%1 is a folder, not a file").arg(name);
+    return QCoreApplication::translate(
+               "SaveFile", "%1 is not a regular file (a device, a pipe or a socket) and is not "
+                           "replaced")
         .arg(name);
 }
 
@@ -192,11 +194,12 @@ QString saveFile(const QString& path, QByteArrayView bytes) {
 
 QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes) {
     if (nativePath.isEmpty())
-        return QStringLiteral("No file name given");
+        return QCoreApplication::translate("SaveFile", "No file name given");
     const QString path = argumentText(nativePath);
     if (isPlantedLink(nativePath))
-        return QStringLiteral("%1 is a link another user made in a shared folder and is not "
-                              "followed")
+        return QCoreApplication::translate(
+                   "SaveFile", "%1 is a link another user made in a shared folder and is not "
+                               "followed")
             .arg(QDir::toNativeSeparators(path));
     const QByteArray target = resolvedTarget(nativePath);
     struct stat old {};

@@ -6,11 +6,13 @@
 #include "editor/document_file.h"
 #include "editor/key_text_box.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
 
-const char usage[] = R"(Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
+const char usage[] = QT_TRANSLATE_NOOP(
+    "talverin-cli", R"(Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
 
 The concordance of a document: every distinct word under its first letter with
 its number of occurrences, then the word-width statistics. The document is read
@@ -21,7 +23,7 @@ Options:
   --columns N   columns of a pad row (at least 2)
   --json        one JSON object: the tree, the widths and the statistics
   --help        show this text
-)";
+)");
 
 struct Options {
     QString file;
@@ -42,21 +44,22 @@ QString parseOptions(const QStringList& given, Options& options) {
             options.json = true;
         } else if (arg == u"--columns") {
             if (i + 1 >= args.size())
-                return QStringLiteral("--columns needs a value");
+                return QCoreApplication::translate("talverin-cli", "--columns needs a value");
             bool ok = false;
             options.columns = args[++i].toInt(&ok);
             if (!ok || options.columns < 2)
-                return QStringLiteral("--columns needs a whole number of at least 2");
+                return QCoreApplication::translate("talverin-cli",
+                                                   "--columns needs a whole number of at least 2");
         } else if (arg.startsWith(u'-') && arg != u"-") {
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
         } else {
             if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
+                return QCoreApplication::translate("talverin-cli", "more than one FILE given");
             options.file = arg;
         }
     }
     if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
+        return QCoreApplication::translate("talverin-cli", "expected a FILE.trd");
     return {};
 }
 
@@ -128,7 +131,7 @@ QByteArray jsonReport(const Concordance& c, const Histogram& h) {
 
 QByteArray plainReport(const Concordance& c, const Histogram& h) {
     QByteArray out;
-    out += "Root\n";
+    out += QCoreApplication::translate("ConcordanceModel", "Root").toUtf8() + '\n';
     const ConcordanceTree& tree = c.tree();
     for (int letter = 0; letter < ConcordanceTree::kLetterCount; ++letter) {
         out += "  " + ConcordanceTree::letterTexts()[size_t(letter)].toUtf8() + '\n';
@@ -139,11 +142,17 @@ QByteArray plainReport(const Concordance& c, const Histogram& h) {
     }
     out += '\n';
     if (h.insufficient()) {
-        out += "Insufficient data: Not enough words in Write-Pads\n";
+        // The concordance window's message, its title first.
+        out += QCoreApplication::translate("frmConc", "Insufficient data").toUtf8() + ": " +
+               QCoreApplication::translate("frmConc", "Not enough words in Write-Pads").toUtf8() +
+               '\n';
         return out;
     }
     for (const StatisticBox& box : statisticsTable(c, h))
-        out += box.caption.trimmed().toUtf8() + ' ' + box.value.toUtf8() + '\n';
+        out += QCoreApplication::translate("Statistics", qUtf8Printable(box.caption))
+                   .trimmed()
+                   .toUtf8() +
+               ' ' + box.value.toUtf8() + '\n';
     return out;
 }
 
@@ -157,7 +166,7 @@ bool writeOut(const QByteArray& bytes) {
 
 int runConcordance(const QStringList& args) {
     if (args.contains(QStringLiteral("--help"))) {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stdout);
         return 0;
     }
     Options options;
@@ -185,7 +194,9 @@ int runConcordance(const QStringList& args) {
     const QByteArray report =
         options.json ? jsonReport(concordance, histogram) : plainReport(concordance, histogram);
     if (!writeOut(report)) {
-        std::fputs("talverin-cli concordance: cannot write to standard output\n", stderr);
+        std::fprintf(stderr, "talverin-cli concordance: %s\n",
+                     qPrintable(QCoreApplication::translate("talverin-cli",
+                                                            "cannot write to standard output")));
         return 1;
     }
     return 0;

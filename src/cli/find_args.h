@@ -26,7 +26,7 @@ struct FindCommandSyntax {
     bool takesFrom;
     bool takesPrevious;
     bool needsOutput;
-    const char* usage; // the --help text
+    const char* usage; // the --help text, in English (translated in context talverin-cli)
 };
 
 // The parsed arguments, or nothing with a one-line reason in *error. The texts must

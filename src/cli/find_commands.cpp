@@ -7,6 +7,7 @@
 #include "editor/key_text_box.h"
 #include "find/find_session.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -19,11 +20,13 @@ const FindCommandSyntax findSyntax{
     true,
     true,
     false,
-    "Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]\n"
-    "Runs one Find Next (or Find Previous) for the key text TEXT from position POS\n"
-    "(1-based, default 1) and prints \"Text Found at Line: n\" or \"Text Not Found\".\n"
-    "Lines are the editor's display lines at N columns (default 55). Exit status 1\n"
-    "when the text is not found.\n"};
+    QT_TRANSLATE_NOOP(
+        "talverin-cli",
+        "Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]\n"
+        "Runs one Find Next (or Find Previous) for the key text TEXT from position POS\n"
+        "(1-based, default 1) and prints \"Text Found at Line: n\" or \"Text Not Found\".\n"
+        "Lines are the editor's display lines at N columns (default 55). Exit status 1\n"
+        "when the text is not found.\n")};
 
 const FindCommandSyntax countSyntax{
     "count",
@@ -31,10 +34,12 @@ const FindCommandSyntax countSyntax{
     true,
     false,
     false,
-    "Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]\n"
-    "Counts the key text TEXT above POS (every start up to POS, overlapping ones\n"
-    "too), below POS and in the whole document, as the find window's Up, Down and\n"
-    "All counts do, and prints Up-count=U, Down-count=D and All-count=A.\n"};
+    QT_TRANSLATE_NOOP(
+        "talverin-cli",
+        "Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]\n"
+        "Counts the key text TEXT above POS (every start up to POS, overlapping ones\n"
+        "too), below POS and in the whole document, as the find window's Up, Down and\n"
+        "All counts do, and prints Up-count=U, Down-count=D and All-count=A.\n")};
 
 const FindCommandSyntax replaceSyntax{
     "replace",
@@ -42,11 +47,13 @@ const FindCommandSyntax replaceSyntax{
     false,
     false,
     true,
-    "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
-    "Replaces every FIND by WITH (key texts; WITH may be empty) as the find window's\n"
-    "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
-    "OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes\n"
-    "to standard output and the report to standard error).\n"};
+    QT_TRANSLATE_NOOP(
+        "talverin-cli",
+        "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
+        "Replaces every FIND by WITH (key texts; WITH may be empty) as the find window's\n"
+        "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
+        "OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes\n"
+        "to standard output and the report to standard error).\n")};
 
 void writeLine(const QString& text, std::FILE* stream = stdout) {
     std::fputs(qPrintable(text + u'\n'), stream);
@@ -68,7 +75,7 @@ int fail(const FindCommandSyntax& syntax, const QString& what, const QString& me
 std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& args, FindArgs& out,
                            KeyTextBox& box) {
     if (args.contains(u"--help") || args.contains(u"-h")) {
-        std::fputs(syntax.usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", syntax.usage)), stdout);
         return 0;
     }
     QString error;

@@ -4,6 +4,7 @@
 #include "translate/input_statistics.h"
 #include "translate/translation_run.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,8 @@ struct TranslateOptions {
     qint64 limit = -1;
 };
 
-const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
+const char usage[] = QT_TRANSLATE_NOOP(
+    "talverin-cli", R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
        [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
   turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
   --mode      how rows are broken (default word-and-line)
@@ -27,7 +29,7 @@ const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|l
   --columns   characters in a pad row, at least 2 (default 55)
   --limit     characters of the file used (default the whole file)
   -o          the key-text file to write (default standard output)
-)";
+)");
 
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
@@ -66,28 +68,32 @@ QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& 
     if (name == u"--mode") {
         const std::optional<BreakMode> mode = modeFromOption(value);
         if (!mode)
-            return QStringLiteral("--mode is packed, word, line or word-and-line");
+            return QCoreApplication::translate("talverin-cli",
+                                               "--mode is packed, word, line or word-and-line");
         options.settings.breakMode = *mode;
     } else if (name == u"--spacing") {
         if (value != u"single" && value != u"double")
-            return QStringLiteral("--spacing is single or double");
+            return QCoreApplication::translate("talverin-cli", "--spacing is single or double");
         options.settings.lineSpacing =
             value == u"double" ? LineSpacing::Double : LineSpacing::Single;
     } else if (name == u"--columns") {
         const int columns = value.toInt(&ok);
         if (!ok || columns < 2)
-            return QStringLiteral("--columns needs a whole number of at least 2");
+            return QCoreApplication::translate("talverin-cli",
+                                               "--columns needs a whole number of at least 2");
         options.settings.lastColumn = columns - 1;
     } else if (name == u"--limit") {
         options.limit = value.toLongLong(&ok);
         if (!ok || options.limit < 0)
-            return QStringLiteral("--limit needs a whole number of characters");
+            return QCoreApplication::translate("talverin-cli",
+                                               "--limit needs a whole number of characters");
     } else if (name == u"-o") {
         if (raw.isEmpty())
-            return QStringLiteral("-o needs a file name (or - for standard output)");
+            return QCoreApplication::translate("talverin-cli",
+                                               "-o needs a file name (or - for standard output)");
         options.output = raw == "-" ? QByteArray() : raw;
     } else {
-        return QStringLiteral("unknown option '%1'").arg(name);
+        return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(name);
     }
     return {};
 }
@@ -100,9 +106,9 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
         const QByteArray& arg = args[i];
         if (!arg.startsWith('-') || arg == "-") {
             if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
+                return QCoreApplication::translate("talverin-cli", "more than one FILE given");
             if (arg.isEmpty())
-                return QStringLiteral("an empty FILE name");
+                return QCoreApplication::translate("talverin-cli", "an empty FILE name");
             options.file = arg;
             continue;
         }
@@ -113,20 +119,22 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
             name = arg.left(equals);
         // An unknown option is told as such, not as one missing its value.
         if (!isOption(name))
-            return QStringLiteral("unknown option '%1'").arg(QString::fromLocal8Bit(name));
+            return QCoreApplication::translate("talverin-cli", "unknown option '%1'")
+                .arg(QString::fromLocal8Bit(name));
         if (equals > 0) {
             value = arg.mid(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(arg));
+            return QCoreApplication::translate("talverin-cli", "%1 needs a value")
+                .arg(QString::fromLocal8Bit(arg));
         }
         if (const QString problem = setOption(QString::fromLocal8Bit(name), value, options);
             !problem.isEmpty())
             return problem;
     }
     if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE to translate");
+        return QCoreApplication::translate("talverin-cli", "expected a FILE to translate");
     return {};
 }
 
@@ -172,7 +180,7 @@ QString translateFile(const TranslateOptions& options, QByteArray& keyText,
 
 int runTranslate(const QByteArrayList& args) {
     if (args.contains("--help") || args.contains("-h")) {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stdout);
         return 0;
     }
     TranslateOptions options;
@@ -186,12 +194,13 @@ int runTranslate(const QByteArrayList& args) {
         if (const QString problem = translateFile(options, keyText, report); !problem.isEmpty())
             return fileError(options.file, problem);
     } catch (const std::bad_alloc&) {
-        return fileError(options.file, QStringLiteral("not enough memory for the key text"));
+        return fileError(options.file, QCoreApplication::translate(
+                                           "talverin-cli", "not enough memory for the key text"));
     }
     if (const QString unread = unreadableBytesText(report.unreadableBytes); !unread.isEmpty())
-        std::fprintf(stderr, "talverin-cli translate: %s: %s (read as %s)\n",
-                     options.file.constData(), qPrintable(unread),
-                     qPrintable(inputEncodingName(report.encoding)));
+        std::fprintf(stderr, "talverin-cli translate: %s: %s\n", options.file.constData(),
+                     qPrintable(QCoreApplication::translate("talverin-cli", "%1 (read as %2)")
+                                    .arg(unread, inputEncodingName(report.encoding))));
     QString error;
     if (!writeOutput(options.output, keyText, error))
         return fileError(options.output.isEmpty() ? QByteArray("-") : options.output, error);

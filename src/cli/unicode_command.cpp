@@ -7,6 +7,7 @@
 #include "editor/document_file.h"
 #include "editor/old_hungarian.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -30,7 +31,8 @@ int failure(const char* command, const QString& message) {
 }
 
 QString emptyOutputText() {
-    return QStringLiteral("-o needs a file name (or - for standard output)");
+    return QCoreApplication::translate("talverin-cli",
+                                       "-o needs a file name (or - for standard output)");
 }
 
 // Standard output when `path` is empty (no -o) or "-", else the one save routine.
@@ -39,7 +41,7 @@ QString writeOutput(const QString& path, const QByteArray& bytes) {
         return saveFile(path, bytes);
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        return QStringLiteral("cannot write to standard output");
+        return QCoreApplication::translate("talverin-cli", "cannot write to standard output");
     return {};
 }
 
@@ -68,12 +70,14 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
     }
     QFile file;
     if (!S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = S_ISREG(st.st_mode) ? file.errorString() : QStringLiteral("not a regular file");
+        error = S_ISREG(st.st_mode)
+                    ? file.errorString()
+                    : QCoreApplication::translate("talverin-cli", "not a regular file");
         ::close(fd);
         return std::nullopt;
     }
     if (file.size() > document_file::kMaxDocumentBytes) {
-        error = QStringLiteral("the file is larger than %1 MB")
+        error = QCoreApplication::translate("talverin-cli", "the file is larger than %1 MB")
                     .arg(document_file::kMaxDocumentBytes >> 20);
         return std::nullopt;
     }
@@ -84,13 +88,13 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
     }
     // Cut short or grown by another program meanwhile, it would be a mixture.
     if (bytes.size() != st.st_size) {
-        error = QStringLiteral("the file changed while it was read");
+        error = QCoreApplication::translate("talverin-cli", "the file changed while it was read");
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError()) {
-        error = QStringLiteral("the file is not UTF-8 text");
+        error = QCoreApplication::translate("talverin-cli", "the file is not UTF-8 text");
         return std::nullopt;
     }
     return text;
@@ -106,17 +110,21 @@ int runUnicode(const QStringList& given) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"--help") {
-            std::fputs("Usage: talverin-cli unicode FILE.trd [--capitals] "
-                       "[--marks none|rlm|embed] [-o OUT.txt]\n"
-                       "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n",
-                       stdout);
+            std::fputs(
+                qPrintable(QCoreApplication::translate(
+                    "talverin-cli",
+                    "Usage: talverin-cli unicode FILE.trd [--capitals] "
+                    "[--marks none|rlm|embed] [-o OUT.txt]\n"
+                    "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n")),
+                stdout);
             return 0;
         }
         if (arg == u"--capitals") {
             options.capitals = true;
         } else if (arg == u"--marks" || arg == u"-o") {
             if (i + 1 >= args.size())
-                return usageError(name, QStringLiteral("%1 needs a value").arg(arg));
+                return usageError(
+                    name, QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(arg));
             const QString value = args[++i];
             if (arg == u"-o") {
                 if (value.isEmpty())
@@ -125,18 +133,21 @@ int runUnicode(const QStringList& given) {
             } else if (const auto marks = marksFromOption(value)) {
                 options.marks = *marks;
             } else {
-                return usageError(name, QStringLiteral("--marks is none, rlm or embed"));
+                return usageError(name, QCoreApplication::translate(
+                                            "talverin-cli", "--marks is none, rlm or embed"));
             }
         } else if (arg.startsWith(u'-') && arg != u"-") {
-            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg));
         } else if (!file.isEmpty()) {
-            return usageError(name, QStringLiteral("more than one FILE given"));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "more than one FILE given"));
         } else {
             file = arg;
         }
     }
     if (file.isEmpty())
-        return usageError(name, QStringLiteral("expected a FILE.trd"));
+        return usageError(name, QCoreApplication::translate("talverin-cli", "expected a FILE.trd"));
 
     document_file::ReadOptions read;
     read.foldWidth = std::numeric_limits<qsizetype>::max();
@@ -156,10 +167,12 @@ int runFromUnicode(const QStringList& args) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"--help") {
-            std::fputs("Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
-                       "Turn UTF-8 text in Unicode Old Hungarian letters into key text.\n"
-                       "A character without a key-text letter stops the work (exit status 1);\n"
-                       "with --lenient it is skipped and counted.\n",
+            std::fputs(qPrintable(QCoreApplication::translate(
+                           "talverin-cli",
+                           "Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
+                           "Turn UTF-8 text in Unicode Old Hungarian letters into key text.\n"
+                           "A character without a key-text letter stops the work (exit status 1);\n"
+                           "with --lenient it is skipped and counted.\n")),
                        stdout);
             return 0;
         }
@@ -167,20 +180,23 @@ int runFromUnicode(const QStringList& args) {
             lenient = true;
         } else if (arg == u"-o") {
             if (i + 1 >= args.size())
-                return usageError(name, QStringLiteral("-o needs a value"));
+                return usageError(name,
+                                  QCoreApplication::translate("talverin-cli", "-o needs a value"));
             output = args[++i];
             if (output.isEmpty())
                 return usageError(name, emptyOutputText());
         } else if (arg.startsWith(u'-')) {
-            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg));
         } else if (!file.isEmpty()) {
-            return usageError(name, QStringLiteral("more than one FILE given"));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "more than one FILE given"));
         } else {
             file = arg;
         }
     }
     if (file.isEmpty())
-        return usageError(name, QStringLiteral("expected a FILE.txt"));
+        return usageError(name, QCoreApplication::translate("talverin-cli", "expected a FILE.txt"));
 
     QString error;
     const std::optional<QString> text = readUtf8File(file, error);
@@ -190,17 +206,20 @@ int runFromUnicode(const QStringList& args) {
     if (!reading.unconverted.isEmpty()) {
         const Unconvertible& first = reading.unconverted.first();
         if (!lenient)
-            return failure(name, QStringLiteral("%1:%2: %3 has no key-text character "
-                                                "(--lenient skips such characters)")
+            return failure(name, QCoreApplication::translate("talverin-cli",
+                                                             "%1:%2: %3 has no key-text character "
+                                                             "(--lenient skips such characters)")
                                      .arg(file)
                                      .arg(first.line)
                                      .arg(describeCodePoint(first.codePoint)));
-        std::fprintf(stderr,
-                     "talverin-cli %s: skipped %lld characters without a key-text character, "
-                     "the first on line %lld: %s\n",
-                     name, static_cast<long long>(reading.unconverted.size()),
-                     static_cast<long long>(first.line),
-                     qPrintable(describeCodePoint(first.codePoint)));
+        std::fprintf(
+            stderr, "talverin-cli %s: %s\n", name,
+            qPrintable(QCoreApplication::translate(
+                           "talverin-cli", "skipped %1 characters without a key-text character, "
+                                           "the first on line %2: %3")
+                           .arg(reading.unconverted.size())
+                           .arg(first.line)
+                           .arg(describeCodePoint(first.codePoint))));
     }
     if (const QString written = writeOutput(output, reading.keyText); !written.isEmpty())
         return failure(name, (output.isEmpty() ? QStringLiteral("-") : output) + ": " + written);

@@ -20,10 +20,8 @@ class QLockFile;
 class RecoveryCopy {
 public:
     // The question at start when an earlier run left a copy.
-    static inline const QString kPrompt =
-        QStringLiteral("Text that was not saved was found from the last session.\r\n"
-                       "Do you want it back on the Write-Pads?");
-    static inline const QString kTitle = QStringLiteral("Unsaved Text Found");
+    static QString prompt();
+    static QString title();
 
     // The quiet time after the last change before the copy is written.
     static constexpr qint64 kQuietMs = 3000;

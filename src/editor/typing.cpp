@@ -5,6 +5,7 @@
 #include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -324,9 +325,11 @@ KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
     line = text1_.lineFromChar(start);
     s.CaretColumn = int(start - text1_.lineIndex(line));
     s.LineCount = text1_.lineCount();
-    out.modePanel = typeOver_ ? QStringLiteral("Type-Over") : QStringLiteral("Insert");
-    out.linePanel = QStringLiteral("Line: %1/%2").arg(line + 1).arg(s.LineCount);
-    out.columnPanel = QStringLiteral("Column: %1").arg(s.CaretColumn + 1);
+    out.modePanel = typeOver_ ? QCoreApplication::translate("StatusBar", "Type-Over")
+                              : QCoreApplication::translate("StatusBar", "Insert");
+    out.linePanel =
+        QCoreApplication::translate("StatusBar", "Line: %1/%2").arg(line + 1).arg(s.LineCount);
+    out.columnPanel = QCoreApplication::translate("StatusBar", "Column: %1").arg(s.CaretColumn + 1);
 
     s.FirstVisibleLine = text1_.firstVisibleLine();
     out.scrollMaximum = s.LineCount;

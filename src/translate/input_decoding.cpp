@@ -2,6 +2,8 @@
 
 #include "translate/windows1250.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
@@ -232,6 +234,9 @@ DecodedInput decodeInput(QByteArrayView bytes, bool whole) {
 QString unreadableBytesText(qint64 bytes) {
     if (bytes <= 0)
         return {};
-    return bytes == 1 ? QStringLiteral("1 byte could not be read and was replaced")
-                      : QStringLiteral("%1 bytes could not be read and were replaced").arg(bytes);
+    return bytes == 1 ? QCoreApplication::translate("InputDecoding",
+                                                    "1 byte could not be read and was replaced")
+                      : QCoreApplication::translate("InputDecoding",
+                                                    "%1 bytes could not be read and were replaced")
+                            .arg(bytes);
 }

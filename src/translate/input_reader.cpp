@@ -1,5 +1,6 @@
 #include "translate/input_reader.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,9 +26,9 @@ public:
         if (::fstat(fd_, &st) != 0) {
             error_ = systemError(errno);
         } else if (S_ISDIR(st.st_mode)) {
-            error_ = QStringLiteral("Is a folder, not a file");
+            error_ = QCoreApplication::translate("InputReader", "Is a folder, not a file");
         } else if (!S_ISREG(st.st_mode)) {
-            error_ = QStringLiteral("Not a regular file");
+            error_ = QCoreApplication::translate("InputReader", "Not a regular file");
         } else {
             size_ = st.st_size;
             // Reads of a regular file do not wait; blocking is set again all the same.
@@ -149,7 +150,7 @@ private:
 } // namespace
 
 QString changedWhileReadText() {
-    return QStringLiteral("the file changed while it was read");
+    return QCoreApplication::translate("InputReader", "the file changed while it was read");
 }
 
 QString readInputLines(const QByteArray& path,

@@ -3,6 +3,7 @@
 #include "translate/input_reader.h"
 #include "translate/windows1250.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
@@ -179,6 +180,6 @@ std::optional<InputText> readInputFile(const QString& path, QString* error, qint
             return fail(problem);
         return InputText(decodeInput(bytes, whole));
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("Not enough memory to read the file"));
+        return fail(QCoreApplication::translate("InputText", "Not enough memory to read the file"));
     }
 }

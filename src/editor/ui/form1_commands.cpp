@@ -15,7 +15,7 @@
 void Form1::createActions() {
     for (const Menu& menu : menuTable()) {
         for (const MenuItem& item : menu.items) {
-            auto* action = new QAction(item.caption, this);
+            auto* action = new QAction(tr(qUtf8Printable(item.caption)), this);
             if (!item.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
             const Command command = item.command;
@@ -25,9 +25,10 @@ void Form1::createActions() {
     }
     justifyGroup_ = new QActionGroup(this);
     for (const ToolButton& button : toolButtonTable()) {
-        auto* action = new QAction(toolbarIcon(button.key), button.tooltip, this);
+        const QString tooltip = tr(qUtf8Printable(button.tooltip));
+        auto* action = new QAction(toolbarIcon(button.key), tooltip, this);
         action->setObjectName(button.key);
-        action->setToolTip(button.tooltip);
+        action->setToolTip(tooltip);
         const Command command = button.command;
         if (button.checkable) {
             action->setCheckable(true);
@@ -43,13 +44,13 @@ void Form1::createMenus() {
     for (const Menu& menu : menuTable()) {
         if (menu.items.isEmpty()) {
             // A top menu that is a command of its own.
-            QAction* action = menuBar()->addAction(menu.caption);
+            QAction* action = menuBar()->addAction(tr(qUtf8Printable(menu.caption)));
             const Command command = menu.command;
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
             menuActions_.insert(menu.command, action);
             continue;
         }
-        QMenu* drop = menuBar()->addMenu(menu.caption);
+        QMenu* drop = menuBar()->addMenu(tr(qUtf8Printable(menu.caption)));
         menuActions_.insert(menu.command, drop->menuAction());
         for (const MenuItem& item : menu.items) {
             drop->addAction(menuActions_.value(item.command));

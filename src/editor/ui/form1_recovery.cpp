@@ -22,8 +22,8 @@ bool Form1::keepRecoveryCopy() {
     recovery_ = std::make_unique<RecoveryCopy>(RecoveryCopy::defaultFolder());
     recoveryClock_.start();
     if (!recovery_->claim()) {
-        setPanelText(1, QStringLiteral("No recovery copy is kept: another editor keeps one, "
-                                       "or %1 cannot be made")
+        setPanelText(1, tr("No recovery copy is kept: another editor keeps one, "
+                           "or %1 cannot be made")
                             .arg(RecoveryCopy::defaultFolder()));
         return false;
     }
@@ -35,7 +35,7 @@ bool Form1::keepRecoveryCopy() {
 }
 
 bool Form1::bringBackRecoveryCopy() {
-    if (showMessage(this, RecoveryCopy::kPrompt, RecoveryCopy::kTitle,
+    if (showMessage(this, RecoveryCopy::prompt(), RecoveryCopy::title(),
                     QMessageBox::Yes | QMessageBox::No,
                     QMessageBox::Question) != QMessageBox::Yes) {
         recovery_->discard(Text1->revision());
@@ -67,7 +67,7 @@ void Form1::writeRecoveryCopyWhenDue() {
         return;
     const QString error = recovery_->write(Text1->text(), recoveryClock_.elapsed());
     if (!error.isEmpty() && error != recoveryError_)
-        setPanelText(1, QStringLiteral("Recovery copy not written: %1").arg(error));
+        setPanelText(1, tr("Recovery copy not written: %1").arg(error));
     recoveryError_ = error;
 }
 
