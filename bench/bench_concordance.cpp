@@ -5,7 +5,7 @@
 // the concordance chooses and in one part, on one thread.
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "translate/input_text.h"
 #include "translate/translation_run.h"
 

@@ -2,7 +2,7 @@
 // of Concordance to the tree on screen, and the opening of the letter holding the
 // most words. The window must not stand still for more than a second.
 #include "concordance/ui/frm_conc.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "support/text_only_editor.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Opening a 10 MB document: reading the file into memory alone, against reading it
 // as a document (lines, folding) and appending it to the key-text box.
-#include "editor/document_file.h"
-#include "editor/key_text_box.h"
+#include "document/document_file.h"
+#include "document/key_text_box.h"
 #include "hungarian_sample.h"
 
 #include <QFile>

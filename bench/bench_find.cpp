@@ -3,7 +3,7 @@
 // by a longer one, each on the key-text box as the window runs it. Replace All on
 // the bare text at 1 MB and 10 MB shows it linear, and sed's replacement of the
 // same word in the same text is timed beside it (skipped without sed).
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "find/find_session.h"
 #include "find/key_text_search.h"
 

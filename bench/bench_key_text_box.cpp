@@ -3,7 +3,7 @@
 // random index, Page Down, and setting the whole text. Each operation is timed one
 // by one; the "median_us" counter is the median of those single timings, and the
 // closing summary sets the two sizes side by side.
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "hungarian_sample.h"
 
 #include <QFile>

@@ -9,8 +9,8 @@
 // the screen.
 
 #include "app/app_state.h"
+#include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
-#include "editor/key_text_box.h"
 #include "editor/typing.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"

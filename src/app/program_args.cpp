@@ -1,5 +1,7 @@
 #include "app/program_args.h"
 
+#include "app/native_name.h"
+
 #include <QCoreApplication>
 
 ProgramArgs parseProgramArgs(const QStringList& args) {
@@ -32,6 +34,13 @@ ProgramArgs parseProgramArgs(const QStringList& args) {
         }
     }
     return result;
+}
+
+QStringList programArguments(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << argumentText(QByteArray(argv[i]));
+    return args;
 }
 
 QString programUsage() {

@@ -19,5 +19,10 @@ struct ProgramArgs {
 
 ProgramArgs parseProgramArgs(const QStringList& args);
 
+// The arguments after the program's name as text, each byte that is not valid
+// UTF-8 kept so that a file name turns back into its very bytes (native_name.h).
+// Pass argc and argv as the application object left them.
+QStringList programArguments(int argc, const char* const* argv);
+
 // The text --help prints.
 QString programUsage();

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,15 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     // 0, or the error of closing.
@@ -153,20 +163,23 @@ QString writeInPlace(const QByteArray& target, QByteArrayView bytes, off_t oldSi
     return {};
 }
 
-// Writes the bytes into a new file beside the target and renames it over the target.
-QString writeAndReplace(Descriptor& fd, const QByteArray& name, const QByteArray& target,
-                        QByteArrayView bytes, const struct stat* old) {
-    // A replaced file keeps its permissions and, where allowed, its owner.
-    if (old) {
-        ::fchmod(fd.get(), old->st_mode & 07777);
-        if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
-            // Not allowed for another user's file; the new one is then ours.
-        }
+// Gives a new save file the old file's permissions and, where allowed, its owner.
+void keepPermissions(const Descriptor& fd, const struct stat* old) {
+    if (!old)
+        return;
+    ::fchmod(fd.get(), old->st_mode & 07777);
+    if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+        // Not allowed for another user's file; the new one is then ours.
     }
-    int error = writeAll(fd.get(), bytes);
+}
+
+// Syncs and closes the save file written so far and renames it over the target;
+// on failure (error already set, or any of these steps failing) removes it.
+QString finishAndReplace(Descriptor& fd, const QByteArray& name, const QByteArray& target,
+                         int error) {
     if (!error)
         error = syncFile(fd.get());
-    const int closeError = fd.close();
+    const int closeError = fd.valid() ? fd.close() : 0;
     if (!error)
         error = closeError;
     if (!error && ::rename(name.constData(), target.constData()) != 0)
@@ -186,6 +199,57 @@ QString writeAndReplace(Descriptor& fd, const QByteArray& name, const QByteArray
     return {};
 }
 
+// Where a save goes, once the target is checked: a new file beside it (fd valid),
+// or the target itself written in place (inPlace), or nowhere (error).
+struct SavePlan {
+    QByteArray target;
+    QByteArray name; // of the new file
+    Descriptor fd{-1};
+    struct stat old {};
+    bool exists = false;
+    bool inPlace = false;
+    QString error;
+};
+
+std::unique_ptr<SavePlan> planSave(const QByteArray& nativePath) {
+    auto plan = std::make_unique<SavePlan>();
+    if (nativePath.isEmpty()) {
+        plan->error = QCoreApplication::translate("SaveFile", "No file name given");
+        return plan;
+    }
+    const QString path = argumentText(nativePath);
+    if (isPlantedLink(nativePath)) {
+        plan->error = QCoreApplication::translate(
+                          "SaveFile", "%1 is a link another user made in a shared folder and is "
+                                      "not followed")
+                          .arg(QDir::toNativeSeparators(path));
+        return plan;
+    }
+    plan->target = resolvedTarget(nativePath);
+    plan->exists = ::stat(plan->target.constData(), &plan->old) == 0;
+    if (!plan->exists && errno != ENOENT) {
+        plan->error = systemError(errno);
+        return plan;
+    }
+    if (plan->exists && !S_ISREG(plan->old.st_mode)) {
+        plan->error = notRegularText(path, plan->old.st_mode);
+        return plan;
+    }
+    int error = 0;
+    plan->fd = createSaveFile(plan->target, plan->name, error);
+    if (plan->fd.valid()) {
+        keepPermissions(plan->fd, plan->exists ? &plan->old : nullptr);
+        return plan;
+    }
+    // A read-only folder: the file itself may still be writable.
+    if ((error == EACCES || error == EPERM) && plan->exists &&
+        ::faccessat(AT_FDCWD, plan->target.constData(), W_OK, AT_EACCESS) == 0)
+        plan->inPlace = true;
+    else
+        plan->error = systemError(error);
+    return plan;
+}
+
 } // namespace
 
 QString saveFile(const QString& path, QByteArrayView bytes) {
@@ -193,31 +257,59 @@ QString saveFile(const QString& path, QByteArrayView bytes) {
 }
 
 QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes) {
-    if (nativePath.isEmpty())
-        return QCoreApplication::translate("SaveFile", "No file name given");
-    const QString path = argumentText(nativePath);
-    if (isPlantedLink(nativePath))
-        return QCoreApplication::translate(
-                   "SaveFile", "%1 is a link another user made in a shared folder and is not "
-                               "followed")
-            .arg(QDir::toNativeSeparators(path));
-    const QByteArray target = resolvedTarget(nativePath);
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return systemError(errno);
-    if (exists && !S_ISREG(old.st_mode))
-        return notRegularText(path, old.st_mode);
+    const std::unique_ptr<SavePlan> plan = planSave(nativePath);
+    if (!plan->error.isEmpty())
+        return plan->error;
+    if (plan->inPlace)
+        return writeInPlace(plan->target, bytes, plan->old.st_size);
+    return finishAndReplace(plan->fd, plan->name, plan->target, writeAll(plan->fd.get(), bytes));
+}
 
-    QByteArray name;
-    int error = 0;
-    Descriptor fd = createSaveFile(target, name, error);
-    if (!fd.valid()) {
-        // A read-only folder: the file itself may still be writable.
-        if ((error == EACCES || error == EPERM) && exists &&
-            ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0)
-            return writeInPlace(target, bytes, old.st_size);
-        return systemError(error);
+struct SaveStream::State {
+    std::unique_ptr<SavePlan> plan;
+    QByteArray held; // the bytes of an in-place save, written at commit
+    bool finished = false;
+};
+
+SaveStream::SaveStream(const QByteArray& nativePath) : d_(std::make_unique<State>()) {
+    d_->plan = planSave(nativePath);
+}
+
+SaveStream::~SaveStream() {
+    SavePlan& plan = *d_->plan;
+    if (!d_->finished && plan.fd.valid()) {
+        plan.fd.close();
+        ::unlink(plan.name.constData());
     }
-    return writeAndReplace(fd, name, target, bytes, exists ? &old : nullptr);
+}
+
+QString SaveStream::error() const {
+    return d_->plan->error;
+}
+
+bool SaveStream::write(QByteArrayView bytes) {
+    SavePlan& plan = *d_->plan;
+    if (!plan.error.isEmpty() || d_->finished)
+        return false;
+    if (plan.inPlace) {
+        d_->held.append(bytes);
+        return true;
+    }
+    if (const int error = writeAll(plan.fd.get(), bytes)) {
+        plan.error = systemError(error);
+        return false;
+    }
+    return true;
+}
+
+QString SaveStream::commit() {
+    SavePlan& plan = *d_->plan;
+    if (!plan.error.isEmpty() || d_->finished)
+        return plan.error;
+    d_->finished = true;
+    if (plan.inPlace)
+        plan.error = writeInPlace(plan.target, d_->held, plan.old.st_size);
+    else
+        plan.error = finishAndReplace(plan.fd, plan.name, plan.target, 0);
+    return plan.error;
 }

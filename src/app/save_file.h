@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 
 // The one way the program writes a file. The bytes go to a new file beside the
 // target, which is synced and only then renamed over the old one, so a failed save
@@ -22,3 +24,31 @@ QString saveFile(const QString& path, QByteArrayView bytes);
 // The same for a path given as the system's bytes, which need not be valid in the
 // text encoding (an old 8-bit file name from the command line).
 QString saveFileAtNativePath(const QByteArray& nativePath, QByteArrayView bytes);
+
+// The same save for bytes that are made while they are written (a translation of
+// a file of any size): the bytes go to the new file beside the target as they
+// come, and commit() syncs it and renames it over the target. A stream that fails,
+// or ends without commit, removes its new file and leaves the target as it was.
+// Where no new file can be made beside the target (a read-only folder), the bytes
+// are kept until commit and then written in place as saveFile does.
+class SaveStream {
+public:
+    explicit SaveStream(const QByteArray& nativePath);
+    ~SaveStream();
+    SaveStream(const SaveStream&) = delete;
+    SaveStream& operator=(const SaveStream&) = delete;
+
+    // The reason the stream cannot go on (it could not be made, or a write failed),
+    // or an empty string.
+    QString error() const;
+    // Adds bytes; false once the stream has failed (see error()).
+    bool write(QByteArrayView bytes);
+    // Puts everything written under the target's name; the system's reason when it
+    // could not, or an empty string.
+    QString commit();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> d_;
+};

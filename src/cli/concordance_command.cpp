@@ -3,8 +3,8 @@
 #include "cli/option_values.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
-#include "editor/document_file.h"
-#include "editor/key_text_box.h"
+#include "document/document_file.h"
+#include "document/key_text_box.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "cli/find_args.h"
 
 #include "cli/option_values.h"
-#include "editor/document_file.h"
-#include "editor/glyph_code.h"
-#include "editor/key_text_box.h"
+#include "document/document_file.h"
+#include "document/glyph_code.h"
+#include "document/key_text_box.h"
 
 #include <QCoreApplication>
 

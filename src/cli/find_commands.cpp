@@ -4,7 +4,7 @@
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "cli/find_args.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "find/find_session.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
 #include "cli/option_values.h"
-#include "editor/document_file.h"
+#include "document/document_file.h"
 #include "render/pad_layout.h"
 #include "render/pad_picture.h"
 

@@ -1,5 +1,5 @@
 #include "cli/commands.h"
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 #include "translate/spelling.h"
 
 #include <QCoreApplication>

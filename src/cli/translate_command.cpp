@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -138,29 +139,63 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
     return {};
 }
 
-bool writeOutput(const QByteArray& path, const QByteArray& keyText, QString& error) {
-    if (path.isEmpty()) {
-        if (std::fwrite(keyText.constData(), 1, size_t(keyText.size()), stdout) !=
-                size_t(keyText.size()) ||
-            std::fflush(stdout) != 0) {
-            error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        return true;
-    }
-    error = saveFileAtNativePath(path, keyText);
-    return error.isEmpty();
-}
+// Where the key text goes as it is made: standard output, or OUT through the save
+// routine (its new file renamed over OUT only once all of it is written, so a
+// failed run leaves an old OUT as it was).
+class KeyTextSink {
+public:
+    explicit KeyTextSink(const QByteArray& path) : path_(path) {}
 
-// Reads the file through a fixed buffer, translating as it goes, so that only the
-// key text grows with the input. The line that takes the text past the limit is
-// the last one taken, as in the window.
-QString translateFile(const TranslateOptions& options, QByteArray& keyText,
-                      InputReadReport& report) {
+    // False once the output failed (see error()).
+    bool write(QByteArrayView bytes) {
+        if (!error_.isEmpty())
+            return false;
+        if (path_.isEmpty()) {
+            if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+                error_ = QString::fromLocal8Bit(std::strerror(errno));
+            return error_.isEmpty();
+        }
+        // Made at the first bytes, so that a file that cannot be read is told first.
+        if (!file_)
+            file_.emplace(path_);
+        if (!file_->write(bytes))
+            error_ = file_->error();
+        return error_.isEmpty();
+    }
+
+    // Everything written is in place; the reason when it is not.
+    QString finish() {
+        if (!write({}))
+            return error_;
+        if (path_.isEmpty()) {
+            if (std::fflush(stdout) != 0)
+                error_ = QString::fromLocal8Bit(std::strerror(errno));
+        } else {
+            error_ = file_->commit();
+        }
+        return error_;
+    }
+
+    const QString& error() const { return error_; }
+    QByteArray name() const { return path_.isEmpty() ? QByteArray("-") : path_; }
+
+private:
+    QByteArray path_;
+    std::optional<SaveStream> file_;
+    QString error_;
+};
+
+// Key text is handed to the sink in pieces of about this size.
+constexpr qsizetype kOutputPieceBytes = 256 * 1024;
+
+// Reads the file through a fixed buffer, translating as it goes and writing the
+// rows out as they are made, so that memory stays the same whatever the size of
+// the file. The line that takes the text past the limit is the last one taken, as
+// in the window. Returns the reading's failure, or an empty string (the sink
+// tells its own).
+QString translateFile(const TranslateOptions& options, KeyTextSink& sink, InputReadReport& report) {
     TranslationStream stream(options.settings);
-    if (struct stat st{}; ::stat(options.file.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        stream.reserve(options.limit < 0 ? st.st_size
-                                         : std::min<qint64>(st.st_size, options.limit));
+    QByteArray rows;
     qint64 shown = 0; // characters as the window would show them, CR LF counting two
     const auto take = [&](QStringView piece, bool lineEnds) {
         stream.add(piece, lineEnds);
@@ -168,11 +203,19 @@ QString translateFile(const TranslateOptions& options, QByteArray& keyText,
         if (!lineEnds)
             return true;
         shown += 2;
+        rows += stream.takeRows();
+        if (rows.size() >= kOutputPieceBytes) {
+            if (!sink.write(rows))
+                return false;
+            rows.clear();
+        }
         return options.limit < 0 || shown <= options.limit;
     };
     const QString problem = readInputLines(options.file, take, report);
-    if (problem.isEmpty())
-        keyText = stream.finish();
+    if (problem.isEmpty() && sink.error().isEmpty()) {
+        rows += stream.finish();
+        sink.write(rows);
+    }
     return problem;
 }
 
@@ -188,10 +231,10 @@ int runTranslate(const QByteArrayList& args) {
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())
         return usageError(problem);
 
-    QByteArray keyText;
+    KeyTextSink sink(options.output);
     InputReadReport report;
     try {
-        if (const QString problem = translateFile(options, keyText, report); !problem.isEmpty())
+        if (const QString problem = translateFile(options, sink, report); !problem.isEmpty())
             return fileError(options.file, problem);
     } catch (const std::bad_alloc&) {
         return fileError(options.file, QCoreApplication::translate(
@@ -201,8 +244,7 @@ int runTranslate(const QByteArrayList& args) {
         std::fprintf(stderr, "talverin-cli translate: %s: %s\n", options.file.constData(),
                      qPrintable(QCoreApplication::translate("talverin-cli", "%1 (read as %2)")
                                     .arg(unread, inputEncodingName(report.encoding))));
-    QString error;
-    if (!writeOutput(options.output, keyText, error))
-        return fileError(options.output.isEmpty() ? QByteArray("-") : options.output, error);
+    if (const QString error = sink.finish(); !error.isEmpty())
+        return fileError(sink.name(), error);
     return 0;
 }

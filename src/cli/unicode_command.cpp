@@ -1,11 +1,14 @@
 // talverin-cli unicode / from-unicode: key text to Unicode's Old Hungarian
 // letters and back.
+#include "app/file_identity.h"
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
 #include "cli/option_values.h"
-#include "editor/document_file.h"
-#include "editor/old_hungarian.h"
+#include "document/document_file.h"
+#include "document/old_hungarian.h"
+#include "translate/input_decoding.h"
+#include "translate/input_reader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -55,9 +58,9 @@ std::optional<RtlMarks> marksFromOption(const QString& value) {
     return std::nullopt;
 }
 
-// A UTF-8 text file, whole; nothing and the reason when it cannot be read or is
-// not UTF-8.
-std::optional<QString> readUtf8File(const QString& path, QString& error) {
+// A Unicode text file, whole: UTF-8, or UTF-16 with its byte-order mark; nothing
+// and the reason when it cannot be read or is not such text.
+std::optional<QString> readUnicodeFile(const QString& path, QString& error) {
     // Opened by the name's own bytes, without waiting for a pipe, which is then
     // refused with a device: either might never end.
     const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -86,15 +89,24 @@ std::optional<QString> readUtf8File(const QString& path, QString& error) {
         error = file.errorString();
         return std::nullopt;
     }
-    // Cut short or grown by another program meanwhile, it would be a mixture.
-    if (bytes.size() != st.st_size) {
-        error = QCoreApplication::translate("talverin-cli", "the file changed while it was read");
+    // Cut short, grown or rewritten by another program meanwhile, it would be a
+    // mixture.
+    if (bytes.size() != st.st_size ||
+        !stillTheFileOpened(file.handle(), nativeName(path), FileIdentity::of(st))) {
+        error = changedWhileReadText();
         return std::nullopt;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // UTF-16 with its byte-order mark is read as translate reads it; the mark is
+    // not part of the text.
+    const std::optional<ByteOrderMark> mark = byteOrderMark(bytes);
+    const bool utf16 = mark && mark->encoding != InputEncoding::Utf8;
+    QStringDecoder decoder(!utf16                                     ? QStringDecoder::Utf8
+                           : mark->encoding == InputEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                      : QStringDecoder::Utf16BE);
     QString text = decoder(bytes);
     if (decoder.hasError()) {
-        error = QCoreApplication::translate("talverin-cli", "the file is not UTF-8 text");
+        error = utf16 ? QCoreApplication::translate("talverin-cli", "the file is not UTF-16 text")
+                      : QCoreApplication::translate("talverin-cli", "the file is not UTF-8 text");
         return std::nullopt;
     }
     return text;
@@ -170,7 +182,8 @@ int runFromUnicode(const QStringList& args) {
             std::fputs(qPrintable(QCoreApplication::translate(
                            "talverin-cli",
                            "Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
-                           "Turn UTF-8 text in Unicode Old Hungarian letters into key text.\n"
+                           "Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its\n"
+                           "byte-order mark) into key text.\n"
                            "A character without a key-text letter stops the work (exit status 1);\n"
                            "with --lenient it is skipped and counted.\n")),
                        stdout);
@@ -199,7 +212,7 @@ int runFromUnicode(const QStringList& args) {
         return usageError(name, QCoreApplication::translate("talverin-cli", "expected a FILE.txt"));
 
     QString error;
-    const std::optional<QString> text = readUtf8File(file, error);
+    const std::optional<QString> text = readUnicodeFile(file, error);
     if (!text)
         return failure(name, file + QStringLiteral(": ") + error);
     const KeyTextReading reading = unicodeToKeyText(*text);

@@ -1,7 +1,7 @@
 #include "concordance/concordance.h"
 
-#include "editor/glyph_code.h"
-#include "editor/key_text_box.h"
+#include "document/glyph_code.h"
+#include "document/key_text_box.h"
 
 #include <array>
 #include <exception>

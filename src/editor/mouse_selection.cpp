@@ -1,6 +1,6 @@
 #include "editor/mouse_selection.h"
 
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
 #include <QCoreApplication>
 #include <algorithm>

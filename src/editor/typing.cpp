@@ -1,7 +1,7 @@
 #include "editor/typing.h"
 
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 

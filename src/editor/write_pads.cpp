@@ -1,8 +1,8 @@
 #include "editor/write_pads.h"
 
 #include "app/app_state.h"
-#include "editor/glyph_code.h"
-#include "editor/key_text_box.h"
+#include "document/glyph_code.h"
+#include "document/key_text_box.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 #include "editor/glyph_sheets.h"
 #include "editor/layout_math.h"
 

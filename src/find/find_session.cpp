@@ -1,6 +1,6 @@
 #include "find/find_session.h"
 
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "find/find_texts.h"
 #include "find/key_text_search.h"
 

@@ -1,6 +1,6 @@
 #include "find/spelling_line.h"
 
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 
 #include <algorithm>
 

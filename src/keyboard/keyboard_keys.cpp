@@ -1,6 +1,6 @@
 #include "keyboard/keyboard_keys.h"
 
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 
 #include <QCoreApplication>
 

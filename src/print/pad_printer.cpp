@@ -1,7 +1,7 @@
 #include "print/pad_printer.h"
 
+#include "document/key_text_box.h"
 #include "editor/editor_interface.h"
-#include "editor/key_text_box.h"
 #include "print/print_plan.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "render/pad_layout.h"
 
-#include "editor/glyph_code.h"
-#include "editor/key_text_lines.h"
+#include "document/glyph_code.h"
+#include "document/key_text_lines.h"
 
 #include <algorithm>
 

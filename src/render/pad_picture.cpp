@@ -1,7 +1,7 @@
 #include "render/pad_picture.h"
 
 #include "app/save_file.h"
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/hungarian_sheets.h"
 #include "fonts/runic_path.h"

@@ -3,6 +3,7 @@
 #include "translate/windows1250.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 namespace {
 
@@ -64,12 +65,52 @@ std::optional<ByteOrderMark> byteOrderMark(QByteArrayView start) {
     return std::nullopt;
 }
 
-bool looksLikeUtf8(const Utf8Survey& survey) {
+bool looksLikeUtf8(const InputSurvey& survey) {
     // At most one ill-formed piece for every ten well-formed letters.
     return survey.invalid == 0 || survey.invalid * 10 <= survey.multibyte;
 }
 
+std::optional<InputEncoding> utf16FromZeros(const InputSurvey& survey) {
+    // A zero in at least a third of the byte pairs on one side, and at most one
+    // for every twenty of those on the other (a letter such as U+0100 in
+    // little-endian text, or a stray NUL).
+    const qint64 pairs = survey.bytes / 2;
+    const auto dominant = [pairs](qint64 many, qint64 few) {
+        return many > 0 && many * 3 >= pairs && few * 20 <= many;
+    };
+    if (dominant(survey.zerosAtOdd, survey.zerosAtEven))
+        return InputEncoding::Utf16LE;
+    if (dominant(survey.zerosAtEven, survey.zerosAtOdd))
+        return InputEncoding::Utf16BE;
+    return std::nullopt;
+}
+
+std::optional<InputEncoding> encodingFromSurvey(const InputSurvey& survey) {
+    if (survey.zerosAtEven + survey.zerosAtOdd > 0)
+        return utf16FromZeros(survey);
+    return looksLikeUtf8(survey) ? InputEncoding::Utf8 : InputEncoding::Windows1250;
+}
+
+QString binaryInputText() {
+    return QCoreApplication::translate("InputDecoding",
+                                       "the file holds binary data (NUL bytes), not text");
+}
+
+void InputDecoder::countZeros(QByteArrayView bytes) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* p = begin; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 0, size_t(end - p)));
+        if (!p)
+            break;
+        ((survey_.bytes + (p - begin)) % 2 == 0 ? survey_.zerosAtEven : survey_.zerosAtOdd)++;
+    }
+    survey_.bytes += bytes.size();
+}
+
 void InputDecoder::run(QByteArrayView bytes, QString& out, bool final) {
+    if (encoding_ == InputEncoding::Utf8)
+        countZeros(bytes);
     QByteArray joined;
     if (!pending_.isEmpty()) {
         joined = pending_ + bytes.toByteArray();
@@ -216,7 +257,13 @@ DecodedInput decodeInput(QByteArrayView bytes, bool whole) {
         survey.decode(bytes, result.text);
         if (whole)
             survey.finish(result.text);
-        result.encoding = encodingFromSurvey(survey.survey());
+        const std::optional<InputEncoding> encoding = encodingFromSurvey(survey.survey());
+        if (!encoding) {
+            result.text.clear();
+            result.binary = true;
+            return result;
+        }
+        result.encoding = *encoding;
         if (result.encoding == InputEncoding::Utf8) {
             result.unreadableBytes = survey.unreadableBytes();
             return result;

@@ -6,10 +6,12 @@
 #include <optional>
 
 // How input text files are decoded. A byte-order mark decides first (UTF-8, UTF-16
-// little or big endian); without one the text is UTF-8 unless its invalid
-// sequences are more than a small share of its non-ASCII ones, and Windows-1250
-// (the Central European code page older Hungarian files were written in)
-// otherwise. Bytes that cannot be read become U+FFFD and are counted.
+// little or big endian). Without one, a text with zero bytes is UTF-16 when they
+// stand in its pattern (Hungarian in UTF-16 has a zero in nearly every other byte)
+// and is not read at all otherwise; a text without zero bytes is UTF-8 unless its
+// invalid sequences are more than a small share of its non-ASCII ones, and
+// Windows-1250 (the Central European code page older Hungarian files were written
+// in) otherwise. Bytes that cannot be read become U+FFFD and are counted.
 
 enum class InputEncoding { Utf8, Utf16LE, Utf16BE, Windows1250 };
 
@@ -25,16 +27,25 @@ struct ByteOrderMark {
 std::optional<ByteOrderMark> byteOrderMark(QByteArrayView start);
 
 // What a UTF-8 reading found: well-formed sequences of two to four bytes, and
-// ill-formed pieces (each one replaced by one U+FFFD).
-struct Utf8Survey {
+// ill-formed pieces (each one replaced by one U+FFFD); and the zero bytes at even
+// and at odd offsets among all the bytes read.
+struct InputSurvey {
     qint64 multibyte = 0;
     qint64 invalid = 0;
+    qint64 zerosAtEven = 0;
+    qint64 zerosAtOdd = 0;
+    qint64 bytes = 0;
 };
 
 // True when text surveyed so is UTF-8 with a few faults rather than another code
 // page: in a Windows-1250 file nearly every accented letter is ill-formed UTF-8,
 // while in a UTF-8 file a stray byte is rare among many well-formed letters.
-bool looksLikeUtf8(const Utf8Survey& survey);
+bool looksLikeUtf8(const InputSurvey& survey);
+
+// The UTF-16 byte order the zero bytes show: in little-endian text of Latin
+// letters nearly every odd byte is zero and hardly an even one, in big-endian the
+// other way round. Nothing when the text has no zero bytes or no clear pattern.
+std::optional<InputEncoding> utf16FromZeros(const InputSurvey& survey);
 
 // Decodes a stream given in pieces; a sequence cut between two pieces is joined.
 class InputDecoder {
@@ -50,29 +61,33 @@ public:
     void drop() { pending_.clear(); }
 
     qint64 unreadableBytes() const { return unreadable_; }
-    const Utf8Survey& survey() const { return survey_; }
+    const InputSurvey& survey() const { return survey_; }
 
 private:
     void run(QByteArrayView bytes, QString& out, bool final);
     qsizetype decodeUtf8(QByteArrayView bytes, char16_t* out, bool final, qsizetype& used);
     qsizetype decodeUtf16(QByteArrayView bytes, char16_t* out, bool final, qsizetype& used);
     qsizetype decodeWindows1250(QByteArrayView bytes, char16_t* out);
+    void countZeros(QByteArrayView bytes);
 
     InputEncoding encoding_;
     QByteArray pending_; // the start of a sequence the last piece cut
     qint64 unreadable_ = 0;
-    Utf8Survey survey_;
+    InputSurvey survey_;
 };
 
-// The encoding of a text without a byte-order mark, from a UTF-8 survey of it.
-inline InputEncoding encodingFromSurvey(const Utf8Survey& survey) {
-    return looksLikeUtf8(survey) ? InputEncoding::Utf8 : InputEncoding::Windows1250;
-}
+// The encoding of a text without a byte-order mark, from a survey of it; nothing
+// when it holds zero bytes in no pattern of UTF-16 (binary data, not text).
+std::optional<InputEncoding> encodingFromSurvey(const InputSurvey& survey);
+
+// The message for a file encodingFromSurvey does not read.
+QString binaryInputText();
 
 struct DecodedInput {
     QString text;
     InputEncoding encoding = InputEncoding::Utf8;
     qint64 unreadableBytes = 0;
+    bool binary = false; // not text (see encodingFromSurvey): text is empty
 };
 
 // Decodes a whole text, or the start of one when `whole` is false (a sequence cut at

@@ -1,5 +1,7 @@
 #include "translate/input_reader.h"
 
+#include "app/file_identity.h"
+
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
@@ -16,7 +18,7 @@ QString systemError(int error) {
 // An input file open for reading, closed when it goes out of scope.
 class InputFile {
 public:
-    explicit InputFile(const QByteArray& path) {
+    explicit InputFile(const QByteArray& path) : path_(path) {
         fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd_ < 0) {
             error_ = systemError(errno);
@@ -31,6 +33,7 @@ public:
             error_ = QCoreApplication::translate("InputReader", "Not a regular file");
         } else {
             size_ = st.st_size;
+            opened_ = FileIdentity::of(st);
             // Reads of a regular file do not wait; blocking is set again all the same.
             ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
         }
@@ -62,6 +65,12 @@ public:
         }
     }
 
+    // Read to its end, the file must still be the one opened, as large as it was:
+    // one cut short, grown or rewritten meanwhile would be read as a mixture.
+    bool unchanged(qint64 bytesRead) const {
+        return bytesRead == size_ && stillTheFileOpened(fd_, path_, opened_);
+    }
+
     bool rewind() {
         if (::lseek(fd_, 0, SEEK_SET) == 0)
             return true;
@@ -70,8 +79,10 @@ public:
     }
 
 private:
+    QByteArray path_;
     int fd_ = -1;
     qint64 size_ = 0;
+    FileIdentity opened_;
     QString error_;
 };
 
@@ -182,9 +193,12 @@ QString readInputLines(const QByteArray& path,
         if (n < 0)
             return file.error();
         survey.finish(scratch);
-        if (total != file.size())
+        if (!file.unchanged(total))
             return changedWhileReadText();
-        report.encoding = encodingFromSurvey(survey.survey());
+        const std::optional<InputEncoding> encoding = encodingFromSurvey(survey.survey());
+        if (!encoding)
+            return binaryInputText();
+        report.encoding = *encoding;
         if (!file.rewind() || (n = file.read(buffer)) < 0)
             return file.error();
     }
@@ -209,7 +223,7 @@ QString readInputLines(const QByteArray& path,
     text.clear();
     decoder.finish(text);
     report.unreadableBytes = decoder.unreadableBytes();
-    if (total != file.size())
+    if (!file.unchanged(total))
         return changedWhileReadText();
     if (cutter.feed(text))
         cutter.finish();
@@ -246,5 +260,7 @@ QString readInputStart(const QByteArray& path, qint64 maxBytes, QByteArray& byte
         if (more != 0)
             return more < 0 ? file.error() : changedWhileReadText();
     }
+    if (!file.unchanged(file.size()))
+        return changedWhileReadText();
     return {};
 }

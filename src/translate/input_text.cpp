@@ -178,7 +178,10 @@ std::optional<InputText> readInputFile(const QString& path, QString* error, qint
         if (const QString problem = readInputStart(QFile::encodeName(path), maxBytes, bytes, whole);
             !problem.isEmpty())
             return fail(problem);
-        return InputText(decodeInput(bytes, whole));
+        DecodedInput decoded = decodeInput(bytes, whole);
+        if (decoded.binary)
+            return fail(binaryInputText());
+        return InputText(std::move(decoded));
     } catch (const std::bad_alloc&) {
         return fail(QCoreApplication::translate("InputText", "Not enough memory to read the file"));
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 QString breakModeName(BreakMode mode) {
@@ -354,6 +355,9 @@ public:
         lineHasText_ = false;
     }
 
+    // Rows are only ever appended whole, so all of the output so far is final.
+    QByteArray takeRows() { return std::exchange(output_, QByteArray()); }
+
     QByteArray finishPieces() {
         if (!withLineBreaks() && !PendingRow_.empty())
             emitSpacedRow(PendingRow_.view());
@@ -412,6 +416,10 @@ void TranslationStream::reserve(qint64 characters) {
 
 void TranslationStream::add(QStringView piece, bool lineEnds) {
     run_->addPiece(piece, lineEnds);
+}
+
+QByteArray TranslationStream::takeRows() {
+    return run_->takeRows();
 }
 
 QByteArray TranslationStream::finish() {

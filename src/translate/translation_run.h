@@ -76,7 +76,10 @@ public:
     // step by step, a large text would for a moment be held twice.
     void reserve(qint64 characters);
     void add(QStringView piece, bool lineEnds);
-    // The key text; the stream is used up.
+    // The rows made so far, handed over: they no longer change, so a caller may
+    // write them out as the file is read and keep no more than a buffer.
+    QByteArray takeRows();
+    // The rest of the key text; the stream is used up.
     QByteArray finish();
 
 private:

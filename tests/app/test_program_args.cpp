@@ -1,3 +1,4 @@
+#include "app/native_name.h"
 #include "app/program_args.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,18 @@ TEST(ProgramArgs, UsageNamesEveryOption) {
     const QString usage = programUsage();
     for (const char* option : {"--help", "--version", "--no-splash", "FILE"})
         EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
+}
+
+// An old Latin-2 name (k\xf6rte.trd) is not valid UTF-8; read as text it must
+// still name the very file, as talverin-cli's arguments do.
+TEST(ProgramArgs, ANameThatIsNotUtf8KeepsItsBytes) {
+    const char* argv[] = {"talverin", "--no-splash", "k\xf6rte.trd", "\xc5\x91r.trd"};
+    const QStringList args = programArguments(4, argv);
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0], QStringLiteral("--no-splash"));
+    EXPECT_EQ(nativeName(args[1]), QByteArray("k\xf6rte.trd"));
+    EXPECT_EQ(args[2], QStringLiteral("\u0151r.trd")); // valid UTF-8 reads as its letters
+    EXPECT_EQ(parseProgramArgs(args).file, args[1]);
 }
 
 } // namespace

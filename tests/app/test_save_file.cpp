@@ -169,6 +169,51 @@ TEST(SaveFileFullDisk, ReportsTheReasonAndKeepsTheOldFile) {
     }
 }
 
+// A save written piece by piece: the target changes only at commit, and a stream
+// that ends without commit, or fills the disk, leaves the old file and no file of
+// its own.
+TEST_F(SaveFileTest, AStreamReplacesTheFileOnlyWhenCommitted) {
+    const QString file = path("doc.trd");
+    writeFile(file, "the old text\r\n");
+    {
+        SaveStream stream(native(file));
+        EXPECT_TRUE(stream.write("abandoned"));
+    }
+    EXPECT_EQ(readFile(file), "the old text\r\n");
+    EXPECT_EQ(allFiles(dir_.path()), QStringList{QStringLiteral("doc.trd")});
+
+    SaveStream stream(native(file));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(stream.write("row\r\n"));
+        EXPECT_EQ(readFile(file), "the old text\r\n") << "not before commit";
+    }
+    EXPECT_EQ(stream.commit(), QString());
+    EXPECT_EQ(readFile(file), "row\r\nrow\r\nrow\r\n");
+    EXPECT_EQ(allFiles(dir_.path()), QStringList{QStringLiteral("doc.trd")});
+
+    EXPECT_FALSE(SaveStream(native(dir_.path())).error().isEmpty()) << "a folder is refused";
+}
+
+TEST(SaveFileFullDisk, AStreamThatFillsTheDiskKeepsTheOldFile) {
+    const SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString file = disk.filePath(QStringLiteral("doc.trd"));
+    writeFile(file, "the old text\r\n");
+    ASSERT_TRUE(disk.fill());
+    {
+        SaveStream stream(native(file));
+        bool written = true;
+        for (int i = 0; i < 64 && written; ++i)
+            written = stream.write(QByteArray(16 * 1024, 'a'));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(stream.commit(), QStringLiteral("No space left on device"));
+    }
+    EXPECT_EQ(readFile(file), "the old text\r\n");
+    EXPECT_EQ(allFiles(QFileInfo(file).path()),
+              (QStringList{QStringLiteral(".filler"), QStringLiteral("doc.trd")}));
+}
+
 // Written in place (a read-only folder), a save that does not fit on the full disk
 // is refused before an old byte is overwritten; one that fits in the old file's
 // room is written.

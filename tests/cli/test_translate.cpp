@@ -200,21 +200,40 @@ TEST(CliTranslate, EncodingsAndUnreadableBytes) {
                            ": 1 byte could not be read and was replaced (read as UTF-8)\n");
     EXPECT_TRUE(run.out.contains("hatTU")) << "accents kept: " << run.out.constData();
 
-    // UTF-16 with its mark reads as the same text.
+    // UTF-16 with its mark, or without one in either byte order, reads as the
+    // same text.
     const QString text = QString::fromUtf8(sample);
-    QByteArray little("\xFF\xFE");
-    for (QChar c : text)
-        little += QByteArray(reinterpret_cast<const char*>(&c), 2);
-    const QString utf16 = dir.filePath("utf16.txt");
-    testing_support::writeFile(utf16, little);
-    const CliResult wide = cli({utf16, "--mode", "packed", "--columns", "21"});
-    EXPECT_EQ(wide.status, 0);
-    EXPECT_TRUE(wide.err.isEmpty()) << wide.err.constData();
-    EXPECT_EQ(wide.out, readFile(fixture("sample.packed.single.key")));
+    QByteArray little, big;
+    for (QChar c : text) {
+        little += char(c.unicode() & 0xFF);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xFF);
+    }
+    const QByteArray utf16s[] = {"\xFF\xFE" + little, little, big};
+    for (const QByteArray& bytes : utf16s) {
+        SCOPED_TRACE(bytes.left(4).toHex().toStdString());
+        const QString utf16 = dir.filePath("utf16.txt");
+        testing_support::writeFile(utf16, bytes);
+        const CliResult wide = cli({utf16, "--mode", "packed", "--columns", "21"});
+        EXPECT_EQ(wide.status, 0);
+        EXPECT_TRUE(wide.err.isEmpty()) << wide.err.constData();
+        EXPECT_EQ(wide.out, readFile(fixture("sample.packed.single.key")));
+    }
+
+    // Zero bytes in no pattern of UTF-16: not text, refused with one line.
+    const QString binary = dir.filePath("binary.txt");
+    testing_support::writeFile(binary, sample + QByteArray(8, '\0'));
+    const CliResult refused = cli({binary});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(refused.err, "talverin-cli translate: " + QFile::encodeName(binary) +
+                               ": the file holds binary data (NUL bytes), not text\n");
 }
 
-// The file is read through a fixed buffer: memory grows with the key text kept,
-// not with the file (once 3.7 bytes for every byte of it).
+// The file is read and its key text written through fixed buffers: memory stays
+// the same whatever the size of the file (once 3.7 bytes for every byte of it,
+// then as much as the key text).
 TEST(CliTranslate, MemoryStaysBoundedByTheOutput) {
     SKIP_UNLESS_MEMORY_FIGURES_HOLD();
     QTemporaryDir dir;
@@ -236,7 +255,7 @@ TEST(CliTranslate, MemoryStaysBoundedByTheOutput) {
         {"translate", QFile::encodeName(big), "-o", QFile::encodeName(dir.filePath("whole.trd"))});
     EXPECT_EQ(whole.status, 0) << whole.err.constData();
     const qint64 output = QFileInfo(dir.filePath("whole.trd")).size() >> 20;
-    EXPECT_LT(whole.maxResidentKb / 1024, output + 40) << "for " << output << " MB of key text";
+    EXPECT_LT(whole.maxResidentKb / 1024, 40) << "for " << output << " MB of key text";
 }
 
 } // namespace

@@ -40,6 +40,27 @@ TEST_F(CliUnicode, DocumentsGoToUnicodeAndBack) {
     }
 }
 
+// UTF-16 with its byte-order mark, as other converters write it, reads back as
+// UTF-8 does.
+TEST_F(CliUnicode, Utf16WithItsMarkReadsBack) {
+    const QByteArray doc = "Seretem a rovAst.\r\n";
+    const QString utf8 = dir.filePath("doc.txt");
+    ASSERT_EQ(runCli({"unicode", write("doc.trd", doc), "-o", utf8}).status, 0);
+    const QString text = QString::fromUtf8(readFile(utf8));
+    for (const bool little : {true, false}) {
+        SCOPED_TRACE(little ? "LE" : "BE");
+        QByteArray bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            bytes += little ? lo : hi;
+            bytes += little ? hi : lo;
+        }
+        const CliResult back = runCli({"from-unicode", write("utf16.txt", bytes)});
+        EXPECT_EQ(back.status, 0) << back.err.constData();
+        EXPECT_EQ(back.out, doc);
+    }
+}
+
 TEST_F(CliUnicode, AnUnconvertibleCharacterIsNamedWithItsLine) {
     // a, then line 2: b and the Old Hungarian number one (U+10CFA).
     const QString txt = write("in.txt", "\xF0\x90\xB3\x80\n\xF0\x90\xB3\x82\xF0\x90\xB3\xBA\n");

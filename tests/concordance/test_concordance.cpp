@@ -1,5 +1,5 @@
 #include "concordance/concordance.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "support/address_space.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "concordance/histogram_picture.h"
 #include "concordance/statistics.h"
 #include "concordance/tree_pictures.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
 #include <QIcon>
 #include <gtest/gtest.h>

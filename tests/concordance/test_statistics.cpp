@@ -1,6 +1,6 @@
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/selection.h"
 
 #include <gtest/gtest.h>

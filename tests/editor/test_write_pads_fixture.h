@@ -6,8 +6,8 @@
 // was copied from.
 
 #include "app/app_state.h"
+#include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
-#include "editor/key_text_box.h"
 #include "editor/typing.h"
 #include "editor/write_pads.h"
 

@@ -2,7 +2,7 @@
 // clears the row and copies every cell, random drawings, marks, highlights, scrolls
 // and sheet changes must leave the same pictures, the same mark and the same beeps.
 
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 #include "support/test_support.h"
 #include "test_write_pads_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/key_text_box.h"
 #include "editor/editor_interface.h"
-#include "editor/key_text_box.h"
 
 #include <QImage>
 #include <QString>

@@ -1,9 +1,11 @@
+#include "support/file_times.h"
 #include "translate/input_decoding.h"
 #include "translate/input_reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,84 @@ TEST(InputReader, EncodingFromTheWholeFileAndStopsWhenAsked) {
     EXPECT_EQ(problem, QString());
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_EQ(pieces[1].text, "two");
+}
+
+// Without a mark, UTF-16 shows itself by its zero bytes: one in nearly every
+// other byte, at odd offsets when little-endian, at even ones when big-endian.
+// Zero bytes in no such pattern are not text at all.
+TEST(InputDecoding, Utf16WithoutAMarkIsKnownByItsZeroBytes) {
+    const QString prose = QStringLiteral("Árvíztűrő tükörfúrógép, ŐSZ és ŰR\r\n").repeated(3);
+    const QByteArray little = utf16(reinterpret_cast<const char16_t*>(prose.utf16()), true).mid(2);
+    const QByteArray big = utf16(reinterpret_cast<const char16_t*>(prose.utf16()), false).mid(2);
+    const struct {
+        const char* name;
+        QByteArray in;
+        std::optional<InputEncoding> encoding;
+    } cases[] = {
+        {"UTF-16LE", little, InputEncoding::Utf16LE},
+        {"UTF-16BE", big, InputEncoding::Utf16BE},
+        {"UTF-16LE with a letter whose low byte is zero (Ā)", little + QByteArray("\x00\x01", 2),
+         InputEncoding::Utf16LE},
+        {"zeros on both sides", QByteArray(64, '\0'), std::nullopt},
+        {"text with a stray NUL", QByteArray("just a line of text\n") + '\0', std::nullopt},
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+                    16),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedInput decoded = decodeInput(c.in);
+        EXPECT_EQ(decoded.binary, !c.encoding);
+        if (c.encoding) {
+            EXPECT_EQ(decoded.encoding, *c.encoding);
+            EXPECT_TRUE(decoded.text.startsWith(prose));
+            EXPECT_EQ(decoded.unreadableBytes, 0);
+        } else {
+            EXPECT_TRUE(decoded.text.isEmpty());
+        }
+    }
+
+    // The reader surveys the whole file first, across its buffers, and says why
+    // it refuses one.
+    QTemporaryDir dir;
+    InputReadReport report;
+    QString problem;
+    std::vector<Piece> pieces =
+        readPieces(writeFile(dir, little.repeated(InputBufferBytes / 128 + 3)), report, problem);
+    EXPECT_EQ(problem, QString());
+    EXPECT_EQ(report.encoding, InputEncoding::Utf16LE);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces[0].text, prose.left(prose.indexOf(u'\r')));
+    pieces =
+        readPieces(writeFile(dir, QByteArray(100, 'a') + QByteArray(100, '\0')), report, problem);
+    EXPECT_TRUE(pieces.empty());
+    EXPECT_EQ(problem, binaryInputText());
+}
+
+// Rewritten in place at the same size while it is read, the file would be read
+// as a mixture of old and new lines: the reader refuses it.
+TEST(InputReader, AFileRewrittenInPlaceWhileItIsReadIsRefused) {
+    QTemporaryDir dir;
+    const QByteArray lines = QByteArray("egy sor\n").repeated(InputBufferBytes / 4);
+    const QString path = writeFile(dir, lines);
+    testing_support::backdate(path);
+    InputReadReport report;
+    QString problem = readInputLines(
+        QFile::encodeName(path),
+        [&, first = true](QStringView, bool) mutable {
+            if (std::exchange(first, false))
+                testing_support::rewriteStart(path, "KET SOR\n");
+            return true;
+        },
+        report);
+    EXPECT_EQ(problem, changedWhileReadText());
+
+    testing_support::backdate(path);
+    QByteArray start;
+    bool whole = false;
+    EXPECT_EQ(readInputStart(QFile::encodeName(path), -1, start, whole), QString());
 }
 
 TEST(InputReader, OnlyRegularFilesAreRead) {

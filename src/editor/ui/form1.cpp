@@ -1,9 +1,9 @@
 #include "editor/ui/form1.h"
 
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
+#include "document/recovery_copy.h"
 #include "editor/mouse_selection.h"
-#include "editor/recovery_copy.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>

@@ -86,9 +86,10 @@ public:
     void showBusyProgress(qint64 value, qint64 maximum) override;
     void hideBusyProgress() override;
 
-    // Runs for the commands that open another window (find, concordance, ...) and
-    // for Fonts; set by the start chain, which opens them.
-    std::function<void(Command)> openWindow;
+    // Runs for the commands that open another window (find, concordance, the
+    // translator, ...) and for Fonts; set by the start chain, which opens them.
+    // True when the window changed the document (the translator's run).
+    std::function<bool(Command)> openWindow;
 
     // Asks for a document's name (empty when cancelled). Tests give a path here.
     enum class FileDialogKind { Open, Save };

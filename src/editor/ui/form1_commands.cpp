@@ -2,7 +2,7 @@
 #include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/toolbar_icons.h"
 #include "editor/write_pads.h"

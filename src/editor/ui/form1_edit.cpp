@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/save_file.h"
 #include "app/ui/message_box.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"

@@ -3,10 +3,9 @@
 #include "app/ui/busy_cursor.h"
 #include "app/ui/help.h"
 #include "app/ui/message_box.h"
-#include "editor/document_file.h"
-#include "editor/key_text_box.h"
+#include "document/document_file.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
-#include "translate/ui/frm_translator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -192,7 +191,7 @@ void Form1::fileTranslate() {
     if (reading_ || !offerToSave())
         return;
     // A cancelled or failed run leaves the document as it was.
-    if (!runTranslator(this, *Text1, statusBar()))
+    if (!openWindow || !openWindow(Command::Translate))
         return;
     if (Text1->length() > 0)
         TurnOn();

@@ -2,7 +2,7 @@
 // direction, a selection shown on the pads, commands enabled by their enum, and the
 // pads' pictures without the caret mark.
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/ui/form1.h"
 #include "editor/write_pads.h"

@@ -1,7 +1,7 @@
 // The editor window's side of the write pads and typing: key events into the
 // typing handling, its results onto the status bar, the scroll bar and the screen.
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/typing.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"

@@ -3,8 +3,8 @@
 // offered back at the next start when it was not.
 #include "app/app_state.h"
 #include "app/ui/message_box.h"
-#include "editor/key_text_box.h"
-#include "editor/recovery_copy.h"
+#include "document/key_text_box.h"
+#include "document/recovery_copy.h"
 #include "editor/ui/form1.h"
 
 #include <QTimer>

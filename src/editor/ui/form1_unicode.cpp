@@ -2,8 +2,8 @@
 // clipboard, pasted Old Hungarian text turned back into key text, and the pads'
 // drawing exported as a picture.
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
-#include "editor/old_hungarian.h"
+#include "document/key_text_box.h"
+#include "document/old_hungarian.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
 #include "fonts/hungarian_font.h"

@@ -2,8 +2,8 @@
 // shown on the window and handed to the editor.
 #include "app/app_state.h"
 #include "app/ui/message_box.h"
+#include "document/key_text_box.h"
 #include "editor/editor_interface.h"
-#include "editor/key_text_box.h"
 #include "find/find_texts.h"
 #include "find/ui/find_field_pair.h"
 #include "find/ui/frm_find.h"

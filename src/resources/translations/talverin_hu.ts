@@ -794,6 +794,10 @@ Do you want to continue?</source>
         <source>%1 bytes could not be read and were replaced</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file holds binary data (NUL bytes), not text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputReader</name>
@@ -2441,10 +2445,6 @@ ltr, a cell of 18 pixels, 55 columns, weight 1.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file changed while it was read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the file is not UTF-8 text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2456,14 +2456,6 @@ Write a document&apos;s key text as Unicode Old Hungarian letters (UTF-8).
     </message>
     <message>
         <source>--marks is none, rlm or embed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]
-Turn UTF-8 text in Unicode Old Hungarian letters into key text.
-A character without a key-text letter stops the work (exit status 1);
-with --lenient it is skipped and counted.
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2480,6 +2472,19 @@ with --lenient it is skipped and counted.
     </message>
     <message>
         <source>skipped %1 characters without a key-text character, the first on line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-16 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]
+Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its
+byte-order mark) into key text.
+A character without a key-text letter stops the work (exit status 1);
+with --lenient it is skipped and counted.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
 #include "concordance/histogram_picture.h"
 #include "concordance/ui/frm_conc.h"
 #include "concordance/ui/picture_box.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "support/message_recorder.h"
 #include "support/text_only_editor.h"
 

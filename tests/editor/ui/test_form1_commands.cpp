@@ -2,7 +2,7 @@
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "app/ui/help_viewer.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
 #include "support/editor_window.h"
@@ -318,6 +318,7 @@ TEST_F(Form1Commands, AModalWindowGivesTheKeyboardBackWhenItCloses) {
         QDialog dialog(&form);
         QTimer::singleShot(0, &dialog, &QDialog::accept);
         dialog.exec();
+        return false;
     };
     form.runCommand(Command::KeyBoard);
     QCoreApplication::processEvents();

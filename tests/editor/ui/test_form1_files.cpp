@@ -1,6 +1,6 @@
 #include "app/app_state.h"
-#include "editor/document_file.h"
-#include "editor/key_text_box.h"
+#include "document/document_file.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "support/editor_window.h"
 #include "support/message_recorder.h"
@@ -293,24 +293,31 @@ TEST_F(Form1Files, TranslateOffersToSaveTheTextFirst) {
     EXPECT_TRUE(asked[2].text.startsWith(QStringLiteral("Description of problem: ")));
     EXPECT_EQ(text(), "ab\r\n");
 
-    // Saved, the translator's window opens (its file choice cancelled here).
+    // Saved, the translator's window is asked for (its run cancelled here).
     const QString saved = dir.filePath(QStringLiteral("before.trd"));
     answers = {QMessageBox::Yes};
     paths.push_back(saved);
-    int translatorWindows = 0;
-    const std::function<void()> closeFileChoice = [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++translatorWindows;
-            modal->close();
-        } else {
-            QTimer::singleShot(10, &form, closeFileChoice);
-        }
+    std::vector<Command> opened;
+    form.openWindow = [&](Command command) {
+        opened.push_back(command);
+        return false;
     };
-    QTimer::singleShot(0, &form, closeFileChoice);
     form.runCommand(Command::Translate);
     EXPECT_EQ(contents(saved), "ab\r\n");
-    EXPECT_EQ(translatorWindows, 1);
+    EXPECT_EQ(opened, std::vector{Command::Translate});
     EXPECT_EQ(text(), "ab\r\n");
+}
+
+// A translation that arrived is the new document: the document commands go on.
+TEST_F(Form1Files, ATranslationThatArrivedTurnsTheDocumentCommandsOn) {
+    ASSERT_FALSE(form.isCommandEnabled(Command::Save));
+    form.openWindow = [this](Command) {
+        form.keyTextBox().setText("hajnal\r\nalkony\r\n");
+        return true;
+    };
+    form.runCommand(Command::Translate);
+    EXPECT_EQ(text(), "hajnal\r\nalkony\r\n");
+    EXPECT_TRUE(form.isCommandEnabled(Command::Save));
 }
 
 TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {

@@ -2,7 +2,7 @@
 // the status bar, the scroll bar and the command switches follow.
 
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
 #include "editor/write_pads.h"

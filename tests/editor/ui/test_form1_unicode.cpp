@@ -1,5 +1,5 @@
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "support/editor_window.h"
 #include "support/message_recorder.h"

@@ -1,7 +1,7 @@
 // The find window on the editor window, driven as a person drives it: keys into
 // its key-text boxes, clicks on its buttons, the editor's menu commands.
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "find/ui/find_command.h"
 #include "find/ui/frm_find.h"
@@ -39,7 +39,10 @@ protected:
             if (whileShown)
                 whileShown(window);
         };
-        form.openWindow = [this](Command c) { command.run(c); };
+        form.openWindow = [this](Command c) {
+            command.run(c);
+            return false;
+        };
     }
 
     void setDocument(const char* text, qsizetype caret = 0) {

@@ -4,7 +4,7 @@
 // compared with the pads redrawn at its screen page.
 
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "print/print_plan.h"
 #include "print/ui/frm_printer.h"

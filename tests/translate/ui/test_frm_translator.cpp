@@ -1,7 +1,8 @@
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "support/message_recorder.h"
 #include "support/test_support.h"
+#include "translate/input_statistics.h"
 #include "translate/ui/frm_formator.h"
 #include "translate/ui/frm_translator.h"
 
@@ -218,11 +219,12 @@ TEST_F(TranslatorRun, FilesAbove32000BytesAskFirst) {
     EXPECT_EQ(box.text().count("hatTu ab\r\n"), 2910);
 }
 
-// Of a file cut to the limit only its start is taken in: a file of 3 GB (its
-// tail a hole that takes no disk) costs no more memory than a small one.
+// Of a file cut to the limit only its start is taken in: a file of 3 GB (text
+// for longer than the window reads of it, then a hole that takes no disk) costs
+// no more memory than a small one.
 TEST_F(TranslatorRun, AHugeFileIsCutWithoutBeingTakenIn) {
     QTemporaryDir dir;
-    QFile file(writeLines(dir, "huge.txt", 3199, 11));
+    QFile file(writeLines(dir, "huge.txt", int(WindowReadBytes / 10) + 100, 0));
     ASSERT_TRUE(file.resize(qint64(3) << 30));
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);

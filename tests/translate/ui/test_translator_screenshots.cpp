@@ -2,7 +2,7 @@
 // TALVERIN_SCREENSHOT_DIR names a folder (run under a real display for the
 // platform's own look).
 #include "app/app_state.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 #include "support/test_support.h"
 #include "translate/ui/frm_formator.h"
 #include "translate/ui/frm_translator.h"

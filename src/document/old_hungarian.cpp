@@ -1,4 +1,4 @@
-#include "editor/old_hungarian.h"
+#include "document/old_hungarian.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/start/font_chain.h"
+#include "shell/font_chain.h"
 
 #include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
@@ -9,6 +9,7 @@
 #include "info/ui/frm_tabs.h"
 #include "keyboard/ui/frm_kboard.h"
 #include "print/ui/print_command.h"
+#include "translate/ui/frm_translator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,7 +51,7 @@ void FontChain::makeEditor() {
     if (editor_)
         return;
     editor_ = new Form1;
-    editor_->openWindow = [this](Command c) { openWindow(c); };
+    editor_->openWindow = [this](Command c) { return openWindow(c); };
 }
 
 void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
@@ -112,8 +113,10 @@ void FontChain::openHungarianMaker() {
         hungarian_->MatrixMaker();
 }
 
-void FontChain::openWindow(Command command) {
+bool FontChain::openWindow(Command command) {
     switch (command) {
+    case Command::Translate:
+        return runTranslator(editor_, editor_->keyTextBox(), editor_->statusBar());
     case Command::Fonts:
         rerunFonts();
         break;
@@ -142,4 +145,5 @@ void FontChain::openWindow(Command command) {
         openInfoWindow(command, editor_);
         break;
     }
+    return false;
 }

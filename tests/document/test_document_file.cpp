@@ -1,5 +1,6 @@
-#include "editor/document_file.h"
+#include "document/document_file.h"
 #include "support/address_space.h"
+#include "support/file_times.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -187,13 +188,16 @@ TEST_F(DocumentFileTest, FilesThatAreNotDocumentsGiveAClearErrorAndNoText) {
     }
 }
 
-// Another program cuts the file short or adds to it while it is read: the read fails
-// and says so rather than giving a mixture of old and new.
+// Another program cuts the file short, adds to it or rewrites it in place at the
+// same size while it is read: the read fails and says so rather than giving a
+// mixture of old and new.
 TEST_F(DocumentFileTest, AFileThatChangesWhileItIsReadIsRefused) {
     const QByteArray lines = QByteArray("abcdefgh\r\n").repeated(100 * 1024); // 4 read blocks
-    for (const bool grow : {false, true}) {
-        SCOPED_TRACE(grow ? "grown" : "cut short");
+    enum class Change { CutShort, Grown, RewrittenInPlace };
+    for (const Change change : {Change::CutShort, Change::Grown, Change::RewrittenInPlace}) {
+        SCOPED_TRACE(int(change));
         const QString path = write(lines);
+        testing_support::backdate(path);
         ReadOptions options;
         options.foldWidth = 100;
         int reports = 0;
@@ -202,11 +206,14 @@ TEST_F(DocumentFileTest, AFileThatChangesWhileItIsReadIsRefused) {
                 return;
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            if (grow) {
+            if (change == Change::Grown) {
                 file.seek(file.size());
                 file.write("more\r\n");
-            } else {
+            } else if (change == Change::CutShort) {
                 file.resize(300 * 1024);
+            } else {
+                file.seek(file.size() - 10);
+                file.write("ABCDEFGH\r\n");
             }
         };
         const ReadResult result = document_file::readDocument(path, options);
@@ -215,6 +222,8 @@ TEST_F(DocumentFileTest, AFileThatChangesWhileItIsReadIsRefused) {
         EXPECT_TRUE(result.error.contains(QLatin1String("the file changed while it was read")))
             << result.error.toStdString();
     }
+    // Read again once it stands still, the file opens.
+    EXPECT_EQ(read(write(lines)).status, Status::Complete);
 }
 
 // A document larger than the memory left fails to open with a message; the

@@ -1,7 +1,7 @@
-#include "app/start/start_routine.h"
+#include "shell/start_routine.h"
 
 #include "app/app_state.h"
-#include "app/start/font_chain.h"
+#include "shell/font_chain.h"
 #include "splash/ui/frm_fader.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "editor/key_text_chunks.h"
+#include "document/key_text_chunks.h"
 
-#include "editor/text_wrap.h"
+#include "document/text_wrap.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 // The start routine with its splash: the splash plays first, a key press ends it,
 // and it is gone before the Hungarian sheets are built and the editor shows.
-#include "app/start/font_chain.h"
-#include "app/start/start_routine.h"
 #include "editor/ui/form1.h"
+#include "shell/font_chain.h"
+#include "shell/start_routine.h"
 #include "splash/ui/frm_fader.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/recovery_copy.h"
+#include "document/recovery_copy.h"
 #include "support/test_support.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "editor/key_text_lines.h"
+#include "document/key_text_lines.h"
 
-#include "editor/key_text_chunks.h"
+#include "document/key_text_chunks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/recovery_copy.h"
+#include "document/recovery_copy.h"
 
 #include "app/save_file.h"
 

@@ -1,6 +1,6 @@
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
-#include "editor/key_text_lines.h"
+#include "document/key_text_lines.h"
 
 #include <algorithm>
 #include <deque>

@@ -35,7 +35,8 @@ private:
     void makeEditor();
     void openRunicMaker();
     void openHungarianMaker();
-    void openWindow(Command command);
+    // Opens the window of a command; true when it changed the document.
+    bool openWindow(Command command);
 
     Form1* editor_ = nullptr;
     QPointer<frmRuFonts> runic_;

@@ -1,14 +1,18 @@
-#include "app/start/open_at_start.h"
+#include "shell/open_at_start.h"
 
-#include "app/start/font_chain.h"
+#include "app/native_name.h"
 #include "app/ui/message_box.h"
-#include "editor/recovery_copy.h"
+#include "document/recovery_copy.h"
 #include "editor/ui/form1.h"
+#include "shell/font_chain.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -42,10 +46,20 @@ void tryContinue(const QString& path) {
     QTimer::singleShot(kLookMs, QCoreApplication::instance(), [path] { tryContinue(path); });
 }
 
+// A relative name is taken from the folder the program was started in; that
+// folder's name, like the document's, is kept as the system's bytes.
+QString absoluteName(const QString& path) {
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        return path;
+    std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+    if (!folder)
+        return QDir::current().absoluteFilePath(path);
+    return argumentText(QByteArray(folder.get())) + QLatin1Char('/') + path;
+}
+
 } // namespace
 
 void continueWhenEditorIsUp(const QString& path) {
-    // A relative name is taken from the folder the program was started in.
-    const QString absolute = path.isEmpty() ? QString() : QDir::current().absoluteFilePath(path);
+    const QString absolute = absoluteName(path);
     QTimer::singleShot(0, QCoreApplication::instance(), [absolute] { tryContinue(absolute); });
 }

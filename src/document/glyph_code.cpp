@@ -1,4 +1,4 @@
-#include "editor/glyph_code.h"
+#include "document/glyph_code.h"
 
 #include "app/app_state.h"
 

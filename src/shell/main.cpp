@@ -1,7 +1,7 @@
 #include "app/program_args.h"
-#include "app/start/open_at_start.h"
-#include "app/start/start_routine.h"
 #include "app/translations.h"
+#include "shell/open_at_start.h"
+#include "shell/start_routine.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -43,9 +43,7 @@ int answer(const QByteArray& text) {
 // --help and --version answer before the application object exists, so they work
 // on a terminal without a display. Returns the exit status, or -1 to go on.
 int answerOnTerminal(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    const QStringList args = programArguments(argc, argv);
     if (parseProgramArgs(args).action == ProgramArgs::Action::Run)
         return -1;
     // The answer is in the user's language, which needs an application object;
@@ -77,7 +75,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Talverin"));
     QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.talverin.Talverin"));
-    const ProgramArgs parsed = parseProgramArgs(app.arguments().mid(1));
+    // The application object has taken its own options (-platform...) out of argv;
+    // the rest are read as the system's bytes, as talverin-cli reads them, so an
+    // old Latin-2 file name still names its file.
+    const ProgramArgs parsed = parseProgramArgs(programArguments(argc, argv));
     if (parsed.action == ProgramArgs::Action::UsageError) {
         std::fprintf(stderr, "talverin: %s\n", qPrintable(tryHelp(parsed.error)));
         return 2;

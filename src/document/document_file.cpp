@@ -1,8 +1,9 @@
-#include "editor/document_file.h"
+#include "document/document_file.h"
 
+#include "app/file_identity.h"
 #include "app/native_name.h"
 #include "app/save_file.h"
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,7 +179,7 @@ QString refusal(const QString& path, const struct stat& st) {
 // Opens the file by its system's bytes (a name from the command line need not be
 // valid text), without waiting should it be a pipe; the file is then examined as
 // what was opened, not as what the name meant a moment before.
-QString openForReading(const QString& path, QFile& file, qint64& size) {
+QString openForReading(const QString& path, QFile& file, FileIdentity& opened) {
     const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
@@ -194,7 +195,7 @@ QString openForReading(const QString& path, QFile& file, qint64& size) {
         reason = named(path, file.errorString());
     if (!file.isOpen())
         ::close(fd);
-    size = st.st_size;
+    opened = FileIdentity::of(st);
     return reason;
 }
 
@@ -257,9 +258,10 @@ namespace {
 ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
     // The size of what was opened: another program may still be writing it.
     QFile file;
-    qint64 size = 0;
-    if (const QString reason = openForReading(path, file, size); !reason.isEmpty())
+    FileIdentity opened;
+    if (const QString reason = openForReading(path, file, opened); !reason.isEmpty())
         return failure(reason);
+    const qint64 size = opened.size;
 
     const qint64 maximum = size + 5;
     QByteArray out;
@@ -300,8 +302,10 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
         }
         report();
     }
-    // A file cut short or grown while it was read would be shown as a mixture.
-    if (result.status == ReadResult::Status::Complete && total != size)
+    // A file cut short, grown or rewritten while it was read would be shown as a
+    // mixture.
+    if (result.status == ReadResult::Status::Complete &&
+        (total != size || !stillTheFileOpened(file.handle(), nativeName(path), opened)))
         return failure(
             QCoreApplication::translate("DocumentFile", "%1: the file changed while it was read")
                 .arg(QDir::toNativeSeparators(path)));

@@ -1,4 +1,4 @@
-#include "editor/key_text_box.h"
+#include "document/key_text_box.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // Random edit sequences at random widths, checked after every step against a
 // reference that keeps the text in one string and re-wraps all of it from scratch,
 // straight from the wrapping rule.
-#include "editor/key_text_box.h"
-#include "editor/key_text_lines.h"
+#include "document/key_text_box.h"
+#include "document/key_text_lines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/text_wrap.h"
+#include "document/text_wrap.h"
 
 #include <cstring>
 
