@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,16 @@ struct UndoStep {
     qsizetype caret = 0;
 };
 
+// An undone edit as redo needs it: at pos, `removedLength` characters are to be
+// replaced by `inserted` again; the selection before the edit goes back to undo.
+struct RedoStep {
+    qsizetype pos = 0;
+    QByteArray inserted;
+    qsizetype removedLength = 0;
+    qsizetype anchor = 0;
+    qsizetype caret = 0;
+};
+
 } // namespace
 
 struct KeyTextBox::Impl {
@@ -31,8 +42,9 @@ struct KeyTextBox::Impl {
     qsizetype anchor = 0;
     qsizetype caret = 0;
     std::deque<UndoStep> undo;
-    qsizetype undoBytes = 0; // the removed texts the history holds
-    bool typing = false;     // the last call was typeChar, so the next one joins its step
+    qsizetype undoBytes = 0;    // the removed texts the history holds
+    std::vector<RedoStep> redo; // the newest undone edit last; any new edit clears it
+    bool typing = false;        // the last call was typeChar, so the next one joins its step
     quint64 revision = 0;
 
     qsizetype selStart() const { return std::min(anchor, caret); }
@@ -131,6 +143,7 @@ struct KeyTextBox::Impl {
         }
         const bool joins = typed && typing && !undo.empty() && start == end &&
                            undo.back().pos + undo.back().insertedLength == start;
+        redo.clear();
         if (joins) {
             undo.back().insertedLength += text.size();
         } else {
@@ -159,6 +172,7 @@ struct KeyTextBox::Impl {
     void clearUndo() {
         undo.clear();
         undoBytes = 0;
+        redo.clear();
     }
 
     void removeAroundCaret(bool forward) {
@@ -353,10 +367,32 @@ void KeyTextBox::undo() {
     UndoStep step = std::move(d->undo.back());
     d->undo.pop_back();
     d->undoBytes -= step.removed.size();
+    d->redo.push_back({step.pos, d->doc.mid(step.pos, step.insertedLength), step.removed.size(),
+                       step.anchor, step.caret});
     d->doc.replace(step.pos, step.insertedLength, step.removed);
     ++d->revision;
     d->anchor = step.anchor;
     d->caret = step.caret;
+    d->scrollCaretIntoView();
+}
+
+bool KeyTextBox::canRedo() const {
+    return !d->redo.empty();
+}
+
+void KeyTextBox::redo() {
+    d->typing = false;
+    if (d->redo.empty())
+        return;
+    RedoStep step = std::move(d->redo.back());
+    d->redo.pop_back();
+    d->undo.push_back({step.pos, d->doc.mid(step.pos, step.removedLength), step.inserted.size(),
+                       step.anchor, step.caret});
+    d->undoBytes += d->undo.back().removed.size();
+    d->doc.replace(step.pos, step.removedLength, step.inserted);
+    ++d->revision;
+    d->trimUndo();
+    d->anchor = d->caret = step.pos + step.inserted.size();
     d->scrollCaretIntoView();
 }
 

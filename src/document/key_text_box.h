@@ -47,7 +47,7 @@ public:
     void setVisibleLines(int count);
     int visibleLines() const;
 
-    // The whole text. setText clears the undo history, the selection (caret at 0)
+    // The whole text. setText clears the undo and redo history, the selection (caret at 0)
     // and the view (first visible line 0).
     void setText(QByteArrayView text);
     QByteArray text() const;
@@ -94,8 +94,12 @@ public:
 
     bool canUndo() const;
     void undo();
+    // Redo takes the last undo back, leaving the caret after the edit's new text.
+    // Any edit clears what there was to redo; moving the caret does not.
+    bool canRedo() const;
+    void redo();
     qsizetype undoSteps() const;
-    void clearUndo();
+    void clearUndo(); // and the redo steps with it
 
     // Scrolls the least that keeps the caret's display line in view.
     void scrollCaretIntoView();

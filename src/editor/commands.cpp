@@ -31,7 +31,8 @@ const QList<Menu>& menuTable() {
           {QT_TRANSLATE_NOOP("Form1", "Replace &Next"), "", C::ReplaceNext}}},
         {QT_TRANSLATE_NOOP("Form1", "&Edit"),
          C::EditMenu,
-         {{QT_TRANSLATE_NOOP("Form1", "&Undo"), "Ctrl+Z", C::Undo, true},
+         {{QT_TRANSLATE_NOOP("Form1", "&Undo"), "Ctrl+Z", C::Undo},
+          {QT_TRANSLATE_NOOP("Form1", "R&edo"), "Ctrl+Y", C::Redo, true, "Ctrl+Shift+Z"},
           {QT_TRANSLATE_NOOP("Form1", "&Copy"), "Ctrl+C", C::Copy},
           {QT_TRANSLATE_NOOP("Form1", "Copy as Unicode Ro&vás"), "", C::CopyUnicode},
           {QT_TRANSLATE_NOOP("Form1", "C&ut"), "Ctrl+U", C::Cut},
@@ -95,14 +96,14 @@ const CommandGroup& documentCommands() {
     static const CommandGroup group = {{C::EditMenu, C::FindMenu, C::ReplaceMenu, C::Print,
                                         C::Export, C::Save, C::Count, C::Concordance},
                                        {C::Save, C::Print, C::Find, C::Count, C::Replace, C::Copy,
-                                        C::Cut, C::Paste, C::Delete, C::Refresh, C::Concordance}};
+                                        C::Cut, C::Delete, C::Refresh, C::Concordance}};
     return group;
 }
 
 const CommandGroup& editCommands() {
     using C = Command;
-    static const CommandGroup group = {{C::Copy, C::Cut, C::Paste, C::Delete, C::Unselect},
-                                       {C::Copy, C::Cut, C::Paste, C::Delete}};
+    static const CommandGroup group = {{C::Copy, C::Cut, C::Delete, C::Unselect},
+                                       {C::Copy, C::Cut, C::Delete}};
     return group;
 }
 

@@ -23,6 +23,7 @@ enum class Command {
     Replace,
     ReplaceNext,
     Undo,
+    Redo,
     Copy,
     Cut,
     Paste,
@@ -63,6 +64,7 @@ struct MenuItem {
     QString shortcut; // portable text, e.g. "Ctrl+W"; empty for none
     Command command = Command::None;
     bool separatorAfter = false;
+    QString otherShortcut = {}; // a second key for the same item (Redo's Ctrl+Shift+Z)
 };
 
 // A top menu: either a drop-down of items (its command one of the ...Menu ones), or
@@ -89,7 +91,8 @@ const QList<ToolButton>& toolButtonTable();
 
 // The command switches: which menus and menu items, and which toolbar buttons, each
 // one enables or disables. The two lists differ: Find and Replace are switched as
-// whole menus, Copy and Refresh only on the toolbar, and so on.
+// whole menus, Copy and Refresh only on the toolbar, and so on. Undo, Redo and
+// Paste are in no group: they follow the history and the clipboard.
 struct CommandGroup {
     QList<Command> menus;
     QList<Command> buttons;

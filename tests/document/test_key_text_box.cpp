@@ -401,6 +401,42 @@ TEST(KeyTextBoxEdit, UndoGivesBackTheSelectionAndDeletedBreaks) {
     EXPECT_FALSE(box.canUndo());
 }
 
+TEST(KeyTextBoxEdit, RedoTakesBackUndoneStepsUntilTheNextEdit) {
+    KeyTextBox box;
+    setUp(box, "ab", 20);
+    box.pressKey(Key::CtrlEnd);
+    box.typeChar('c');
+    box.typeChar('d');
+    box.select(0, 1);
+    box.replaceSelection("X");
+    box.undo();
+    box.undo();
+    EXPECT_EQ(box.text(), "ab");
+    EXPECT_FALSE(box.canUndo());
+    box.select(1, 0); // moving the caret keeps the redo steps
+    const quint64 before = box.revision();
+    ASSERT_TRUE(box.canRedo());
+    box.redo();
+    EXPECT_EQ(box.text(), "abcd");
+    EXPECT_EQ(box.caret(), 4); // after the redone text
+    EXPECT_NE(box.revision(), before);
+    box.redo();
+    EXPECT_EQ(box.text(), "Xbcd");
+    EXPECT_FALSE(box.canRedo());
+    box.redo(); // nothing left: no change
+    EXPECT_EQ(box.text(), "Xbcd");
+    box.undo(); // a redone step undoes again, with the selection it replaced
+    EXPECT_EQ(box.text(), "abcd");
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selLength(), 1);
+    box.typeChar('y'); // typing after an undo clears what there was to redo
+    EXPECT_FALSE(box.canRedo());
+    box.undo();
+    ASSERT_TRUE(box.canRedo());
+    box.setText("new");
+    EXPECT_FALSE(box.canRedo());
+}
+
 // Whole-document replacements (select all, paste) each keep the replaced text: the
 // history is capped by its bytes, oldest steps first, and the newest undo still works.
 TEST(KeyTextBoxEdit, UndoHistoryIsCappedByBytes) {

@@ -54,6 +54,13 @@ struct Snapshot {
     qsizetype caret;
 };
 
+// An edit as undo and redo see it: the box before it, and the text and caret after.
+struct Step {
+    Snapshot before;
+    std::string after;
+    qsizetype afterCaret = 0;
+};
+
 // The box as its rules describe it, without any cleverness.
 struct Reference {
     std::string text;
@@ -62,7 +69,8 @@ struct Reference {
     qsizetype first = 0;
     qsizetype anchor = 0;
     qsizetype caret = 0;
-    std::vector<Snapshot> history;
+    std::vector<Step> history;
+    std::vector<Step> undone; // the newest last
     bool typing = false;
 
     std::vector<RefLine> lines() const { return referenceLines(text, width); }
@@ -100,9 +108,12 @@ struct Reference {
             return;
         }
         if (!(typed && typing))
-            history.push_back({text, anchor, caret});
+            history.push_back({{text, anchor, caret}, {}, 0});
+        undone.clear();
         text.replace(start, end - start, with);
         anchor = caret = start + with.size();
+        history.back().after = text;
+        history.back().afterCaret = caret;
         typing = typed;
         scroll();
     }
@@ -131,10 +142,23 @@ struct Reference {
         typing = false;
         if (history.empty())
             return;
-        text = history.back().text;
-        anchor = history.back().anchor;
-        caret = history.back().caret;
+        const Snapshot& before = history.back().before;
+        text = before.text;
+        anchor = before.anchor;
+        caret = before.caret;
+        undone.push_back(history.back());
         history.pop_back();
+        scroll();
+    }
+
+    void redo() {
+        typing = false;
+        if (undone.empty())
+            return;
+        text = undone.back().after;
+        anchor = caret = undone.back().afterCaret;
+        history.push_back(undone.back());
+        undone.pop_back();
         scroll();
     }
 };
@@ -169,6 +193,7 @@ void expectSame(const KeyTextBox& box, const Reference& ref) {
     ASSERT_EQ(box.selLength(), ref.selEnd() - ref.selStart());
     ASSERT_EQ(box.caret(), ref.caret);
     ASSERT_EQ(box.canUndo(), !ref.history.empty());
+    ASSERT_EQ(box.canRedo(), !ref.undone.empty());
     ASSERT_EQ(box.firstVisibleLine(), ref.first);
 }
 
@@ -222,7 +247,7 @@ TEST(KeyTextBoxModel, RandomEditsMatchAFromScratchWrap) {
         expectSame(box, ref);
         for (int step = 0; step < 300; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
-            const int op = rnd.below(16);
+            const int op = rnd.below(18);
             if (op <= 3) {
                 const char ch = rnd.character();
                 box.typeChar(ch);
@@ -252,7 +277,10 @@ TEST(KeyTextBoxModel, RandomEditsMatchAFromScratchWrap) {
             } else if (op <= 13) {
                 box.undo();
                 ref.undo();
-            } else if (op == 14) {
+            } else if (op <= 15) {
+                box.redo();
+                ref.redo();
+            } else if (op == 16) {
                 const int lines = rnd.below(9) - 4;
                 box.lineScroll(lines);
                 ref.first = std::clamp<qsizetype>(ref.first + lines, 0, ref.lines().size() - 1);
@@ -269,6 +297,7 @@ TEST(KeyTextBoxModel, RandomEditsMatchAFromScratchWrap) {
                 ref.text.clear();
                 ref.first = ref.anchor = ref.caret = 0;
                 ref.history.clear();
+                ref.undone.clear();
                 ref.typing = false;
             }
         }

@@ -184,10 +184,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editArea_) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
-            // A shortcut is about to be matched: Undo's shortcut must find the menu
-            // item enabled exactly when there is something to undo, as opening the
-            // Edit menu would leave it.
-            keepUndoReachable();
+            // A shortcut is about to be matched: Undo's and Redo's shortcuts must find
+            // their menu items enabled exactly when there is something to undo or
+            // redo, as opening the Edit menu would leave them.
+            followHistoryAndClipboard();
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

@@ -137,7 +137,8 @@ private:
     void applyGroup(const CommandGroup& group, bool enabled);
     void setMenuEnabled(Command command, bool enabled);
     void setButtonEnabled(Command command, bool enabled);
-    void keepUndoReachable();
+    void followHistoryAndClipboard();
+    void clipboardChanged();
 
     // --- pads and typing (form1_pads.cpp)
     // Called at the end of the layout, once the grid is known (the text is empty
@@ -157,6 +158,7 @@ private:
 
     // --- selection and clipboard (form1_edit.cpp)
     void editUndo();
+    void editRedo();
     void editCopy();
     void editCut();
     void editPaste();
@@ -241,4 +243,5 @@ private:
     QElapsedTimer recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
+    bool clipboardHoldsText_ = false;
 };

@@ -9,15 +9,20 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QToolBar>
 
 void Form1::createActions() {
     for (const Menu& menu : menuTable()) {
         for (const MenuItem& item : menu.items) {
             auto* action = new QAction(tr(qUtf8Printable(item.caption)), this);
-            if (!item.shortcut.isEmpty())
-                action->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
+            QList<QKeySequence> keys;
+            for (const QString& key : {item.shortcut, item.otherShortcut})
+                if (!key.isEmpty())
+                    keys << QKeySequence(key, QKeySequence::PortableText);
+            action->setShortcuts(keys);
             const Command command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
             menuActions_.insert(item.command, action);
@@ -38,6 +43,17 @@ void Form1::createActions() {
         toolActions_.insert(button.command, action);
     }
     toolActions_.value(Command::JustifyLeft)->setChecked(true);
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    connect(clipboard, &QClipboard::dataChanged, this, &Form1::clipboardChanged);
+    clipboardChanged();
+}
+
+// Asked once a change rather than at every key: another program's clipboard is
+// fetched over the display connection.
+void Form1::clipboardChanged() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    clipboardHoldsText_ = data && data->hasText();
+    followHistoryAndClipboard();
 }
 
 void Form1::createMenus() {
@@ -58,9 +74,8 @@ void Form1::createMenus() {
                 drop->addSeparator();
         }
         if (menu.command == Command::EditMenu) {
-            // Undo is offered only when there is something to undo.
-            connect(drop, &QMenu::aboutToShow, this,
-                    [this] { setMenuEnabled(Command::Undo, Text1->canUndo()); });
+            // Undo and Redo are offered only when there is something to undo or redo.
+            connect(drop, &QMenu::aboutToShow, this, &Form1::followHistoryAndClipboard);
         }
     }
 }
@@ -98,6 +113,7 @@ void Form1::applyGroup(const CommandGroup& group, bool enabled) {
 void Form1::TurnOn() {
     applyGroup(documentCommands(), true);
     CommandsOn = true;
+    followHistoryAndClipboard();
 }
 
 void Form1::TurnOff() {
@@ -105,17 +121,20 @@ void Form1::TurnOff() {
     EditDisables();
     setMenuEnabled(Command::ReplaceNext, false);
     CommandsOn = false;
-    keepUndoReachable();
+    followHistoryAndClipboard();
 }
 
-// Deleting or cutting the whole text switches the document commands off; the Edit
-// menu stays open for Undo while there is something to undo, so that text is
-// never beyond recall.
-void Form1::keepUndoReachable() {
+// Undo and Redo follow the box's history, Paste the clipboard (it inserts at the
+// caret when nothing is selected, into an empty document too). With no text the
+// Edit menu stays open while any of them can run: deleting or cutting the whole
+// text never puts it beyond recall.
+void Form1::followHistoryAndClipboard() {
     const bool canUndo = Text1->canUndo();
+    const bool canRedo = Text1->canRedo();
     setMenuEnabled(Command::Undo, canUndo);
-    if (canUndo)
-        setMenuEnabled(Command::EditMenu, true);
+    setMenuEnabled(Command::Redo, canRedo);
+    setCommandEnabled(Command::Paste, clipboardHoldsText_);
+    setMenuEnabled(Command::EditMenu, CommandsOn || canUndo || canRedo || clipboardHoldsText_);
 }
 
 void Form1::EditEnables() {
@@ -188,6 +207,9 @@ void Form1::runCommand(Command command) {
         return;
     case C::Undo:
         editUndo();
+        return;
+    case C::Redo:
+        editRedo();
         return;
     case C::Copy:
         editCopy();

@@ -113,6 +113,13 @@ void Form1::padMouseRelease(QPoint pixel) {
 void Form1::editUndo() {
     Text1->undo();
     followCaret();
+    followHistoryAndClipboard();
+}
+
+void Form1::editRedo() {
+    Text1->redo();
+    followCaret();
+    followHistoryAndClipboard();
 }
 
 void Form1::editCopy() {

@@ -33,6 +33,8 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, const QRect& r
     bar->setRange(minimum, maximum);
     bar->setPageStep(largeStep);
     bar->setSingleStep(1);
+    // A click gives the bar the keys (arrows and Page keys move it).
+    bar->setFocusPolicy(Qt::ClickFocus);
     bar->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height()));
     return bar;
 }
@@ -94,10 +96,10 @@ ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(pag
                 look.longitudeBarCaption.y(), LongitudeCaptionColor);
     longitudeBar_ = makeBar(p, Qt::Horizontal, look.longitudeBar, -18000, 18000, 10);
     connect(longitudeBar_, &QScrollBar::valueChanged, this, &ObserverInput::longitudeChanged);
-    // North at the top: the bar's largest value stands at its top.
+    // North at the top. The bar's value is the latitude negated, so its minimum
+    // stands at the top the way a scroll bar's does: an inverted bar draws the
+    // thumb upside down but its arrows, track and wheel still step the plain way.
     latitudeBar_ = makeBar(p, Qt::Vertical, look.latitudeBar, -9000, 9000, 10);
-    latitudeBar_->setInvertedAppearance(true);
-    latitudeBar_->setInvertedControls(true);
     connect(latitudeBar_, &QScrollBar::valueChanged, this, &ObserverInput::latitudeChanged);
 
     latitudeStrip_ = new InfoPicture(p);
@@ -126,7 +128,7 @@ void ObserverInput::setUp() {
     redrawMap();
     latitudeValue_->setText(coordinateLabel(float(s.ObserverLatitude)));
     longitudeValue_->setText(coordinateLabel(float(s.ObserverLongitude)));
-    latitudeBar_->setValue(int(std::lround(DefaultLatitude * 100)));
+    latitudeBar_->setValue(-int(std::lround(DefaultLatitude * 100)));
     longitudeBar_->setValue(int(std::lround(DefaultLongitude * 100)));
     showTimeOffset();
 }
@@ -141,7 +143,7 @@ void ObserverInput::showDate() {
 }
 
 void ObserverInput::latitudeChanged(int value) {
-    appState().ObserverLatitude = float(value) / 100.0f;
+    appState().ObserverLatitude = float(-value) / 100.0f;
     latitudeValue_->setText(coordinateLabel(float(appState().ObserverLatitude)));
     redrawMap();
 }

@@ -48,6 +48,7 @@ public:
     // Shows the shared time offset.
     void showTimeOffset();
 
+    // Hundredths of a degree, north negative: -9000 at the top.
     QScrollBar* latitudeBar() const { return latitudeBar_; }
     QScrollBar* longitudeBar() const { return longitudeBar_; }
     QScrollBar* dateBar() const { return dateBar_; }

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -27,6 +29,7 @@ class Form1Commands : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppState();
+        QGuiApplication::clipboard()->clear();
         form.ensureLoaded();
     }
     bool menuEnabled(const QString& caption) { return menuAction(form, caption)->isEnabled(); }
@@ -37,10 +40,10 @@ protected:
 
 const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
                                    "Expo&rt...", "&Save", "&Count",   "Concord&ance"};
-const QStringList documentButtons = {"Save", "Print", "Find",   "Count",   "Replace",    "Copy",
-                                     "Cut",  "Paste", "Delete", "Refresh", "Concordance"};
-const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
-const QStringList editButtons = {"Copy", "Cut", "Paste", "Delete"};
+const QStringList documentButtons = {"Save", "Print", "Find",   "Count",   "Replace",
+                                     "Copy", "Cut",   "Delete", "Refresh", "Concordance"};
+const QStringList editMenus = {"&Copy", "C&ut", "&Delete", "Unselec&t"};
+const QStringList editButtons = {"Copy", "Cut", "Delete"};
 
 TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("EDITOR"));
@@ -125,31 +128,27 @@ TEST_F(Form1Commands, ShortcutsAreBoundToTheirCommands) {
     const struct {
         const char* caption;
         const char* keys;
-    } bindings[] = {{"&New", "Ctrl+W"},
-                    {"&Open", "Ctrl+O"},
-                    {"&Save", "Ctrl+V"},
-                    {"&Translate", "Ctrl+T"},
-                    {"E&xit", "Ctrl+X"},
-                    {"&Undo", "Ctrl+Z"},
-                    {"&Copy", "Ctrl+C"},
-                    {"C&ut", "Ctrl+U"},
-                    {"&Paste", "Ctrl+P"},
-                    {"Select Sc&reen", "Ctrl+S"},
-                    {"Select &All", "Ctrl+A"},
-                    {"Unselec&t", "Ctrl+N"},
-                    {"Refresh &Write Pads", "Ctrl+R"},
+    } bindings[] = {{"&New", "Ctrl+W"},           {"&Open", "Ctrl+O"},
+                    {"&Save", "Ctrl+V"},          {"&Translate", "Ctrl+T"},
+                    {"E&xit", "Ctrl+X"},          {"&Undo", "Ctrl+Z"},
+                    {"R&edo", "Ctrl+Y"},          {"&Copy", "Ctrl+C"},
+                    {"C&ut", "Ctrl+U"},           {"&Paste", "Ctrl+P"},
+                    {"Select Sc&reen", "Ctrl+S"}, {"Select &All", "Ctrl+A"},
+                    {"Unselec&t", "Ctrl+N"},      {"Refresh &Write Pads", "Ctrl+R"},
                     {"Help Inde&x", "F1"}};
     for (const auto& b : bindings) {
         SCOPED_TRACE(b.caption);
         EXPECT_EQ(menuAction(form, b.caption)->shortcut(), QKeySequence(b.keys));
     }
+    EXPECT_EQ(menuAction(form, "R&edo")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     // No two actions share a shortcut.
     QList<QKeySequence> seen;
     for (QAction* a : form.findChildren<QAction*>()) {
-        if (a->shortcut().isEmpty())
-            continue;
-        EXPECT_FALSE(seen.contains(a->shortcut())) << a->text().toStdString();
-        seen.append(a->shortcut());
+        for (const QKeySequence& keys : a->shortcuts()) {
+            EXPECT_FALSE(seen.contains(keys)) << a->text().toStdString();
+            seen.append(keys);
+        }
     }
 }
 
@@ -170,8 +169,8 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         {"F&ind", {"&Find...", "Find &Next", "Find &Previous"}},
         {"&Replace", {"&Replace...", "Replace &Next"}},
         {"&Edit",
-         {"&Undo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete", "-",
-          "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
+         {"&Undo", "R&edo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete",
+          "-", "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
           "Capture &Runic Write Pad"}},
         {"&Help",
          {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
@@ -221,22 +220,61 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
     EXPECT_EQ(buttons, wanted);
 }
 
-// Before a shortcut is matched, Undo is enabled exactly when the box can undo, as
-// opening the Edit menu leaves it: Ctrl+Z right after typing undoes the typing.
-TEST_F(Form1Commands, UndoShortcutFollowsTheBox) {
+// Before a shortcut is matched, Undo and Redo are enabled exactly when the box can
+// undo or redo, as opening the Edit menu leaves them: Ctrl+Z right after typing
+// undoes the typing, Ctrl+Y brings it back, and typing after an undo ends the redo.
+TEST_F(Form1Commands, UndoAndRedoShortcutsFollowTheBox) {
     auto shortcutAboutToMatch = [this] {
         QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::sendEvent(form.centralWidget(), &override);
     };
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    sendKeyEvent(form, typed);
-    ASSERT_TRUE(form.keyTextBox().canUndo());
+    auto type = [this](Qt::Key key, const char* text) {
+        QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        sendKeyEvent(form, typed);
+    };
+    type(Qt::Key_A, "a");
     shortcutAboutToMatch();
     EXPECT_TRUE(menuEnabled("&Undo"));
+    EXPECT_FALSE(menuEnabled("R&edo"));
     menuAction(form, "&Undo")->trigger();
     EXPECT_EQ(form.keyTextBox().length(), 0);
+    // The empty document leaves the Edit menu open for Redo.
+    EXPECT_TRUE(menuEnabled("&Edit"));
     shortcutAboutToMatch();
     EXPECT_FALSE(menuEnabled("&Undo"));
+    EXPECT_TRUE(menuEnabled("R&edo"));
+    menuAction(form, "R&edo")->trigger();
+    EXPECT_EQ(form.keyTextBox().text(), "a");
+    EXPECT_TRUE(form.commandsOn());
+
+    menuAction(form, "&Undo")->trigger();
+    type(Qt::Key_B, "b");
+    shortcutAboutToMatch();
+    EXPECT_FALSE(menuEnabled("R&edo"));
+}
+
+// Paste follows the clipboard alone: with text on it, an empty document takes it;
+// with none (or only Capture's picture), the menu item and the button are off.
+TEST_F(Form1Commands, PasteFollowsTheClipboard) {
+    EXPECT_FALSE(menuEnabled("&Paste"));
+    EXPECT_FALSE(buttonEnabled("Paste"));
+    EXPECT_FALSE(menuEnabled("&Edit"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    EXPECT_TRUE(menuEnabled("&Paste"));
+    EXPECT_TRUE(buttonEnabled("Paste"));
+    EXPECT_TRUE(menuEnabled("&Edit"));
+    // The selection commands still follow the selection.
+    for (const QString& c : editMenus)
+        EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
+    menuAction(form, "&Paste")->trigger();
+    EXPECT_EQ(form.keyTextBox().text(), "ab");
+    EXPECT_TRUE(form.commandsOn());
+
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    EXPECT_FALSE(menuEnabled("&Paste"));
+    EXPECT_FALSE(buttonEnabled("Paste"));
+    form.runCommand(Command::SelectAll);
+    EXPECT_FALSE(menuEnabled("&Paste"));
 }
 
 TEST_F(Form1Commands, JustifyButtonsFormAGroup) {

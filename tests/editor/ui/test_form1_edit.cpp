@@ -24,7 +24,7 @@ namespace {
 
 using namespace testing_support;
 
-const QStringList editMenus = {"&Copy", "C&ut", "&Paste", "&Delete", "Unselec&t"};
+const QStringList editMenus = {"&Copy", "C&ut", "&Delete", "Unselec&t"};
 
 class Form1Edit : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "info/info_maps.h"
 #include "info/observation.h"
+#include "info/system_facts.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
 #include "info/ui/frm_tabs.h"
@@ -22,6 +23,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextCursor>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -114,7 +120,7 @@ TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
     EXPECT_EQ(input->latitudeLabel()->text(), "  45.51" + Degree);
     EXPECT_EQ(input->longitudeLabel()->text(), " -73.45" + Degree);
     EXPECT_EQ(input->offsetLabel()->text(), "5 Hrs.");
-    EXPECT_EQ(input->latitudeBar()->value(), 4551);
+    EXPECT_EQ(input->latitudeBar()->value(), -4551); // north is up, the bar's low end
     EXPECT_EQ(input->longitudeBar()->value(), -7345);
     EXPECT_FALSE(window->sunTab->lblSunLight->text().isEmpty());
     // The map carries the yellow cross through the place.
@@ -154,6 +160,143 @@ TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
     EXPECT_EQ(input->spinDown()->image(), spinArrow(false, false));
 }
 
+// Where a part of a scroll bar lies on the screen.
+QPoint scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+void pressAndRelease(QWidget* widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Every way of moving the latitude bar moves the place as the thumb moves: up is
+// north, on both tabs.
+TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
+    enum Gesture { TopArrow, BottomArrow, TrackAbove, TrackBelow, WheelUp, WheelDown, KeyUp };
+    const struct {
+        const char* name;
+        Gesture gesture;
+        float northward; // degrees
+    } cases[] = {{"top arrow", TopArrow, 0.01f},
+                 {"bottom arrow", BottomArrow, -0.01f},
+                 {"track above", TrackAbove, 0.10f},
+                 {"track below", TrackBelow, -0.10f},
+                 {"wheel up", WheelUp, 0.03f},
+                 {"wheel down", WheelDown, -0.03f},
+                 {"up key", KeyUp, 0.01f}};
+    // Against the thumb: dragging it to the top goes to the north pole.
+    window->resize(800, 600);
+    window->show();
+    for (const frmTabs::Tab tab : {frmTabs::Sun, frmTabs::Moon}) {
+        window->selectTab(tab);
+        ObserverInput* input =
+            tab == frmTabs::Sun ? window->sunTab->input() : window->moonTab->input();
+        QScrollBar* bar = input->latitudeBar();
+        const QPoint thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        QMouseEvent press(QEvent::MouseButtonPress, thumb, bar->mapToGlobal(thumb), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        const QPoint top(thumb.x(), 0);
+        QMouseEvent drag(QEvent::MouseMove, top, bar->mapToGlobal(top), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &drag);
+        QMouseEvent release(QEvent::MouseButtonRelease, top, bar->mapToGlobal(top), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+        EXPECT_FLOAT_EQ(float(appState().ObserverLatitude), 90.0f);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            input->setUp();
+            const float before = float(appState().ObserverLatitude);
+            switch (c.gesture) {
+            case TopArrow:
+                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine));
+                break;
+            case BottomArrow:
+                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine));
+                break;
+            case TrackAbove:
+                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubPage));
+                break;
+            case TrackBelow:
+                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
+                break;
+            case WheelUp:
+            case WheelDown: {
+                const QPoint at(bar->width() / 2, bar->height() / 2);
+                QWheelEvent wheel(at, bar->mapToGlobal(at), {},
+                                  {0, c.gesture == WheelUp ? 120 : -120}, Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &wheel);
+                break;
+            }
+            case KeyUp: {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+                QApplication::sendEvent(bar, &key);
+                break;
+            }
+            }
+            const float moved = float(appState().ObserverLatitude) - before;
+            EXPECT_NEAR(moved, c.northward, 0.001f);
+            EXPECT_EQ(input->latitudeLabel()->text(),
+                      coordinateLabel(float(appState().ObserverLatitude)));
+        }
+    }
+}
+
+TEST_F(InfoWindow, EveryLineOfTheSystemReportShowsWhole) {
+    SystemFacts facts;
+    facts.computerName = "workstation";
+    facts.kernelName = "Linux";
+    facts.kernelRelease = "6.1.0-18-amd64";
+    facts.pageSize = 4096;
+    facts.highestAddress = 0x7FFFFFFFEFFF;
+    facts.processors = 64;
+    facts.processorName = "Intel(R) Xeon(R) Platinum 8375C CPU @ 2.90GHz"; // 46 of 48 at most
+    window->show();
+    window->selectTab(frmTabs::System);
+    SystemTab* tab = window->systemTab;
+    tab->showReport(facts);
+    QApplication::processEvents();
+    QPlainTextEdit* box = tab->txtSy;
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
+    EXPECT_TRUE(tab->rect().contains(box->geometry()));
+}
+
+TEST_F(InfoWindow, AClickedScrollBarTakesTheKeys) {
+    window->show();
+    window->activateWindow();
+    window->selectTab(frmTabs::Sun);
+    QApplication::processEvents();
+    QScrollBar* bar = window->sunTab->input()->longitudeBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarSlider));
+    if (!window->isActiveWindow())
+        GTEST_SKIP() << "the platform gave the window no focus";
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    const int before = bar->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), before + bar->pageStep());
+}
+
 TEST_F(InfoWindow, LongitudeBarSetsTheOffsetFromItsZone) {
     window->selectTab(frmTabs::Moon);
     ObserverInput* input = window->moonTab->input();
@@ -176,7 +319,7 @@ TEST_F(InfoWindow, LongitudeBarSetsTheOffsetFromItsZone) {
 TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
     window->selectTab(frmTabs::Sun);
     SunTab* sun = window->sunTab;
-    sun->input()->latitudeBar()->setValue(8000);
+    sun->input()->latitudeBar()->setValue(-8000);
     sun->input()->longitudeBar()->setValue(0);
     const QImage& chart = sun->pic2->image();
     const QPoint inside(chart.width() / 2 + 30, chart.height() / 2 + 20);
