@@ -4,7 +4,8 @@
 Every folder is a node of its own (a folder and its ui/ apart); a line
 `#include "a/b/c.h"` in a file under folder F draws an arrow from F to a/b.
 Layers only work when the arrows never lead back: every circle found is
-printed with one include line for each of its arrows.
+printed with one include line for each of its arrows. An include of a path
+that starts from a parent folder ("../x.h") is refused as well.
 
 usage: check-layers.py [SRC_DIR]   (default: the src/ beside this script)
 """
@@ -15,8 +16,10 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
-def arrows(src):
-    """{folder: {included folder: first 'file:line' that includes it}}"""
+def arrows(src, climbing):
+    """{folder: {included folder: first 'file:line' that includes it}}; an include
+    that climbs out of its folder ("../") goes to `climbing` instead, since it
+    would pass by the include folders that keep the layers."""
     found = {}
     for folder, _, names in os.walk(src):
         here = os.path.relpath(folder, src).replace(os.sep, "/")
@@ -29,9 +32,12 @@ def arrows(src):
                     match = INCLUDE.match(line)
                     if not match or "/" not in match.group(1):
                         continue
+                    where = f"{here}/{name}:{number}"
+                    if ".." in match.group(1).split("/"):
+                        climbing.append(f"{where} {match.group(1)}")
+                        continue
                     there = os.path.dirname(match.group(1))
                     if there != here:
-                        where = f"{here}/{name}:{number}"
                         found.setdefault(here, {}).setdefault(there, where)
     return found
 
@@ -94,14 +100,17 @@ def main():
     if len(sys.argv) > 2 or not os.path.isdir(src):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    graph = arrows(src)
+    climbing = []
+    graph = arrows(src, climbing)
+    for where in climbing:
+        print(f"An include climbs out of its folder: {where}")
     groups = circles(graph)
     for group in groups:
         print("These folders include each other in a circle: " + ", ".join(group))
         path = shortest_circle(graph, group)
         for folder, there in zip(path, path[1:]):
             print(f"  {folder} -> {there}  ({graph[folder][there]})")
-    return 1 if groups else 0
+    return 1 if groups or climbing else 0
 
 
 if __name__ == "__main__":
