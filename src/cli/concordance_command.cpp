@@ -1,5 +1,6 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/option_values.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
@@ -20,7 +21,7 @@ as the editor's Open reads it into an empty box of N columns (default 55), and
 its words are taken display line by display line as the box wraps them.
 
 Options:
-  --columns N   columns of a pad row (at least 2)
+  --columns N   columns of a pad row (2 to 100000)
   --json        one JSON object: the tree, the widths and the statistics
   --help        show this text
 )");
@@ -45,11 +46,10 @@ QString parseOptions(const QStringList& given, Options& options) {
         } else if (arg == u"--columns") {
             if (i + 1 >= args.size())
                 return QCoreApplication::translate("talverin-cli", "--columns needs a value");
-            bool ok = false;
-            options.columns = args[++i].toInt(&ok);
-            if (!ok || options.columns < 2)
-                return QCoreApplication::translate("talverin-cli",
-                                                   "--columns needs a whole number of at least 2");
+            const std::optional<int> columns = columnsValue(args[++i]);
+            if (!columns)
+                return columnsProblem();
+            options.columns = *columns;
         } else if (arg.startsWith(u'-') && arg != u"-") {
             return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
         } else {
@@ -180,9 +180,7 @@ int runConcordance(const QStringList& args) {
     read.confirmFold = [] { return true; };
     const document_file::ReadResult result = document_file::readDocument(options.file, read);
     if (result.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli concordance: %s\n",
-                     nativeName(result.error).constData());
-        return 1;
+        return reportFailure("concordance", result.error);
     }
     KeyTextBox box;
     box.setWrapWidth(options.columns);

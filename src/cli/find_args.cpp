@@ -89,12 +89,12 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
             }
             a.from = number;
         } else {
-            if (!takeNumber(value, 2, number) || number > 100000) {
-                *error = QCoreApplication::translate(
-                    "talverin-cli", "--columns needs a whole number from 2 to 100000");
+            const std::optional<int> columns = columnsValue(value);
+            if (!columns) {
+                *error = columnsProblem();
                 return std::nullopt;
             }
-            a.columns = int(number);
+            a.columns = *columns;
         }
     }
     if (positional.size() != 1 + syntax.textCount) {

@@ -3,6 +3,7 @@
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/find_args.h"
 #include "document/key_text_box.h"
 #include "find/find_session.h"
@@ -64,12 +65,6 @@ void writeJson(const QJsonObject& object, std::FILE* stream = stdout) {
     std::fputc('\n', stream);
 }
 
-int fail(const FindCommandSyntax& syntax, const QString& what, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", syntax.name, nativeName(what).constData(),
-                 nativeName(message).constData());
-    return 1;
-}
-
 // Parses the arguments and loads the document; the exit status when that ends the
 // run (help shown, usage error, unreadable file).
 std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& args, FindArgs& out,
@@ -86,9 +81,7 @@ std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& a
     }
     out = *parsed;
     if (!loadDocument(out.file, out.columns, box, &error)) {
-        // The description names the file already.
-        std::fprintf(stderr, "talverin-cli %s: %s\n", syntax.name, nativeName(error).constData());
-        return 1;
+        return reportFailure(syntax.name, error);
     }
     return std::nullopt;
 }
@@ -153,7 +146,7 @@ int runReplace(const QStringList& args) {
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
         report = stderr;
     } else if (const QString error = saveFile(a.output, box.text()); !error.isEmpty()) {
-        return fail(replaceSyntax, a.output, error);
+        return reportOutputFailure(replaceSyntax.name, a.output, error);
     }
     if (a.json)
         writeJson({{"replacements", qint64(r.count)}, {"status", r.status}}, report);

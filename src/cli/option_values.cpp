@@ -1,5 +1,7 @@
 #include "cli/option_values.h"
 
+#include <QCoreApplication>
+
 QStringList splitOptionValues(const QStringList& args, const QStringList& valued) {
     QStringList out;
     out.reserve(args.size());
@@ -17,4 +19,19 @@ QStringList splitOptionValues(const QStringList& args, const QStringList& valued
         out << arg;
     }
     return out;
+}
+
+std::optional<int> columnsValue(const QString& value) {
+    bool ok = false;
+    const int columns = value.toInt(&ok);
+    if (!ok || columns < kFewestColumns || columns > kMostColumns)
+        return std::nullopt;
+    return columns;
+}
+
+QString columnsProblem() {
+    return QCoreApplication::translate("talverin-cli",
+                                       "--columns needs a whole number from %1 to %2")
+        .arg(kFewestColumns)
+        .arg(kMostColumns);
 }

@@ -1,5 +1,9 @@
+#include "app/file_problems.h"
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
+#include "cli/option_values.h"
 #include "translate/input_reader.h"
 #include "translate/input_statistics.h"
 #include "translate/translation_run.h"
@@ -27,7 +31,7 @@ const char usage[] = QT_TRANSLATE_NOOP(
   turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
   --mode      how rows are broken (default word-and-line)
   --spacing   single or double line spacing (default single)
-  --columns   characters in a pad row, at least 2 (default 55)
+  --columns   characters in a pad row, 2 to 100000 (default 55)
   --limit     characters of the file used (default the whole file)
   -o          the key-text file to write (default standard output)
 )");
@@ -35,12 +39,6 @@ const char usage[] = QT_TRANSLATE_NOOP(
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
     return 2;
-}
-
-// A failure about a file, named as it was given.
-int fileError(const QByteArray& name, const QString& message) {
-    std::fprintf(stderr, "talverin-cli translate: %s: %s\n", name.constData(), qPrintable(message));
-    return 1;
 }
 
 std::optional<BreakMode> modeFromOption(const QString& value) {
@@ -78,11 +76,10 @@ QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& 
         options.settings.lineSpacing =
             value == u"double" ? LineSpacing::Double : LineSpacing::Single;
     } else if (name == u"--columns") {
-        const int columns = value.toInt(&ok);
-        if (!ok || columns < 2)
-            return QCoreApplication::translate("talverin-cli",
-                                               "--columns needs a whole number of at least 2");
-        options.settings.lastColumn = columns - 1;
+        const std::optional<int> columns = columnsValue(value);
+        if (!columns)
+            return columnsProblem();
+        options.settings.lastColumn = *columns - 1;
     } else if (name == u"--limit") {
         options.limit = value.toLongLong(&ok);
         if (!ok || options.limit < 0)
@@ -235,16 +232,19 @@ int runTranslate(const QByteArrayList& args) {
     InputReadReport report;
     try {
         if (const QString problem = translateFile(options, sink, report); !problem.isEmpty())
-            return fileError(options.file, problem);
+            return reportFailure("translate", problem);
     } catch (const std::bad_alloc&) {
-        return fileError(options.file, QCoreApplication::translate(
-                                           "talverin-cli", "not enough memory for the key text"));
+        return reportFailure(
+            "translate",
+            namedFileProblem(
+                argumentText(options.file),
+                QCoreApplication::translate("talverin-cli", "not enough memory for the key text")));
     }
     if (const QString unread = unreadableBytesText(report.unreadableBytes); !unread.isEmpty())
         std::fprintf(stderr, "talverin-cli translate: %s: %s\n", options.file.constData(),
                      qPrintable(QCoreApplication::translate("talverin-cli", "%1 (read as %2)")
                                     .arg(unread, inputEncodingName(report.encoding))));
     if (const QString error = sink.finish(); !error.isEmpty())
-        return fileError(sink.name(), error);
+        return reportOutputFailure("translate", argumentText(sink.name()), error);
     return 0;
 }

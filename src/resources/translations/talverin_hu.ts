@@ -11,19 +11,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 is too large for the editor (%2 bytes; at most %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -124,6 +112,21 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileProblems</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -805,14 +808,6 @@ Do you want to continue?</source>
 </context>
 <context>
     <name>InputReader</name>
-    <message>
-        <source>Is a folder, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>the file changed while it was read</source>
         <translation type="unfinished"></translation>
@@ -2197,26 +2192,7 @@ ONLY BELOW 32K WILL BE PROCESSED.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
-
-The concordance of a document: every distinct word under its first letter with
-its number of occurrences, then the word-width statistics. The document is read
-as the editor&apos;s Open reads it into an empty box of N columns (default 55), and
-its words are taken display line by display line as the box wraps them.
-
-Options:
-  --columns N   columns of a pad row (at least 2)
-  --json        one JSON object: the tree, the widths and the statistics
-  --help        show this text
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--columns needs a value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--columns needs a whole number of at least 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2245,10 +2221,6 @@ Options:
     </message>
     <message>
         <source>--from needs a position of at least 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--columns needs a whole number from 2 to 100000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2370,10 +2342,6 @@ ltr, a cell of 18 pixels, 55 columns, weight 1.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--columns is a whole number from 1 to 10000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--weight is a whole number from 1 to 10</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2393,18 +2361,6 @@ ltr, a cell of 18 pixels, 55 columns, weight 1.
     </message>
     <message>
         <source>talverin-cli spell: expected one KEYTEXT argument
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
-       [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
-  turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
-  --mode      how rows are broken (default word-and-line)
-  --spacing   single or double line spacing (default single)
-  --columns   characters in a pad row, at least 2 (default 55)
-  --limit     characters of the file used (default the whole file)
-  -o          the key-text file to write (default standard output)
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2438,10 +2394,6 @@ ltr, a cell of 18 pixels, 55 columns, weight 1.
     </message>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2488,6 +2440,37 @@ Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its
 byte-order mark) into key text.
 A character without a key-text letter stops the work (exit status 1);
 with --lenient it is skipped and counted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
+
+The concordance of a document: every distinct word under its first letter with
+its number of occurrences, then the word-width statistics. The document is read
+as the editor&apos;s Open reads it into an empty box of N columns (default 55), and
+its words are taken display line by display line as the box wraps them.
+
+Options:
+  --columns N   columns of a pad row (2 to 100000)
+  --json        one JSON object: the tree, the widths and the statistics
+  --help        show this text
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns needs a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
+       [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
+  turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
+  --mode      how rows are broken (default word-and-line)
+  --spacing   single or double line spacing (default single)
+  --columns   characters in a pad row, 2 to 100000 (default 55)
+  --limit     characters of the file used (default the whole file)
+  -o          the key-text file to write (default standard output)
 </source>
         <translation type="unfinished"></translation>
     </message>
