@@ -325,9 +325,9 @@ ReadResult readDocument(const QString& path, const ReadOptions& options) {
     }
 }
 
-void appendToKeyText(KeyTextBox& box, QByteArrayView text) {
+void appendToKeyText(KeyTextBox& box, const QByteArray& text) {
     if (box.length() == 0) {
-        box.setText(text);
+        box.setSharedText(text); // the bytes read become the document's, uncopied
     } else {
         box.select(box.length(), 0);
         box.replaceSelection(text);

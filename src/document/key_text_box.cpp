@@ -175,6 +175,15 @@ struct KeyTextBox::Impl {
         redo.clear();
     }
 
+    // After a new text: no history, the caret at its start and its first line in view.
+    void textReplaced() {
+        ++revision;
+        clearUndo();
+        typing = false;
+        anchor = caret = 0;
+        first = 0;
+    }
+
     void removeAroundCaret(bool forward) {
         if (anchor != caret) {
             edit(selStart(), selEnd(), {}, false);
@@ -215,11 +224,12 @@ int KeyTextBox::visibleLines() const {
 
 void KeyTextBox::setText(QByteArrayView text) {
     d->doc.setText(text);
-    ++d->revision;
-    d->clearUndo();
-    d->typing = false;
-    d->anchor = d->caret = 0;
-    d->first = 0;
+    d->textReplaced();
+}
+
+void KeyTextBox::setSharedText(const QByteArray& text) {
+    d->doc.setSharedText(text);
+    d->textReplaced();
 }
 
 QByteArray KeyTextBox::text() const {

@@ -50,6 +50,8 @@ public:
     // The whole text. setText clears the undo and redo history, the selection (caret at 0)
     // and the view (first visible line 0).
     void setText(QByteArrayView text);
+    // The same, keeping `text`'s own bytes rather than a copy (a file just read).
+    void setSharedText(const QByteArray& text);
     QByteArray text() const;
     qsizetype length() const;
     // Moves on with every change to the text (edits, undo, setText), so a watcher
