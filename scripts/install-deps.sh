@@ -15,7 +15,9 @@ packages=(
     # The style check of .ci/run; the folder-graph check (scripts/check-layers.py).
     clang-format python3
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
-    desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
+    desktop-file-utils appstream libxml2-utils man-db dpkg-dev file lintian
+    # The Wayland platform plugin, and the compositor the Wayland test runs headless.
+    qt6-wayland weston
     # pdftoppm: the print tests and the picture export render PDF pages back to pictures
     poppler-utils
 )

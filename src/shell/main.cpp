@@ -1,10 +1,13 @@
 #include "app/program_args.h"
 #include "app/translations.h"
+#include "shell/app_identity.h"
+#include "shell/no_display.h"
 #include "shell/open_at_start.h"
 #include "shell/start_routine.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,10 +43,9 @@ int answer(const QByteArray& text) {
     return 1;
 }
 
-// --help and --version answer before the application object exists, so they work
+// --help and --version answer before the GUI application object exists, so they work
 // on a terminal without a display. Returns the exit status, or -1 to go on.
-int answerOnTerminal(int argc, char** argv) {
-    const QStringList args = programArguments(argc, argv);
+int answerOnTerminal(int argc, char** argv, const QStringList& args) {
     if (parseProgramArgs(args).action == ProgramArgs::Action::Run)
         return -1;
     // The answer is in the user's language, which needs an application object;
@@ -67,14 +69,20 @@ int answerOnTerminal(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const int status = answerOnTerminal(argc, argv); status >= 0)
+    const QStringList args = programArguments(argc, argv);
+    if (const int status = answerOnTerminal(argc, argv, args); status >= 0)
         return status;
-
+    if (!displayNamed(args, QProcessEnvironment::systemEnvironment())) {
+        QCoreApplication core(argc, argv);
+        installTranslations(core, QLocale());
+        return reportNoDisplay();
+    }
+    PlatformStartWatch watch;
     QApplication app(argc, argv);
+    watch.stop();
     installTranslations(app, QLocale());
-    QApplication::setApplicationName(QStringLiteral("Talverin"));
+    setAppIdentity();
     QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.talverin.Talverin"));
     // The application object has taken its own options (-platform...) out of argv;
     // the rest are read as the system's bytes, as talverin-cli reads them, so an
     // old Latin-2 file name still names its file.

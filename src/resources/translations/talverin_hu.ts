@@ -868,6 +868,13 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>talverin: found no display to open its windows on; talverin-cli does the same work in batch without one (talverin-cli --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenAtStart</name>
     <message>
         <source>%1 was not opened: the unsaved text is on the Write-Pads.<byte value="xd"/>
