@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/failures.h"
 #include "cli/option_values.h"
+#include "cli/output_sink.h"
 #include "translate/input_reader.h"
 #include "translate/input_statistics.h"
 #include "translate/translation_run.h"
@@ -136,52 +137,6 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
     return {};
 }
 
-// Where the key text goes as it is made: standard output, or OUT through the save
-// routine (its new file renamed over OUT only once all of it is written, so a
-// failed run leaves an old OUT as it was).
-class KeyTextSink {
-public:
-    explicit KeyTextSink(const QByteArray& path) : path_(path) {}
-
-    // False once the output failed (see error()).
-    bool write(QByteArrayView bytes) {
-        if (!error_.isEmpty())
-            return false;
-        if (path_.isEmpty()) {
-            if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
-                error_ = QString::fromLocal8Bit(std::strerror(errno));
-            return error_.isEmpty();
-        }
-        // Made at the first bytes, so that a file that cannot be read is told first.
-        if (!file_)
-            file_.emplace(path_);
-        if (!file_->write(bytes))
-            error_ = file_->error();
-        return error_.isEmpty();
-    }
-
-    // Everything written is in place; the reason when it is not.
-    QString finish() {
-        if (!write({}))
-            return error_;
-        if (path_.isEmpty()) {
-            if (std::fflush(stdout) != 0)
-                error_ = QString::fromLocal8Bit(std::strerror(errno));
-        } else {
-            error_ = file_->commit();
-        }
-        return error_;
-    }
-
-    const QString& error() const { return error_; }
-    QByteArray name() const { return path_.isEmpty() ? QByteArray("-") : path_; }
-
-private:
-    QByteArray path_;
-    std::optional<SaveStream> file_;
-    QString error_;
-};
-
 // Key text is handed to the sink in pieces of about this size.
 constexpr qsizetype kOutputPieceBytes = 256 * 1024;
 
@@ -190,7 +145,7 @@ constexpr qsizetype kOutputPieceBytes = 256 * 1024;
 // the file. The line that takes the text past the limit is the last one taken, as
 // in the window. Returns the reading's failure, or an empty string (the sink
 // tells its own).
-QString translateFile(const TranslateOptions& options, KeyTextSink& sink, InputReadReport& report) {
+QString translateFile(const TranslateOptions& options, OutputSink& sink, InputReadReport& report) {
     TranslationStream stream(options.settings);
     QByteArray rows;
     qint64 shown = 0; // characters as the window would show them, CR LF counting two
@@ -228,7 +183,7 @@ int runTranslate(const QByteArrayList& args) {
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())
         return usageError(problem);
 
-    KeyTextSink sink(options.output);
+    OutputSink sink(options.output);
     InputReadReport report;
     try {
         if (const QString problem = translateFile(options, sink, report); !problem.isEmpty())

@@ -7,8 +7,10 @@
 #include "cli/commands.h"
 #include "cli/failures.h"
 #include "cli/option_values.h"
+#include "cli/output_sink.h"
 #include "document/document_file.h"
 #include "document/old_hungarian.h"
+#include "document/unicode_writer.h"
 #include "translate/input_decoding.h"
 #include "translate/input_reader.h"
 
@@ -43,6 +45,21 @@ QString writeOutput(const QString& path, const QByteArray& bytes) {
         std::fflush(stdout) != 0)
         return QCoreApplication::translate("talverin-cli", "cannot write to standard output");
     return {};
+}
+
+// The end of the piece of key text from `at` to convert next: about a megabyte,
+// ending after a line break (the marks are set line by line), or the text's end.
+qsizetype pieceEnd(QByteArrayView text, qsizetype at) {
+    constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+    if (text.size() - at <= kPieceBytes)
+        return text.size();
+    const QByteArrayView window = text.sliced(at, kPieceBytes);
+    const qsizetype lf = window.lastIndexOf('\n');
+    const qsizetype cr = window.lastIndexOf('\r');
+    if (std::max(lf, cr) >= 0)
+        return at + std::max(lf, cr) + 1;
+    const qsizetype next = text.indexOf('\n', at + kPieceBytes);
+    return next < 0 ? text.size() : next + 1;
 }
 
 std::optional<RtlMarks> marksFromOption(const QString& value) {
@@ -166,8 +183,20 @@ int runUnicode(const QStringList& given) {
     const document_file::ReadResult document = document_file::readDocument(file, read);
     if (document.status == document_file::ReadResult::Status::Failed)
         return reportFailure(name, document.error);
-    const QString text = keyTextToUnicode(document.text, options);
-    if (const QString error = writeOutput(output, text.toUtf8()); !error.isEmpty())
+    // The UTF-8 is about four times the key text: it is written as it is made.
+    const UnicodeWriter writer(options);
+    OutputSink sink(output.isEmpty() || output == u"-" ? QByteArray() : nativeName(output));
+    const QByteArrayView text = document.text;
+    QByteArray piece;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = pieceEnd(text, at);
+        piece.resize(0); // keeps its room for the next piece
+        writer.append(text.sliced(at, end - at), piece);
+        if (!sink.write(piece))
+            break;
+        at = end;
+    }
+    if (const QString error = sink.finish(); !error.isEmpty())
         return reportOutputFailure(name, output.isEmpty() ? QStringLiteral("-") : output, error);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "editor/layout_math.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
@@ -60,7 +59,9 @@ public:
     // From now on keeps a recovery copy of the unsaved text in the user's state
     // folder (the start chain calls it once the editor is up), first offering to
     // bring back a copy an earlier run left. True when that text was brought back.
-    bool keepRecoveryCopy();
+    // `clock` gives milliseconds of a steady clock (a test hands in its own);
+    // empty means the system's.
+    bool keepRecoveryCopy(std::function<qint64()> clock = {});
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
     // A mouse drag on a pad is under way.
@@ -240,7 +241,7 @@ private:
     QHash<Command, QAction*> menuActions_;
     QHash<Command, QAction*> toolActions_;
     std::unique_ptr<RecoveryCopy> recovery_;
-    QElapsedTimer recoveryClock_;
+    std::function<qint64()> recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
     bool clipboardHoldsText_ = false;

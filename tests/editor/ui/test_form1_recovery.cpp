@@ -59,20 +59,31 @@ protected:
     int ended = 0;
 };
 
-TEST_F(Form1Recovery, TypedTextIsKeptAfterAPauseAndDroppedWhenSaved) {
-    EXPECT_FALSE(form.keepRecoveryCopy()); // no copy found: no question
+// The editor's clock is the test's: it moves only when told, while the editor
+// looks for changes every RecoveryCopy::kCheckMs of real time.
+TEST_F(Form1Recovery, TypedTextIsKeptWithinTwoSecondsWhileTypingGoesOnAndDroppedWhenSaved) {
+    qint64 now = 0;
+    EXPECT_FALSE(form.keepRecoveryCopy([&] { return now; })); // no copy found: no question
     EXPECT_TRUE(recorder.asked.empty());
 
-    form.keyTextBox().replaceSelection("elso sor");
-    form.followCaret();
-    ASSERT_TRUE(
-        waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
-    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
+    const auto type = [&](const QByteArray& keys) {
+        form.keyTextBox().replaceSelection(keys);
+        form.followCaret();
+        waitFor([] { return false; }, int(RecoveryCopy::kCheckMs) + 100); // one look
+    };
+    type("elso");
+    now = RecoveryCopy::kDelayMs - 100; // typing never pauses
+    type(" sor");
+    EXPECT_FALSE(QFile::exists(copyPath()));
+    now = RecoveryCopy::kDelayMs;
+    type(" es");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
+    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor es"));
 
     const QString saved = docs.filePath(QStringLiteral("a.trd"));
     form.fileDialog = [&](Form1::FileDialogKind) { return saved; };
     form.runCommand(Command::Save);
-    EXPECT_EQ(readFile(saved), QByteArray("elso sor"));
+    EXPECT_EQ(readFile(saved), QByteArray("elso sor es"));
     EXPECT_FALSE(QFile::exists(copyPath()));
 }
 
@@ -123,10 +134,12 @@ TEST_F(Form1Recovery, NewDropsTheCopy) {
 TEST_F(Form1Recovery, TheCopyOutlastsTheFontMakers) {
     leaveCopy("elso sor");
     recorder.answers = {int(QMessageBox::Yes)};
-    ASSERT_TRUE(form.keepRecoveryCopy());
+    qint64 now = 0;
+    ASSERT_TRUE(form.keepRecoveryCopy([&] { return now; }));
     form.runCommand(Command::Fonts);
+    now = 10 * RecoveryCopy::kDelayMs;
     EXPECT_FALSE(
-        waitFor([&] { return !QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 1500));
+        waitFor([&] { return !QFile::exists(copyPath()); }, 3 * int(RecoveryCopy::kCheckMs)));
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
     form.showEditor();
     EXPECT_EQ(text(), QByteArray("elso sor"));
