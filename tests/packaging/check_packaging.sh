@@ -137,6 +137,33 @@ a Wayland session that ends on X11|WAYLAND_DISPLAY=no-such-socket XDG_SESSION_TY
 a platform that does not exist|QT_QPA_PLATFORM=no-such-platform
 CASES
     ;;
+x11-window)
+    # On X11 the editor's window carries our icon, and its class is the one the
+    # desktop entry's StartupWMClass names, so a dock files it under our entry.
+    need Xvfb
+    need xdotool
+    need xprop
+    install_into "$work/root"
+    class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$app_id.desktop")
+    [[ -n $class ]] || fail "the desktop entry names no StartupWMClass"
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+    xvfb=$!
+    read -r -t 30 -u "$displayfd" number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=:$number
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" XDG_STATE_HOME="$work" \
+        XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" \
+        "$build/src/talverin" --no-splash 2>"$work/talverin.log" &
+    talverin=$!
+    trap 'kill $talverin $xvfb 2>/dev/null; wait; rm -rf "$work"' EXIT
+    # The editor's window by its caption (the font makers come and go before it).
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^EDITOR$' | head -1) ||
+        fail "no editor window: $(cat "$work/talverin.log")"
+    [[ $(xprop -id "$window" WM_CLASS) == *"\"$class\""* ]] ||
+        fail "StartupWMClass=$class, but the window's $(xprop -id "$window" WM_CLASS)"
+    grep -q 'Icon (128 x 128)' <<<"$(xprop -id "$window" _NET_WM_ICON)" ||
+        fail "the window carries no icon of ours"
+    ;;
 debian-package)
     need cpack
     need dpkg-deb
