@@ -5,8 +5,11 @@
 #include "cli/commands.h"
 #include "cli/failures.h"
 #include "cli/find_args.h"
+#include "cli/output_sink.h"
 #include "document/key_text_box.h"
 #include "find/find_session.h"
+#include "find/find_texts.h"
+#include "find/key_text_search.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -136,21 +139,30 @@ int runReplace(const QStringList& args) {
     KeyTextBox box;
     if (std::optional<int> status = prepare(replaceSyntax, args, a, box))
         return *status;
-    FindSession session;
-    const ReplaceAllReport r = session.replaceAll(box, a.texts[0], a.texts[1]);
+    // Replace All as the find window does it, written as it is made: a match never
+    // spans a line break, so the text is replaced piece by piece between them and
+    // the result is never held whole beside the document.
     // With -o - the key text is the standard output, and the report goes beside it
     // to standard error so that the output is the document alone.
-    std::FILE* report = stdout;
-    if (a.output == u"-") {
-        const QByteArray text = box.text();
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-        report = stderr;
-    } else if (const QString error = saveFile(a.output, box.text()); !error.isEmpty()) {
-        return reportOutputFailure(replaceSyntax.name, a.output, error);
+    OutputSink sink(a.output == u"-" ? QByteArray() : nativeName(a.output));
+    const QByteArray text = box.text();
+    qsizetype count = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = nextPieceEnd(text, at);
+        const auto done = key_text_search::replaceAll(QByteArrayView(text).sliced(at, end - at),
+                                                      a.texts[0], a.texts[1]);
+        count += done.count;
+        if (!sink.write(done.text))
+            break;
+        at = end;
     }
+    if (const QString error = sink.finish(); !error.isEmpty())
+        return reportOutputFailure(replaceSyntax.name, a.output, error);
+    std::FILE* report = a.output == u"-" ? stderr : stdout;
+    const QString status = find_texts::replacedAll(count);
     if (a.json)
-        writeJson({{"replacements", qint64(r.count)}, {"status", r.status}}, report);
+        writeJson({{"replacements", qint64(count)}, {"status", status}}, report);
     else
-        writeLine(r.status, report);
+        writeLine(status, report);
     return 0;
 }
