@@ -35,6 +35,7 @@ const QList<Menu>& menuTable() {
           {QT_TRANSLATE_NOOP("Form1", "R&edo"), "Ctrl+Y", C::Redo, true, "Ctrl+Shift+Z"},
           {QT_TRANSLATE_NOOP("Form1", "&Copy"), "Ctrl+C", C::Copy},
           {QT_TRANSLATE_NOOP("Form1", "Copy as Unicode Ro&vás"), "", C::CopyUnicode},
+          {QT_TRANSLATE_NOOP("Form1", "Unicode Rovás Mar&ks"), "", C::UnicodeMarks},
           {QT_TRANSLATE_NOOP("Form1", "C&ut"), "Ctrl+U", C::Cut},
           {QT_TRANSLATE_NOOP("Form1", "&Paste"), "Ctrl+P", C::Paste},
           {QT_TRANSLATE_NOOP("Form1", "&Delete"), "", C::Delete, true},
@@ -56,6 +57,15 @@ const QList<Menu>& menuTable() {
           {QT_TRANSLATE_NOOP("Form1", "&About"), "", C::AboutTab}}},
     };
     return menus;
+}
+
+const QList<MenuItem>* subMenuItems(Command command) {
+    using C = Command;
+    static const QList<MenuItem> marks = {
+        {QT_TRANSLATE_NOOP("Form1", "&No Marks"), "", C::MarksNone},
+        {QT_TRANSLATE_NOOP("Form1", "Right-to-Left &Marks"), "", C::MarksRlm},
+        {QT_TRANSLATE_NOOP("Form1", "Right-to-Left &Embedding"), "", C::MarksEmbed}};
+    return command == C::UnicodeMarks ? &marks : nullptr;
 }
 
 const QList<ToolButton>& toolButtonTable() {

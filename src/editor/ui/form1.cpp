@@ -119,6 +119,9 @@ void Form1::loadLayout() {
     AppState& s = appState();
     const QByteArray kept = std::exchange(textAcrossLayout_, QByteArray());
     Text1->setText(kept);
+    // The text put back is no change of its own.
+    if (!std::exchange(unsavedAcrossLayout_, false))
+        dropRecoveryCopy();
     if (mouse_)
         mouse_->reset();
     s.ScrollSync = true;

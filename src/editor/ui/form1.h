@@ -15,6 +15,7 @@
 #include <memory>
 
 class KeyTextBox;
+enum class RtlMarks;
 class PadWidget;
 class RecoveryCopy;
 class QActionGroup;
@@ -113,6 +114,7 @@ private:
     // --- window, layout, menus, toolbar, status bar (form1.cpp, form1_commands.cpp,
     // form1_status.cpp)
     void createActions();
+    void createMenuAction(const MenuItem& item);
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -166,6 +168,7 @@ private:
     // form1_unicode.cpp: the selection (or all text) as Unicode Old Hungarian, the
     // key text of pasted Old Hungarian text, and the export of the pads' drawing.
     void editCopyUnicode();
+    RtlMarks chosenUnicodeMarks() const;
     QByteArray keyTextOfPasted(const QString& pasted);
     void fileExport();
     ExportChoice askExportChoice();
@@ -211,12 +214,15 @@ private:
     void writeRecoveryCopyWhenDue();
     // The text as it stands needs no recovery copy (saved, emptied, or the end).
     void dropRecoveryCopy();
+    // The text holds changes made since the last Open, New or Save.
+    bool textIsUnsaved() const;
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
-    QByteArray textAcrossLayout_; // the key text the next layout puts back (Fonts)
+    QByteArray textAcrossLayout_;      // the key text the next layout puts back (Fonts)
+    bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;
     bool reading_ = false; // an Open is letting events through
 

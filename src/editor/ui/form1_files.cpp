@@ -120,8 +120,14 @@ bool Form1::OpenDocument() {
 void Form1::fileOpen() {
     if (reading_)
         return;
-    if (OpenDocument())
+    // A document opened into a text with nothing unsaved needs no recovery copy
+    // until it changes; one opened after unsaved changes keeps them recoverable.
+    const bool unsaved = textIsUnsaved();
+    if (OpenDocument()) {
         showReadText();
+        if (!unsaved)
+            dropRecoveryCopy();
+    }
     prbBusy->hide();
 }
 

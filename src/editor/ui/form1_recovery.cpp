@@ -85,3 +85,7 @@ void Form1::dropRecoveryCopy() {
     if (recovery_)
         recovery_->discard(Text1->revision());
 }
+
+bool Form1::textIsUnsaved() const {
+    return Text1->length() > 0 && recovery_ && !recovery_->discarded(Text1->revision());
+}

@@ -128,7 +128,11 @@ bool frmFind::CheckForEmpty() {
         txtReplaceUser->hide();
         findPair_->clear();
     } else {
+        // The window closes without the hand-back, but the selection a search left
+        // in the editor is shown: a key typed next replaces what the pads show.
         hide();
+        editor_.clearPads();
+        showEditorSelection();
     }
     return true;
 }
@@ -276,8 +280,14 @@ void frmFind::sliderTaken() {
 void frmFind::Cancel() {
     hide();
     editor_.clearPads();
+    session_.handBack(editor_.keyTextBox());
+    showEditorSelection();
+}
+
+// The editor's selection on its pads as a selection made with the mouse, its caret
+// in the status bar.
+void frmFind::showEditorSelection() {
     KeyTextBox& box = editor_.keyTextBox();
-    session_.handBack(box);
     box.scrollCaretIntoView();
     appState().ScrollSync = true;
     editor_.followCaret();

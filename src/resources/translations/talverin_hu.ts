@@ -602,6 +602,22 @@ Do you want to continue?</source>
         <source>R&amp;edo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unicode Rovás Mar&amp;ks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-to-Left &amp;Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-to-Left &amp;Embedding</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>

@@ -169,9 +169,9 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         {"F&ind", {"&Find...", "Find &Next", "Find &Previous"}},
         {"&Replace", {"&Replace...", "Replace &Next"}},
         {"&Edit",
-         {"&Undo", "R&edo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete",
-          "-", "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
-          "Capture &Runic Write Pad"}},
+         {"&Undo", "R&edo", "-", "&Copy", "Copy as Unicode Ro&vás", "Unicode Rovás Mar&ks", "C&ut",
+          "&Paste", "&Delete", "-", "Select Sc&reen", "Select &All", "-", "Unselec&t", "-",
+          "Refresh &Write Pads", "-", "Capture &Runic Write Pad"}},
         {"&Help",
          {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
           "Mo&onrise", "-", "&About"}},
@@ -183,6 +183,11 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(items, d.items);
     }
+    QStringList marks;
+    for (QAction* a : menuAction(form, "Unicode Rovás Mar&ks")->menu()->actions())
+        marks << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(marks,
+              (QStringList{"&No Marks*", "Right-to-Left &Marks", "Right-to-Left &Embedding"}));
     for (const char* single : {"F&onts", "&Count", "&Key Board", "Concord&ance"})
         EXPECT_EQ(menuAction(form, single)->menu(), nullptr) << single;
 
