@@ -60,6 +60,19 @@ inline QProgressBar* busyBar(const Form1& form) {
     return form.findChild<QProgressBar*>(QStringLiteral("prbBusy"));
 }
 
+// The cell the caret mark stands in on the runic pad, as x = pad column and y =
+// row; (-1, -1) when no mark is shown.
+inline QPoint caretMarkCell(Form1& form) {
+    const QImage bare = form.runicPadImage();
+    const QImage& shown = *runicPad(form)->buffer();
+    const int cell = form.cellPixels();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                return {x / cell, y / cell};
+    return {-1, -1};
+}
+
 // The mouse on the Hungarian pad, in the pad's client pixels.
 inline void pressOnPad(const Form1& form, QPoint pixel) {
     emit hungarianPad(form)->mousePressed(pixel, Qt::LeftButton);

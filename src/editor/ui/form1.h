@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/key_text_change.h"
 #include "editor/commands.h"
 #include "editor/editor_interface.h"
 #include "editor/glyph_sheet_receiver.h"
@@ -32,7 +33,14 @@ class WritePads;
 // The class is split by role: form1.cpp builds the window and runs the layout,
 // form1_commands.cpp the menus, toolbar and command switches, form1_status.cpp the
 // status bar; the pads, editing and file commands have files of their own.
-class Form1 : public QMainWindow, public EditorInterface, public GlyphSheetReceiver {
+//
+// The window listens to its key-text box: whatever changes the box outside the
+// window's own drawing (a find, a print, Undo, Paste) is followed at once, so the
+// status bar, the scroll bar and the pads show the box as it stands.
+class Form1 : public QMainWindow,
+              public EditorInterface,
+              public GlyphSheetReceiver,
+              private KeyTextListener {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -75,11 +83,9 @@ public:
     const PadGrid& grid() const override { return grid_; }
     bool leftToRight() const override;
     void RefreshWritePads() override;
-    void followCaret() override;
     void sendKey(int qtKey) override;
     void setPanelText(int panel, const QString& text) override;
     QString panelText(int panel) const override;
-    void clearPads() override;
     void showSelectionOnPads() override;
     void setCommandEnabled(Command command, bool enabled) override;
     bool isCommandEnabled(Command command) const override;
@@ -144,6 +150,13 @@ private:
     void clipboardChanged();
 
     // --- pads and typing (form1_pads.cpp)
+    // A change of the box made elsewhere: the caret, view and pads follow it.
+    void keyTextChanged(const KeyTextChange& change) override;
+    // Reads the caret and view from the box: status panels 2 to 4, the scroll bar
+    // and the pads follow.
+    void followCaret();
+    // Both pads to their background with the caret mark drawn.
+    void clearPads();
     // Called at the end of the layout, once the grid is known (the text is empty
     // then), and again whenever the window's size recuts the grid (the text stays;
     // the box has been told the new width and number of lines).
@@ -225,6 +238,11 @@ private:
     bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;
     bool reading_ = false; // an Open is letting events through
+    // False while the editor itself moves the scroll bar: its change does not redraw.
+    bool ScrollSync = true;
+    // False while the window changes the box and draws the result itself (typing,
+    // the mouse, the scroll bar, a new text), so the change is not followed twice.
+    bool followsBox_ = true;
 
     // Shared so that the window's destructor needs no complete type.
     std::shared_ptr<WritePads> pads_;

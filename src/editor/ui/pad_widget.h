@@ -14,6 +14,7 @@ public:
     // The picture shown; the pad keeps a pointer, the owner keeps the image alive
     // and calls update() after drawing into it.
     void setBuffer(const QImage* buffer);
+    const QImage* buffer() const { return buffer_; }
 
     // Size of the client area (inside the border) in pixels.
     QSize clientSize() const { return contentsRect().size(); }

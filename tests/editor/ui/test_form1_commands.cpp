@@ -88,10 +88,7 @@ TEST_F(Form1Commands, LayoutEndsADrag) {
 
 TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
     // Text in the box switches the document commands on, none switches them off.
-    auto haveText = [this](const char* text) {
-        form.keyTextBox().setText(text);
-        form.followCaret();
-    };
+    auto haveText = [this](const char* text) { form.keyTextBox().setText(text); };
     haveText("abc");
     EXPECT_TRUE(form.commandsOn());
     for (const QString& c : documentMenus)

@@ -68,7 +68,6 @@ TEST_F(Form1Recovery, TypedTextIsKeptWithinTwoSecondsWhileTypingGoesOnAndDropped
 
     const auto type = [&](const QByteArray& keys) {
         form.keyTextBox().replaceSelection(keys);
-        form.followCaret();
         waitFor([] { return false; }, int(RecoveryCopy::kCheckMs) + 100); // one look
     };
     type("elso");
@@ -166,7 +165,6 @@ TEST_F(Form1Recovery, AnOpenedDocumentGetsACopyOnlyOnceItChanges) {
         waitFor([&] { return QFile::exists(copyPath()); }, 3 * int(RecoveryCopy::kCheckMs)));
 
     form.keyTextBox().replaceSelection("x");
-    form.followCaret();
     looked();
     ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
     // Opened after that change, a second document leaves the change recoverable.

@@ -27,10 +27,7 @@ protected:
         resetAppState();
         form.ensureLoaded();
     }
-    void setText(const char* text) {
-        form.keyTextBox().setText(text);
-        form.followCaret();
-    }
+    void setText(const char* text) { form.keyTextBox().setText(text); }
     void click(const QString& caption) { menuAction(form, caption)->trigger(); }
 
     Form1 form;

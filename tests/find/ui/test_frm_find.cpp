@@ -50,7 +50,6 @@ protected:
     void setDocument(const char* text, qsizetype caret = 0) {
         form.keyTextBox().setText(text);
         form.keyTextBox().select(caret, 0);
-        form.followCaret(); // the document commands go on
     }
     frmFind& window() { return command.window(); }
     template <typename T> T* child(const char* name) {
