@@ -148,10 +148,9 @@ QByteArray plainReport(const Concordance& c, const Histogram& h) {
                '\n';
         return out;
     }
+    // The captions exactly as the window shows them, "  A longest word:" with its blanks.
     for (const StatisticBox& box : statisticsTable(c, h))
-        out += QCoreApplication::translate("Statistics", qUtf8Printable(box.caption))
-                   .trimmed()
-                   .toUtf8() +
+        out += QCoreApplication::translate("Statistics", qUtf8Printable(box.caption)).toUtf8() +
                ' ' + box.value.toUtf8() + '\n';
     return out;
 }

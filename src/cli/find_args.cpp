@@ -2,7 +2,6 @@
 
 #include "cli/option_values.h"
 #include "document/document_file.h"
-#include "document/glyph_code.h"
 #include "document/key_text_box.h"
 
 #include <QCoreApplication>
@@ -21,10 +20,13 @@ std::optional<QByteArray> keyTextArgument(const QString& arg, QString* error) {
                          .arg(arg.simplified());
             return std::nullopt;
         }
-        if (u > 127 || !mapGlyph(u).mapped) {
-            *error = QCoreApplication::translate(
-                         "talverin-cli", "'%1' holds '%2', which is not a key-text character")
-                         .arg(arg, QString(ch));
+        // The window's boxes take every printable ASCII character, x, y and the
+        // capitals without a letter included (they find the same characters).
+        if (u < 32 || u > 126) {
+            *error =
+                QCoreApplication::translate(
+                    "talverin-cli", "'%1' holds '%2', which is not a printable ASCII character")
+                    .arg(arg, QString(ch));
             return std::nullopt;
         }
         out.append(char(u));
@@ -113,7 +115,7 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
             return std::nullopt;
         a.texts.append(*key);
     }
-    if (a.texts.first().isEmpty()) {
+    if (a.texts.first().isEmpty() && !syntax.takesEmptyFind) {
         *error = QCoreApplication::translate("talverin-cli", "the text to find is empty");
         return std::nullopt;
     }

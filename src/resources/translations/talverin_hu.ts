@@ -2239,10 +2239,6 @@ ONLY BELOW 32K WILL BE PROCESSED.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&apos;%1&apos; holds &apos;%2&apos;, which is not a key-text character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--from needs a position of at least 1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2268,23 +2264,6 @@ Runs one Find Next (or Find Previous) for the key text TEXT from position POS
 (1-based, default 1) and prints &quot;Text Found at Line: n&quot; or &quot;Text Not Found&quot;.
 Lines are the editor&apos;s display lines at N columns (default 55). Exit status 1
 when the text is not found.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]
-Counts the key text TEXT above POS (every start up to POS, overlapping ones
-too), below POS and in the whole document, as the find window&apos;s Up, Down and
-All counts do, and prints Up-count=U, Down-count=D and All-count=A.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd
-Replaces every FIND by WITH (key texts; WITH may be empty) as the find window&apos;s
-Replace All does, prints &quot;Replace-All N Times&quot; and writes the key text to
-OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes
-to standard output and the report to standard error).
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2494,6 +2473,29 @@ Options:
   --columns   characters in a pad row, 2 to 100000 (default 55)
   --limit     characters of the file used (default the whole file)
   -o          the key-text file to write (default standard output)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds &apos;%2&apos;, which is not a printable ASCII character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]
+Counts the key text TEXT above POS (every start up to POS, overlapping ones
+too), below POS and in the whole document, as the find window&apos;s Up, Down and
+All counts do, and prints Up-count=U, Down-count=D and All-count=A (an empty
+TEXT counts 0).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd
+Replaces every FIND by WITH (key texts; either may be empty) as the find window&apos;s
+Replace All does, prints &quot;Replace-All N Times&quot; and writes the key text to
+OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes
+to standard output and the report to standard error). When nothing is replaced
+and OUT is FILE itself, the file is left as it is.
 </source>
         <translation type="unfinished"></translation>
     </message>
