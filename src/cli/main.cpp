@@ -43,6 +43,8 @@ Commands:
   concordance FILE.trd [--columns N] [--json]
                      the words of a document by first letter, with their counts,
                      the word-width histogram and the statistics
+  check FILE.trd [--columns N] [--json] [--dictionary PATH]
+                     the misspelled words of a document, with suggestions
 
 Options:
   --help             show this text
@@ -157,6 +159,8 @@ int runCommand(QStringList args, QByteArrayList rawArgs) {
         return runRender(args);
     if (command == "concordance")
         return runConcordance(args);
+    if (command == "check")
+        return runCheck(args);
     // The command is told as the bytes it was given, whatever their encoding.
     QByteArray message =
         QCoreApplication::translate("talverin-cli", "unknown command '%1' (try --help)")

@@ -618,6 +618,22 @@ Do you want to continue?</source>
         <source>Right-to-Left &amp;Embedding</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Check &amp;Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next &amp;Misspelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1136,6 +1152,21 @@ Do you want it back on the Write-Pads?</source>
     </message>
     <message>
         <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpellChecker</name>
+    <message>
+        <source>No Hungarian dictionary found: install the package hunspell-hu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hungarian dictionary cannot be read: reinstall the package hunspell-hu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hungarian dictionary&apos;s encoding is not known: reinstall the package hunspell-hu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2268,41 +2299,6 @@ when the text is not found.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: talverin-cli COMMAND [ARGS]
-
-Commands:
-  translate FILE [--mode packed|word|line|word-and-line] [--spacing single|double]
-            [--columns N] [--limit CHARS] [-o OUT]
-                     turn a Hungarian text file into key text
-  spell KEYTEXT      print the Hungarian spelling of key text
-  find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]
-                     find the key text TEXT in a document
-  count FILE.trd TEXT [--from POS] [--columns N] [--json]
-                     count TEXT above, below and around POS
-  replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd
-                     replace every FIND by WITH
-  sun --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
-                     sunrise, sunset and daylight for a place and date
-  moon --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
-                     moonrise, moonset, phase, age and position
-  unicode FILE.trd [--capitals] [--marks none|rlm|embed] [-o OUT.txt]
-                     key text as Unicode Old Hungarian letters
-  from-unicode FILE.txt [--lenient] [-o OUT.trd]
-                     Unicode Old Hungarian text back into key text
-  render FILE.trd [--script runic|hungarian] [--direction rtl|ltr] [--cell PX]
-         [--columns N] [--weight 1..10] [--font FAMILY] -o OUT.svg|OUT.pdf|OUT.png
-                     draw the document&apos;s pad into a picture
-  concordance FILE.trd [--columns N] [--json]
-                     the words of a document by first letter, with their counts,
-                     the word-width histogram and the statistics
-
-Options:
-  --help             show this text
-  --version          show the version
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cannot write the output: standard output is closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2496,6 +2492,73 @@ Replace All does, prints &quot;Replace-All N Times&quot; and writes the key text
 OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes
 to standard output and the report to standard error). When nothing is replaced
 and OUT is FILE itself, the file is left as it is.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli check FILE.trd [--columns N] [--json] [--dictionary PATH]
+
+Checks the spelling of a document with the Hungarian dictionary (Hunspell) and
+prints one line per misspelled word:
+
+  LINE:COLUMN WORD: SUGGESTION, SUGGESTION...
+
+The document is read as the editor&apos;s Open reads it into an empty box of N
+columns (default 55); line and column count as the editor&apos;s status panels do.
+Words and suggestions are in Hungarian spelling, in capitals as the Hungarian
+pad shows them.
+
+Options:
+  --columns N        columns of a pad row (at least 2)
+  --json             one JSON object: &quot;words&quot; (how many were checked) and
+                     &quot;misspelled&quot; (each with its word, line, column, suggestions)
+  --dictionary PATH  the dictionary&apos;s .dic file (its .aff beside it); default
+                     the system&apos;s Hungarian dictionary (Debian: hunspell-hu)
+  --help             show this text
+
+Exit status: 0 when the check ran, 1 when the document or the dictionary cannot
+be read, 2 for a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dictionary needs a path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli COMMAND [ARGS]
+
+Commands:
+  translate FILE [--mode packed|word|line|word-and-line] [--spacing single|double]
+            [--columns N] [--limit CHARS] [-o OUT]
+                     turn a Hungarian text file into key text
+  spell KEYTEXT      print the Hungarian spelling of key text
+  find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]
+                     find the key text TEXT in a document
+  count FILE.trd TEXT [--from POS] [--columns N] [--json]
+                     count TEXT above, below and around POS
+  replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd
+                     replace every FIND by WITH
+  sun --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
+                     sunrise, sunset and daylight for a place and date
+  moon --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
+                     moonrise, moonset, phase, age and position
+  unicode FILE.trd [--capitals] [--marks none|rlm|embed] [-o OUT.txt]
+                     key text as Unicode Old Hungarian letters
+  from-unicode FILE.txt [--lenient] [-o OUT.trd]
+                     Unicode Old Hungarian text back into key text
+  render FILE.trd [--script runic|hungarian] [--direction rtl|ltr] [--cell PX]
+         [--columns N] [--weight 1..10] [--font FAMILY] -o OUT.svg|OUT.pdf|OUT.png
+                     draw the document&apos;s pad into a picture
+  concordance FILE.trd [--columns N] [--json]
+                     the words of a document by first letter, with their counts,
+                     the word-width histogram and the statistics
+  check FILE.trd [--columns N] [--json] [--dictionary PATH]
+                     the misspelled words of a document, with suggestions
+
+Options:
+  --help             show this text
+  --version          show the version
 </source>
         <translation type="unfinished"></translation>
     </message>
