@@ -50,6 +50,8 @@ enum class Command {
     MarksNone,
     MarksRlm,
     MarksEmbed,
+    CheckSpelling,   // marks the misspelled words on both pads (a toggle)
+    NextMisspelling, // selects the next marked word after the caret
     // The drop-down menus of the menu bar: they open their items and run nothing.
     FileMenu,
     JustifyMenu,

@@ -4,6 +4,7 @@
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
 #include "editor/mouse_selection.h"
+#include "editor/ui/form1_spelling.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyT
     createToolBar();
     createStatusBar();
     createPads();
+    createSpelling();
     Text1->addListener(this);
 }
 

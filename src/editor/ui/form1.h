@@ -22,6 +22,7 @@ class RecoveryCopy;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QToolBar;
@@ -111,6 +112,14 @@ public:
     std::function<ExportChoice()> exportDialog;
     // Ends the program (Exit). Tests record it here.
     std::function<void()> endProgram;
+
+    // Spell checking (form1_spell.cpp). The dictionary is the system's Hungarian one
+    // unless another .dic file is named here (tests, a dictionary of the user's).
+    void setSpellDictionary(const QString& dicPath);
+    bool spellCheckingOn() const;
+    // Shows the menu of a marked word at a global position and gives the item
+    // chosen (none when closed). Tests choose here.
+    std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -222,6 +231,21 @@ private:
     // After Open or a recovery: scroll bar, pads and commands for the new text.
     void showReadText();
 
+    // --- spell checking (form1_spell.cpp)
+    struct Spelling;
+    void createSpelling();
+    void openDictionary();
+    void setSpellChecking(bool on);
+    void checkSpelling();
+    void nextMisspelling();
+    // The marks of the misspelled words in view onto both pads, when the text, the
+    // view, the grid or the direction changed since they were last drawn.
+    void updateSpellMarks();
+    // A right click at a pad pixel: the menu of the marked word there. False when
+    // no marked word is there.
+    bool spellMenuAt(const PadWidget* pad, QPoint pixel);
+    void replaceWord(qsizetype start, qsizetype end, const QByteArray& keys);
+
     // --- the recovery copy (form1_recovery.cpp)
     bool bringBackRecoveryCopy();
     void writeRecoveryCopyWhenDue();
@@ -269,4 +293,5 @@ private:
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
     bool clipboardHoldsText_ = false;
+    std::unique_ptr<Spelling> spelling_;
 };

@@ -261,6 +261,12 @@ void Form1::runCommand(Command command) {
     case C::CopyUnicode:
         editCopyUnicode();
         return;
+    case C::CheckSpelling:
+        checkSpelling();
+        return;
+    case C::NextMisspelling:
+        nextMisspelling();
+        return;
     case C::MarksNone:
     case C::MarksRlm:
     case C::MarksEmbed:

@@ -44,7 +44,13 @@ void Form1::connectSelectionMouse() {
     if (!mouse_)
         mouse_ = std::make_shared<MouseSelection>(*Text1);
     for (PadWidget* pad : {picRuWritePad, picHuWritePad}) {
-        connect(pad, &PadWidget::mousePressed, this, &Form1::padMousePress, Qt::UniqueConnection);
+        // A right click on a word the spell checker marked opens its menu instead.
+        connect(pad, &PadWidget::mousePressed, this,
+                [this, pad](QPoint pixel, Qt::MouseButton button) {
+                    if (button == Qt::RightButton && spellMenuAt(pad, pixel))
+                        return;
+                    padMousePress(pixel);
+                });
         connect(pad, &PadWidget::mouseMoved, this, &Form1::padMouseMove, Qt::UniqueConnection);
         connect(pad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
                 Qt::UniqueConnection);

@@ -73,6 +73,7 @@ void Form1::RefreshWritePads() {
 void Form1::showPadChanges(const QRect& alsoChanged) {
     if (!pads_)
         return;
+    updateSpellMarks();
     const QRect region = pads_->takeRepaintRegion() | alsoChanged;
     if (region.isEmpty())
         return;

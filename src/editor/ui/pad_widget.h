@@ -25,6 +25,11 @@ public:
     // The widget the mouse wheel over the pad goes to (the scroll bar beside it).
     void setWheelTarget(QWidget* target) { wheelTarget_ = target; }
 
+    // Thin red lines drawn over the picture (the spell checker's marks), in client
+    // pixels. They are no part of the picture: printing and export never see them.
+    void setUnderlines(const QList<QRect>& lines);
+    const QList<QRect>& underlines() const { return underlines_; }
+
 signals:
     void mousePressed(QPoint pos, Qt::MouseButton button);
     void mouseMoved(QPoint pos, Qt::MouseButtons buttons);
@@ -43,4 +48,5 @@ private:
     const QImage* buffer_ = nullptr;
     QColor background_ = Qt::white;
     QWidget* wheelTarget_ = nullptr;
+    QList<QRect> underlines_;
 };
