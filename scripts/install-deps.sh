@@ -19,6 +19,9 @@ packages=(
     xvfb xdotool x11-utils
     # pdftoppm: the print tests and the picture export render PDF pages back to pictures
     poppler-utils
+    # Spell checking: Hunspell, the Hungarian dictionary, and the hunspell program
+    # the checking benchmark compares with.
+    libhunspell-dev hunspell-hu hunspell
 )
 # Tests run on Qt's offscreen platform, the Wayland one in a headless weston of
 # its own: no display is needed. (Screenshots for docs/ are taken by hand under

@@ -1,6 +1,7 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
 #include "cli/failures.h"
+#include "cli/json_text.h"
 #include "cli/option_values.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
@@ -24,11 +25,7 @@ Options:
   --help        show this text
 )";
 
-struct Options {
-    QString file;
-    int columns = 55;
-    bool json = false;
-};
+using Options = DocumentOptions;
 
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli concordance: %s\n", nativeName(message).constData());
@@ -36,48 +33,7 @@ int usageError(const QString& message) {
 }
 
 QString parseOptions(const QStringList& given, Options& options) {
-    const QStringList args = splitOptionValues(given, {QStringLiteral("--columns")});
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--json") {
-            options.json = true;
-        } else if (arg == u"--columns") {
-            if (i + 1 >= args.size())
-                return QStringLiteral("--columns needs a value");
-            const std::optional<int> columns = columnsValue(args[++i]);
-            if (!columns)
-                return columnsProblem();
-            options.columns = *columns;
-        } else if (arg.startsWith(u'-') && arg != u"-") {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else {
-            if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
-            options.file = arg;
-        }
-    }
-    if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
-    return {};
-}
-
-// A JSON string: quotes, backslashes and control characters escaped.
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    for (const char ch : text.toUtf8()) {
-        const auto c = uchar(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
+    return parseDocumentOptions(splitOptionValues(given, {QStringLiteral("--columns")}), options);
 }
 
 QByteArray number(qint64 value) {
@@ -143,8 +99,9 @@ QByteArray plainReport(const Concordance& c, const Histogram& h) {
         out += "Insufficient data: Not enough words in Write-Pads\n";
         return out;
     }
+    // The captions exactly as the window shows them, "  A longest word:" with its blanks.
     for (const StatisticBox& box : statisticsTable(c, h))
-        out += box.caption.trimmed().toUtf8() + ' ' + box.value.toUtf8() + '\n';
+        out += box.caption.toUtf8() + ' ' + box.value.toUtf8() + '\n';
     return out;
 }
 

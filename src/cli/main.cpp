@@ -41,6 +41,8 @@ Commands:
   concordance FILE.trd [--columns N] [--json]
                      the words of a document by first letter, with their counts,
                      the word-width histogram and the statistics
+  check FILE.trd [--columns N] [--json] [--dictionary PATH]
+                     the misspelled words of a document, with suggestions
 
 Options:
   --help             show this text
@@ -148,6 +150,8 @@ int runCommand(QStringList args, QByteArrayList rawArgs) {
         return runRender(args);
     if (command == "concordance")
         return runConcordance(args);
+    if (command == "check")
+        return runCheck(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n",
                  nativeName(command).constData());
     return 2;

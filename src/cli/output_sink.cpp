@@ -1,5 +1,6 @@
 #include "cli/output_sink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,4 +31,19 @@ QString OutputSink::finish() {
         error_ = file_->commit();
     }
     return error_;
+}
+
+qsizetype nextPieceEnd(QByteArrayView text, qsizetype at) {
+    constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+    if (text.size() - at <= kPieceBytes)
+        return text.size();
+    const QByteArrayView window = text.sliced(at, kPieceBytes);
+    const qsizetype last = std::max(window.lastIndexOf('\n'), window.lastIndexOf('\r'));
+    if (last >= 0)
+        return at + last + 1;
+    // One line longer than a piece: all of it.
+    const char* d = text.data();
+    const auto* end = std::find_if(d + at + kPieceBytes, d + text.size(),
+                                   [](char c) { return c == '\n' || c == '\r'; });
+    return end == d + text.size() ? text.size() : end - d + 1;
 }

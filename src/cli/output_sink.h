@@ -27,3 +27,9 @@ private:
     std::optional<SaveStream> file_;
     QString error_;
 };
+
+// Where the piece of `text` from `at` that a command handles next ends: after the
+// last line break (CR or LF) within about a megabyte, or at the text's end. Work
+// that never spans a line break (a search, the marks of a line) can take the text
+// piece by piece this way.
+qsizetype nextPieceEnd(QByteArrayView text, qsizetype at);

@@ -45,21 +45,6 @@ QString writeOutput(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-// The end of the piece of key text from `at` to convert next: about a megabyte,
-// ending after a line break (the marks are set line by line), or the text's end.
-qsizetype pieceEnd(QByteArrayView text, qsizetype at) {
-    constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
-    if (text.size() - at <= kPieceBytes)
-        return text.size();
-    const QByteArrayView window = text.sliced(at, kPieceBytes);
-    const qsizetype lf = window.lastIndexOf('\n');
-    const qsizetype cr = window.lastIndexOf('\r');
-    if (std::max(lf, cr) >= 0)
-        return at + std::max(lf, cr) + 1;
-    const qsizetype next = text.indexOf('\n', at + kPieceBytes);
-    return next < 0 ? text.size() : next + 1;
-}
-
 std::optional<RtlMarks> marksFromOption(const QString& value) {
     if (value == u"none")
         return RtlMarks::None;
@@ -178,7 +163,7 @@ int runUnicode(const QStringList& given) {
     const QByteArrayView text = document.text;
     QByteArray piece;
     for (qsizetype at = 0; at < text.size();) {
-        const qsizetype end = pieceEnd(text, at);
+        const qsizetype end = nextPieceEnd(text, at);
         piece.resize(0); // keeps its room for the next piece
         writer.append(text.sliced(at, end - at), piece);
         if (!sink.write(piece))

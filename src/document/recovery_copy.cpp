@@ -159,7 +159,11 @@ void RecoveryCopy::markKept(quint64 revision) {
 
 void RecoveryCopy::discard(quint64 revision) {
     abandonWrite();
-    seen_ = kept_ = revision;
+    seen_ = kept_ = discarded_ = revision;
     if (claimed())
         QFile::remove(filePath());
+}
+
+bool RecoveryCopy::discarded(quint64 revision) const {
+    return revision == discarded_;
 }

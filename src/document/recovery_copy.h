@@ -87,6 +87,9 @@ public:
     // The text at this revision needs no copy (it was saved, emptied by New, or the
     // editor ends): the copy goes, after any write under way has ended.
     void discard(quint64 revision);
+    // The text at this revision is the one last discarded: nothing in it changed since
+    // it was saved or emptied (or opened from a document into such a text).
+    bool discarded(quint64 revision) const;
 
 private:
     // Waits for a write under way, and forgets how it went.
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     quint64 seen_ = 0;               // the last revision seen
     quint64 kept_ = 0;               // the revision the copy on disk holds
+    quint64 discarded_ = 0;          // the revision last discarded
     std::optional<quint64> writing_; // the revision a write under way holds
     std::future<QString> write_;
     qint64 firstChangeAt_ = 0; // when the first change not in the copy was seen

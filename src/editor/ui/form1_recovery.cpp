@@ -8,6 +8,7 @@
 #include "editor/ui/form1.h"
 
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -53,12 +54,9 @@ bool Form1::bringBackRecoveryCopy() {
         showFileProblem(found.error);
         return false;
     }
+    const QScopedValueRollback quiet(followsBox_, false);
     Text1->setText(found.text);
     recovery_->markKept(Text1->revision());
-    AppState& s = appState();
-    s.CaretRow = 0;
-    s.CaretColumn = 0;
-    s.FirstVisibleLine = 0;
     showReadText();
     return true;
 }
@@ -84,4 +82,8 @@ void Form1::writeRecoveryCopyWhenDue() {
 void Form1::dropRecoveryCopy() {
     if (recovery_)
         recovery_->discard(Text1->revision());
+}
+
+bool Form1::textIsUnsaved() const {
+    return Text1->length() > 0 && recovery_ && !recovery_->discarded(Text1->revision());
 }

@@ -88,10 +88,7 @@ TEST_F(Form1Commands, LayoutEndsADrag) {
 
 TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
     // Text in the box switches the document commands on, none switches them off.
-    auto haveText = [this](const char* text) {
-        form.keyTextBox().setText(text);
-        form.followCaret();
-    };
+    auto haveText = [this](const char* text) { form.keyTextBox().setText(text); };
     haveText("abc");
     EXPECT_TRUE(form.commandsOn());
     for (const QString& c : documentMenus)
@@ -169,9 +166,27 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         {"F&ind", {"&Find...", "Find &Next", "Find &Previous"}},
         {"&Replace", {"&Replace...", "Replace &Next"}},
         {"&Edit",
-         {"&Undo", "R&edo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete",
-          "-", "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
-          "Capture &Runic Write Pad"}},
+         {"&Undo",
+          "R&edo",
+          "-",
+          "&Copy",
+          "Copy as Unicode Ro&vás",
+          "Unicode Rovás Mar&ks",
+          "C&ut",
+          "&Paste",
+          "&Delete",
+          "-",
+          "Select Sc&reen",
+          "Select &All",
+          "-",
+          "Unselec&t",
+          "-",
+          "Refresh &Write Pads",
+          "-",
+          "Capture &Runic Write Pad",
+          "-",
+          "Check &Spelling",
+          "Next &Misspelling"}},
         {"&Help",
          {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
           "Mo&onrise", "-", "&About"}},
@@ -183,6 +198,11 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(items, d.items);
     }
+    QStringList marks;
+    for (QAction* a : menuAction(form, "Unicode Rovás Mar&ks")->menu()->actions())
+        marks << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(marks,
+              (QStringList{"&No Marks*", "Right-to-Left &Marks", "Right-to-Left &Embedding"}));
     for (const char* single : {"F&onts", "&Count", "&Key Board", "Concord&ance"})
         EXPECT_EQ(menuAction(form, single)->menu(), nullptr) << single;
 

@@ -68,7 +68,6 @@ TEST_F(Form1Recovery, TypedTextIsKeptWithinTwoSecondsWhileTypingGoesOnAndDropped
 
     const auto type = [&](const QByteArray& keys) {
         form.keyTextBox().replaceSelection(keys);
-        form.followCaret();
         waitFor([] { return false; }, int(RecoveryCopy::kCheckMs) + 100); // one look
     };
     type("elso");
@@ -143,6 +142,35 @@ TEST_F(Form1Recovery, TheCopyOutlastsTheFontMakers) {
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
     form.showEditor();
     EXPECT_EQ(text(), QByteArray("elso sor"));
+}
+
+// A document only opened (and kept across the font makers' new layout) is in its
+// file already: a copy is written only once it changes.
+TEST_F(Form1Recovery, AnOpenedDocumentGetsACopyOnlyOnceItChanges) {
+    qint64 now = 0;
+    ASSERT_FALSE(form.keepRecoveryCopy([&] { return now; }));
+    // The editor takes one look at the text, then the clock moves past the delay.
+    const auto looked = [&] {
+        waitFor([] { return false; }, int(RecoveryCopy::kCheckMs) + 100);
+        now += 10 * RecoveryCopy::kDelayMs;
+    };
+    const QString path = docs.filePath(QStringLiteral("a.trd"));
+    writeFile(path, "elso sor\r\n");
+    form.openPath(path);
+    ASSERT_EQ(text(), QByteArray("elso sor\r\n"));
+    form.runCommand(Command::Fonts);
+    form.showEditor();
+    looked();
+    EXPECT_FALSE(
+        waitFor([&] { return QFile::exists(copyPath()); }, 3 * int(RecoveryCopy::kCheckMs)));
+
+    form.keyTextBox().replaceSelection("x");
+    looked();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
+    // Opened after that change, a second document leaves the change recoverable.
+    form.openPath(path);
+    looked();
+    EXPECT_TRUE(waitFor([&] { return readFile(copyPath()) == text(); }, 3000));
 }
 
 } // namespace
