@@ -190,6 +190,9 @@ void Form1::showEditor() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusBar() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitStatusPanels();
     if (watched == editArea_) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class KeyTextBox;
 enum class RtlMarks;
@@ -140,6 +141,7 @@ private:
     void placePads();
     void updateClock();
     bool surelyFits(const QLabel* label, const QString& text);
+    void fitStatusPanels();
     void updateCapsLock();
     void updateCapsLockFromKey(const QKeyEvent* event);
     void justify(bool leftToRight);
@@ -282,6 +284,8 @@ private:
     QToolBar* Toolbar1 = nullptr;
     QActionGroup* justifyGroup_ = nullptr;
     QList<QLabel*> panels_; // status panels 1..9 at index 0..8
+    // The widths panels 2..9 take when the bar has room; a panel's grows with its text.
+    std::vector<int> panelWidths_;
     // The advance of every printable ASCII character in panelFont_, the panels' font.
     QFont panelFont_;
     std::array<qreal, 95> panelAdvances_{};

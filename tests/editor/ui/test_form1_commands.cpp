@@ -15,8 +15,10 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -75,6 +77,33 @@ TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_EQ(bar.top(), hu.top());
     EXPECT_EQ(bar.height(), hu.height());
     EXPECT_EQ(bar.right() + 1, areaWidth);
+}
+
+// The offscreen screen is 800 x 600; wider and narrower windows too.
+TEST_F(Form1Commands, StatusPanelsNeverOverlap) {
+    form.show();
+    form.setWindowState(Qt::WindowNoState);
+    for (int width : {800, 640, 1024, 1920}) {
+        SCOPED_TRACE(width);
+        form.resize(width, 600);
+        QApplication::processEvents();
+        const QStatusBar* bar = form.statusBar();
+        ASSERT_EQ(bar->width(), width);
+        std::vector<QRect> places;
+        for (int panel = 1; panel <= 9; ++panel) {
+            const auto* label = bar->findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
+            ASSERT_NE(label, nullptr);
+            const QRect place = label->geometry();
+            EXPECT_TRUE(bar->rect().contains(place)) << panel;
+            for (const QRect& other : places)
+                EXPECT_FALSE(place.intersects(other)) << panel;
+            places.push_back(place);
+            if (width >= 800)
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()))
+                    << panel;
+        }
+    }
 }
 
 TEST_F(Form1Commands, LayoutEndsADrag) {

@@ -288,6 +288,10 @@ TEST_F(Form1Typing, AKeyRepaintsEveryPixelItChangesOnThePads) {
 // Panels 2 to 9 keep their size while their texts change with every key; a text
 // that needs more room widens its panel, which then shows it whole.
 TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
+    // Wide enough for one long text beside the others.
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1920, 600);
+    QApplication::processEvents();
     for (int panel = 2; panel <= 9; ++panel) {
         SCOPED_TRACE(panel);
         QLabel* label = form.findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
@@ -309,6 +313,7 @@ TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
             form.setPanelText(panel, growing);
             ASSERT_GE(label->width(), label->sizeHint().width()) << growing.toStdString();
         }
+        form.setPanelText(panel, QStringLiteral("1"));
     }
 }
 
