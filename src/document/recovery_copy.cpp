@@ -102,7 +102,7 @@ namespace {
 
 QString writeCopyFile(const QString& path, const QByteArray& text) {
     const bool isNew = !QFileInfo::exists(path);
-    const QString error = saveFile(path, text);
+    QString error = saveFile(path, text);
     // Later saves keep the file's mode, so it is set once.
     if (error.isEmpty() && isNew)
         QFile::setPermissions(path, kUserOnly);

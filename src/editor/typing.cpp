@@ -369,7 +369,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         if (downLine_ == 0 && keyColumn_ == 0 && keySelLength_ == 0)
             beep();
         else
-            refresh();
+            pads_.updateWritePads();
         prevFirstVisibleLine_ = first;
         break;
     case PadKey::PageUp:
@@ -385,7 +385,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         prevFirstVisibleLine_ = first;
         break;
     case PadKey::Delete:
-        refresh();
+        pads_.updateWritePads();
         prevFirstVisibleLine_ = first;
         break;
     case PadKey::CapsLock:

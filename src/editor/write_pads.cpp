@@ -311,6 +311,25 @@ void WritePads::RefreshWritePads() {
     showCaret();
 }
 
+void WritePads::drawPageOver(qsizetype firstLine) {
+    hideCaret();
+    if (firstLine == shownFirst_ + 1) {
+        scrollUpOneRow();
+    } else if (firstLine == shownFirst_ - 1) {
+        moveRows(0, 1, grid_.LastRow);
+        blankRow(0);
+    }
+    // Rows whose cells are not known (a highlight, a fresh grid) are drawn whole.
+    int row = 0;
+    PageScroll(row, firstLine, firstLine + grid_.LastRow);
+    shownFirst_ = firstLine;
+}
+
+void WritePads::updateWritePads() {
+    drawPageOver(text1_.firstVisibleLine());
+    showCaret();
+}
+
 void WritePads::toggleMarkAt(int row, int padColumn) {
     const QRect cellRect(padColumn * cell_, row * cell_, cell_, cell_);
     const QRect inside = cellRect & ru_.rect();

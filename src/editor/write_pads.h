@@ -68,9 +68,14 @@ public:
     // Clears both pads, draws the screen page from the box's first visible line and
     // the caret mark.
     void RefreshWritePads();
-    // Clears both pads and draws the screen page from `firstLine`, without a mark
-    // (the scroll bar's redraw).
+    // Clears both pads and draws the screen page from `firstLine`, without a mark.
     void drawPage(qsizetype firstLine);
+    // The same picture reached with the least drawing: a view one line away moves
+    // the picture one row, and then only the cells whose glyph differs are copied
+    // (the scroll bar's redraw).
+    void drawPageOver(qsizetype firstLine);
+    // RefreshWritePads's picture the same way (after Backspace and Delete).
+    void updateWritePads();
 
     // The cell of the caret mark: row CaretRow of the pad (the selection start's
     // display line less the first visible line) and character CaretColumn of that
