@@ -1,5 +1,6 @@
 #include "info/system_facts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -136,19 +137,24 @@ QString systemReport(const SystemFacts& f) {
     const QStringList lines = {
         QString(),
         QString(),
-        " Computer-name: " + f.computerName,
-        " Platform name: " +
+        QCoreApplication::translate("SystemFacts", " Computer-name: ") + f.computerName,
+        QCoreApplication::translate("SystemFacts", " Platform name: ") +
             (f.kernelName.isEmpty() ? QString() : " " + f.kernelName + " " + f.kernelRelease),
-        "    Major Version: " + formatStr(number(0)),
-        "    Minor Version: " + formatStr(number(1)),
-        "    Build: " + formatStr(number(2) & 0xFFFF),
-        " Page size is: " + formatStr(f.pageSize) + " bytes",
-        " Lowest memory address is at: &H" + formatHex(f.lowestAddress),
-        " Highest memory address is at: &H" + formatHex(f.highestAddress),
-        " Number of processors in your PC: " + formatStr(f.processors),
-        " Processor type & ID#: " + (f.processorName.isEmpty()
-                                         ? QStringLiteral("Unknown processor type")
-                                         : f.processorName),
+        QCoreApplication::translate("SystemFacts", "    Major Version: ") + formatStr(number(0)),
+        QCoreApplication::translate("SystemFacts", "    Minor Version: ") + formatStr(number(1)),
+        QCoreApplication::translate("SystemFacts", "    Build: ") + formatStr(number(2) & 0xFFFF),
+        QCoreApplication::translate("SystemFacts", " Page size is: ") + formatStr(f.pageSize) +
+            QCoreApplication::translate("SystemFacts", " bytes"),
+        QCoreApplication::translate("SystemFacts", " Lowest memory address is at: &H") +
+            formatHex(f.lowestAddress),
+        QCoreApplication::translate("SystemFacts", " Highest memory address is at: &H") +
+            formatHex(f.highestAddress),
+        QCoreApplication::translate("SystemFacts", " Number of processors in your PC: ") +
+            formatStr(f.processors),
+        QCoreApplication::translate("SystemFacts", " Processor type & ID#: ") +
+            (f.processorName.isEmpty()
+                 ? QCoreApplication::translate("SystemFacts", "Unknown processor type")
+                 : f.processorName),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

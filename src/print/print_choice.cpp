@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "print/print_plan.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -35,12 +36,12 @@ PrintChoice::PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow)
       pageCount_(print_plan::pageCountOf(lineCount, lastRow)) {}
 
 QString PrintChoice::currentPageCaption() const {
-    return QStringLiteral(" Current Screen-Page #:  ") + QLatin1Char(' ') +
-           QString::number(currentPage_);
+    return QCoreApplication::translate("PrintChoice", " Current Screen-Page #:  ") +
+           QLatin1Char(' ') + QString::number(currentPage_);
 }
 
 QString PrintChoice::totalPagesCaption() const {
-    return QStringLiteral(" Total # of Screen-Pages in Text: ") +
+    return QCoreApplication::translate("PrintChoice", " Total # of Screen-Pages in Text: ") +
            print_plan::pageCountText(pageCount_);
 }
 

@@ -8,6 +8,7 @@
 #include "fonts/runic_sheets.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -257,7 +258,7 @@ QString exportPadPicture(const QString& path, const PadLayout& layout,
                          const PadPictureStyle& style) {
     const std::optional<PictureFormat> format = pictureFormatFor(path);
     if (!format)
-        return QStringLiteral("the name must end in .svg, .pdf or .png");
+        return QCoreApplication::translate("PadPicture", "the name must end in .svg, .pdf or .png");
     QByteArray bytes;
     switch (*format) {
     case PictureFormat::Svg:
@@ -270,8 +271,9 @@ QString exportPadPicture(const QString& path, const PadLayout& layout,
         bytes = padPicturePng(layout, style);
         if (bytes.isEmpty()) {
             const QSize size = pictureSize(layout, style);
-            return QStringLiteral("a picture of %1 x %2 pixels is too large for PNG: "
-                                  "use SVG or PDF")
+            return QCoreApplication::translate("PadPicture",
+                                               "a picture of %1 x %2 pixels is too large for PNG: "
+                                               "use SVG or PDF")
                 .arg(size.width())
                 .arg(size.height());
         }

@@ -8,6 +8,7 @@
 #include "info/observation.h"
 #include "info/ui/info_widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -56,35 +57,37 @@ ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(pag
     const QRect& f = look.frame;
     frame_ = makeFrame(page, look.frameCaption, f.x(), f.y() - PageTopTwips, f.width(), f.height());
     QWidget* p = frame_;
-    boxLabel(p, QStringLiteral("Longitude:"), look.longitudeCaption, look.captionText,
-             look.captionBack);
+    boxLabel(p, QCoreApplication::translate("frmTabs", "Longitude:"), look.longitudeCaption,
+             look.captionText, look.captionBack);
     longitudeValue_ =
         boxLabel(p, {}, look.longitudeValue, look.valueText, look.valueBack, Qt::AlignCenter);
-    boxLabel(p, QStringLiteral("Latitude:"), look.latitudeCaption, look.captionText,
-             look.captionBack);
+    boxLabel(p, QCoreApplication::translate("frmTabs", "Latitude:"), look.latitudeCaption,
+             look.captionText, look.captionBack);
     latitudeValue_ =
         boxLabel(p, {}, look.latitudeValue, look.valueText, look.valueBack, Qt::AlignCenter);
-    boxLabel(p, QStringLiteral("Time_Offset:"), look.offsetCaption, look.captionText,
-             look.captionBack);
+    boxLabel(p, QCoreApplication::translate("frmTabs", "Time_Offset:"), look.offsetCaption,
+             look.captionText, look.captionBack);
     offsetValue_ =
         boxLabel(p, {}, look.offsetValue, look.valueText, look.valueBack, Qt::AlignCenter);
-    makeLabel(p, QStringLiteral("Date:"), look.dateCaption.x(), look.dateCaption.y(), 0, 0,
-              look.captionText, look.captionBack, true);
+    makeLabel(p, QCoreApplication::translate("frmTabs", "Date:"), look.dateCaption.x(),
+              look.dateCaption.y(), 0, 0, look.captionText, look.captionBack, true);
     dateValue_ = makeLabel(p, {}, look.dateValue.x(), look.dateValue.y(), 0, 0, look.valueText,
                            look.valueBack, true);
 
-    accept_ = makeButton(p, QStringLiteral("Accept Settings"), {}, look.accept.x(), look.accept.y(),
-                         look.accept.width(), look.accept.height());
+    accept_ =
+        makeButton(p, QCoreApplication::translate("frmTabs", "Accept Settings"), {},
+                   look.accept.x(), look.accept.y(), look.accept.width(), look.accept.height());
     connect(accept_, &QPushButton::clicked, this, &ObserverInput::accepted);
 
-    makeCaption(p, QStringLiteral("- Time +"), look.timeCaption.x(), look.timeCaption.y(),
-                look.timeCaptionColor);
+    makeCaption(p, QCoreApplication::translate("frmTabs", "- Time +"), look.timeCaption.x(),
+                look.timeCaption.y(), look.timeCaptionColor);
     spinDown_ = makeSpin(p, look.spinDown, false);
     spinUp_ = makeSpin(p, look.spinUp, true);
     connect(spinDown_, &InfoPicture::clicked, this, [this] { spin(false); });
     connect(spinUp_, &InfoPicture::clicked, this, [this] { spin(true); });
 
-    makeCaption(p, QStringLiteral("- Date +"), look.dateBarCaption.x(), look.dateBarCaption.y(),
+    makeCaption(p, QCoreApplication::translate("frmTabs", "- Date +"), look.dateBarCaption.x(),
+                look.dateBarCaption.y(),
                 look.timeCaptionColor == Qt::black ? QColor(0, 0, 255) : look.timeCaptionColor);
     dateBar_ = makeBar(p, Qt::Horizontal, look.dateBar, -10000, 22000, 30);
     connect(dateBar_, &QScrollBar::valueChanged, this, &ObserverInput::dateChanged);
@@ -116,8 +119,8 @@ void ObserverInput::setUp() {
     showDate();
     // The strip stands directly left of the latitude bar, which stands left of the map.
     latitudeStrip_->move(map_->x() - latitudeBar_->width() - latitudeStrip_->width(), map_->y());
-    DrawRotatedLabel(QStringLiteral("-Latitude+"), latitudeStrip_->image(), 10, 10,
-                     LongitudeCaptionColor, 1, 2, StripColor);
+    DrawRotatedLabel(QCoreApplication::translate("frmTabs", "-Latitude+"), latitudeStrip_->image(),
+                     10, 10, LongitudeCaptionColor, 1, 2, StripColor);
     latitudeStrip_->update();
 
     s.ObserverLongitude = DefaultLongitude;
@@ -162,7 +165,8 @@ void ObserverInput::dateChanged(int value) {
 void ObserverInput::spin(bool increase) {
     const SpinStep step = spinTimeOffset(float(appState().TimeOffset), increase);
     if (step.refused) {
-        showMessage(frame_->window(), step.message, QStringLiteral("EDITOR"), QMessageBox::Ok,
+        showMessage(frame_->window(), step.message,
+                    QCoreApplication::translate("frmTabs", "EDITOR"), QMessageBox::Ok,
                     QMessageBox::Warning);
         return;
     }
