@@ -801,27 +801,27 @@ Folytatja?</translation>
     </message>
     <message>
         <source> is removable.</source>
-        <translation> cserélhető.</translation>
+        <translation> – cserélhető.</translation>
     </message>
     <message>
         <source> is fixed.</source>
-        <translation> beépített.</translation>
+        <translation> – beépített.</translation>
     </message>
     <message>
         <source> is remote.</source>
-        <translation> hálózati.</translation>
+        <translation> – hálózati.</translation>
     </message>
     <message>
         <source> is CD-ROM.</source>
-        <translation> CD-ROM.</translation>
+        <translation> – CD-ROM.</translation>
     </message>
     <message>
         <source> is RAM disk.</source>
-        <translation> RAM-lemez.</translation>
+        <translation> – RAM-lemez.</translation>
     </message>
     <message>
         <source> is UNKNOWN.</source>
-        <translation> ISMERETLEN.</translation>
+        <translation> – ISMERETLEN.</translation>
     </message>
 </context>
 <context>
@@ -1779,11 +1779,11 @@ Visszateszi az írólapokra?</translation>
     <name>frmTabs</name>
     <message>
         <source>Free</source>
-        <translation>Szabad</translation>
+        <translation>Szab.</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation>Foglalt</translation>
+        <translation>Fogl.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1875,7 +1875,7 @@ Visszateszi az írólapokra?</translation>
     </message>
     <message>
         <source>Drive </source>
-        <translation>A(z) </translation>
+        <translation>Meghajtó </translation>
     </message>
     <message>
         <source>Operation cancelled.
@@ -2009,11 +2009,11 @@ Ellenőrizze a meghajtót.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Dátum:</translation>
+        <translation>Nap:</translation>
     </message>
     <message>
         <source>Accept Settings</source>
-        <translation>Beállítások elfogadása</translation>
+        <translation>Elfogadás</translation>
     </message>
     <message>
         <source>- Time +</source>
