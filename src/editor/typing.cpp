@@ -104,8 +104,8 @@ TypingController::TypingController(KeyTextBox& text1, WritePads& pads, Beep beep
     : text1_(text1), pads_(pads), beep_(std::move(beep)) {}
 
 void TypingController::beep() const {
-    if (!refuseQuietly_ && beep_)
-        beep_();
+    if (!refuseQuietly_)
+        sound(beep_);
 }
 
 int TypingController::caretRow() const {

@@ -1,6 +1,5 @@
 #include "print/print_choice.h"
 
-#include "app/app_state.h"
 #include "print/print_plan.h"
 
 #include <QCoreApplication>
@@ -31,8 +30,8 @@ double leadingNumber(const QString& text) {
     return std::isfinite(value) ? value : 0;
 }
 
-PrintChoice::PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow)
-    : currentPage_(print_plan::currentScreenPage(caretLine, lastRow)),
+PrintChoice::PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow, Beep beep)
+    : beep_(std::move(beep)), currentPage_(print_plan::currentScreenPage(caretLine, lastRow)),
       pageCount_(print_plan::pageCountOf(lineCount, lastRow)) {}
 
 QString PrintChoice::currentPageCaption() const {
@@ -96,10 +95,10 @@ void PrintChoice::cancel() {
 void PrintChoice::pageCheck() {
     const double v = leadingNumber(pagesText_);
     if (v <= 1) {
-        systemBeep();
+        sound(beep_);
         pagesText_ = QStringLiteral("1");
     } else if (pageCount_ - double(currentPage_) <= v) {
-        systemBeep();
+        sound(beep_);
         pagesText_.clear();
         range_ = Range::ToEnd;
         printRange_ = print_plan::ToEnd;

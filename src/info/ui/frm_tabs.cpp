@@ -40,8 +40,8 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     systemTab = new SystemTab;
     drivesTab = new DrivesTab(PieChart);
     aboutTab = new AboutTab;
-    moonTab = new MoonTab;
-    sunTab = new SunTab;
+    moonTab = new MoonTab(observation_);
+    sunTab = new SunTab(observation_);
     tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
     const char* captions[] = {
         QT_TRANSLATE_NOOP("frmTabs", "  Memory"), QT_TRANSLATE_NOOP("frmTabs", "  Time"),
@@ -81,7 +81,7 @@ int frmTabs::currentTab() const {
 }
 
 void frmTabs::tabChanged(int index) {
-    resetObservationFromClock();
+    observation_.resetFromClock();
     if (index >= 0 && index < tabs_.size())
         tabs_[index]->setUp();
 }

@@ -1,6 +1,5 @@
 #include "info/ui/moon_tab.h"
 
-#include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "info/astro/moon.h"
@@ -72,8 +71,9 @@ void setValue(QLabel* label, const QString& value, int designedTwips = 0) {
 
 } // namespace
 
-MoonTab::MoonTab(QWidget* parent) : InfoTab(parent) {
-    input_ = new ObserverInput(this, moonLook());
+MoonTab::MoonTab(Observation& observation, QWidget* parent)
+    : InfoTab(parent), observation_(observation) {
+    input_ = new ObserverInput(this, moonLook(), observation_);
     connect(input_, &ObserverInput::accepted, this, &MoonTab::AcceptIt);
     buildOutput();
 }
@@ -155,7 +155,7 @@ void MoonTab::AcceptIt() {
 }
 
 void MoonTab::ShowMoonData() {
-    const QDate day = observationDate();
+    const QDate day = observation_.observationDate();
     const astro::MoonData data = astro::ShowMoonData(day.year(), day.month(), day.day());
     setValue(lblMoonAge, text(data.ageText));
     setValue(lblMoonDistance, text(data.distanceText));
@@ -171,8 +171,8 @@ void MoonTab::DrawMoonPhase() {
 }
 
 void MoonTab::showRiseSet() {
-    const AppState& s = appState();
-    const QDate day = observationDate();
+    const Observation& s = observation_;
+    const QDate day = observation_.observationDate();
     const astro::RiseSetResult moon =
         astro::MoonRiseSet(float(s.ObserverLatitude), float(s.ObserverLongitude),
                            float(s.TimeOffset), day.year(), day.month(), day.day());

@@ -1,6 +1,5 @@
 #include "info/ui/observer_input.h"
 
-#include "app/app_state.h"
 #include "app/rotated_label.h"
 #include "app/ui/message_box.h"
 #include "info/info_format.h"
@@ -53,7 +52,8 @@ InfoPicture* makeSpin(QWidget* parent, QPoint at, bool increase) {
 
 } // namespace
 
-ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(page) {
+ObserverInput::ObserverInput(QWidget* page, const InputLook& look, Observation& observation)
+    : QObject(page), observation_(observation) {
     const QRect& f = look.frame;
     frame_ = makeFrame(page, look.frameCaption, f.x(), f.y() - PageTopTwips, f.width(), f.height());
     QWidget* p = frame_;
@@ -115,7 +115,7 @@ ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(pag
 }
 
 void ObserverInput::setUp() {
-    AppState& s = appState();
+    Observation& s = observation_;
     showDate();
     // The strip stands directly left of the latitude bar, which stands left of the map.
     latitudeStrip_->move(map_->x() - latitudeBar_->width() - latitudeStrip_->width(), map_->y());
@@ -134,22 +134,22 @@ void ObserverInput::setUp() {
 }
 
 void ObserverInput::showTimeOffset() {
-    offsetValue_->setText(timeOffsetLabel(float(appState().TimeOffset)));
+    offsetValue_->setText(timeOffsetLabel(float(observation_.TimeOffset)));
 }
 
 void ObserverInput::showDate() {
-    dateValue_->setText(observationDateLabel(observationDate()));
+    dateValue_->setText(observationDateLabel(observation_.observationDate()));
     dateValue_->adjustSize();
 }
 
 void ObserverInput::latitudeChanged(int value) {
-    appState().ObserverLatitude = float(-value) / 100.0f;
-    latitudeValue_->setText(coordinateLabel(float(appState().ObserverLatitude)));
+    observation_.ObserverLatitude = float(-value) / 100.0f;
+    latitudeValue_->setText(coordinateLabel(float(observation_.ObserverLatitude)));
     redrawMap();
 }
 
 void ObserverInput::longitudeChanged(int value) {
-    AppState& s = appState();
+    Observation& s = observation_;
     s.ObserverLongitude = float(value) / 100.0f;
     longitudeValue_->setText(coordinateLabel(float(s.ObserverLongitude)));
     redrawMap();
@@ -158,23 +158,23 @@ void ObserverInput::longitudeChanged(int value) {
 }
 
 void ObserverInput::dateChanged(int value) {
-    setObservationDate(QDate::currentDate().addDays(value));
+    observation_.setObservationDate(QDate::currentDate().addDays(value));
     showDate();
 }
 
 void ObserverInput::spin(bool increase) {
-    const SpinStep step = spinTimeOffset(float(appState().TimeOffset), increase);
+    const SpinStep step = spinTimeOffset(float(observation_.TimeOffset), increase);
     if (step.refused) {
         showMessage(frame_->window(), step.message,
                     QCoreApplication::translate("frmTabs", "EDITOR"), QMessageBox::Ok,
                     QMessageBox::Warning);
         return;
     }
-    appState().TimeOffset = step.offset;
+    observation_.TimeOffset = step.offset;
     showTimeOffset();
 }
 
 void ObserverInput::redrawMap() {
-    const AppState& s = appState();
+    const Observation& s = observation_;
     map_->setImage(locationMap(locationMapBase(), s.ObserverLatitude, s.ObserverLongitude));
 }

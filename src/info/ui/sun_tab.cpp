@@ -1,6 +1,5 @@
 #include "info/ui/sun_tab.h"
 
-#include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "info/astro/rise_set.h"
@@ -56,8 +55,9 @@ const QColor Yellow(255, 255, 0);
 
 } // namespace
 
-SunTab::SunTab(QWidget* parent) : InfoTab(parent) {
-    input_ = new ObserverInput(this, sunLook());
+SunTab::SunTab(Observation& observation, QWidget* parent)
+    : InfoTab(parent), observation_(observation) {
+    input_ = new ObserverInput(this, sunLook(), observation_);
     connect(input_, &ObserverInput::accepted, this, &SunTab::AcceptIt);
     buildOutput();
 }
@@ -110,8 +110,8 @@ void SunTab::setUp() {
 }
 
 void SunTab::AcceptIt() {
-    const AppState& s = appState();
-    const QDate day = observationDate();
+    const Observation& s = observation_;
+    const QDate day = observation_.observationDate();
     const astro::SunRiseSetResult sun =
         astro::SunRiseSet(float(s.ObserverLatitude), float(s.ObserverLongitude),
                           float(s.TimeOffset), day.year(), day.month(), day.day());

@@ -32,7 +32,7 @@ constexpr int WindowHeight = 4455;
 frmPrinter::frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      choice_(std::make_unique<PrintChoice>(caretLine, lineCount, lastRow)) {
+      choice_(std::make_unique<PrintChoice>(caretLine, lineCount, lastRow, [] { systemBeep(); })) {
     setObjectName("frmPrinter");
     setWindowTitle(tr("PRINT"));
     setModal(true);

@@ -87,16 +87,16 @@ TEST_F(InfoWindow, ChoosingATabRunsItsSetUpAndResetsDayAndOffset) {
     EXPECT_TRUE(window->memoryTab->physical.total->text().isEmpty());
     EXPECT_TRUE(window->systemTab->txtSy->toPlainText().isEmpty());
 
-    setObservationDate(QDate(1999, 3, 3));
-    appState().TimeOffset = 7.25;
+    window->observation().setObservationDate(QDate(1999, 3, 3));
+    window->observation().TimeOffset = 7.25;
     window->selectTab(frmTabs::Memory);
     EXPECT_TRUE(window->memoryTab->physical.total->text().endsWith("K"));
     EXPECT_TRUE(window->memoryTab->virtualMemory.usedPercent->text().endsWith("%"));
-    EXPECT_EQ(observationDate(), QDate::currentDate());
+    EXPECT_EQ(window->observation().observationDate(), QDate::currentDate());
     const QDateTime now = QDateTime::currentDateTime();
     int expected = now.toUTC().time().hour() - now.time().hour();
     expected += expected <= -12 ? 24 : expected > 12 ? -24 : 0;
-    EXPECT_EQ(appState().TimeOffset, expected);
+    EXPECT_EQ(window->observation().TimeOffset, expected);
 
     window->selectTab(frmTabs::System);
     EXPECT_TRUE(window->systemTab->txtSy->toPlainText().contains(" Computer-name: "));
@@ -129,7 +129,7 @@ TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
     EXPECT_EQ(map.pixel(x, 5), qRgb(255, 255, 0));
 
     // Default place, 2000 June 21.
-    setObservationDate(QDate(2000, 6, 21));
+    window->observation().setObservationDate(QDate(2000, 6, 21));
     window->sunTab->AcceptIt();
     EXPECT_EQ(window->sunTab->lblSunUp->text(), "04:05 ");
     EXPECT_EQ(window->sunTab->lblSunUpAz->text(), "54.38" + Degree + " ");
@@ -141,7 +141,7 @@ TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
     MessageRecorder messages;
     window->selectTab(frmTabs::Sun);
     ObserverInput* input = window->sunTab->input();
-    appState().TimeOffset = 11.5;
+    window->observation().TimeOffset = 11.5;
     click(input->spinUp());
     EXPECT_EQ(input->offsetLabel()->text(), "11.75 Hrs.");
     EXPECT_TRUE(messages.asked.empty());
@@ -149,13 +149,13 @@ TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
     ASSERT_EQ(messages.asked.size(), 1u);
     EXPECT_EQ(messages.asked[0].text, "Can't increase more");
     EXPECT_EQ(messages.asked[0].icon, int(QMessageBox::Warning));
-    EXPECT_EQ(appState().TimeOffset, 11.75);
+    EXPECT_EQ(window->observation().TimeOffset, 11.75);
 
-    appState().TimeOffset = -11.75;
+    window->observation().TimeOffset = -11.75;
     click(window->sunTab->input()->spinDown());
     ASSERT_EQ(messages.asked.size(), 2u);
     EXPECT_EQ(messages.asked[1].text, "Can't decrease more");
-    EXPECT_EQ(appState().TimeOffset, -11.75);
+    EXPECT_EQ(window->observation().TimeOffset, -11.75);
     // The spin shows its normal arrow again after the click.
     EXPECT_EQ(input->spinDown()->image(), spinArrow(false, false));
 }
@@ -218,11 +218,11 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
         QMouseEvent release(QEvent::MouseButtonRelease, top, bar->mapToGlobal(top), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
-        EXPECT_FLOAT_EQ(float(appState().ObserverLatitude), 90.0f);
+        EXPECT_FLOAT_EQ(float(window->observation().ObserverLatitude), 90.0f);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             input->setUp();
-            const float before = float(appState().ObserverLatitude);
+            const float before = float(window->observation().ObserverLatitude);
             switch (c.gesture) {
             case TopArrow:
                 pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine));
@@ -251,10 +251,10 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
                 break;
             }
             }
-            const float moved = float(appState().ObserverLatitude) - before;
+            const float moved = float(window->observation().ObserverLatitude) - before;
             EXPECT_NEAR(moved, c.northward, 0.001f);
             EXPECT_EQ(input->latitudeLabel()->text(),
-                      coordinateLabel(float(appState().ObserverLatitude)));
+                      coordinateLabel(float(window->observation().ObserverLatitude)));
         }
     }
 }
@@ -308,12 +308,12 @@ TEST_F(InfoWindow, LongitudeBarSetsTheOffsetFromItsZone) {
         SCOPED_TRACE(c.bar);
         input->longitudeBar()->setValue(c.bar);
         EXPECT_EQ(input->offsetLabel()->text(), c.offset);
-        EXPECT_FLOAT_EQ(float(appState().ObserverLongitude), c.bar / 100.0f);
+        EXPECT_FLOAT_EQ(float(window->observation().ObserverLongitude), c.bar / 100.0f);
     }
     input->dateBar()->setValue(-10000);
-    EXPECT_EQ(observationDate(), QDate::currentDate().addDays(-10000));
+    EXPECT_EQ(window->observation().observationDate(), QDate::currentDate().addDays(-10000));
     input->dateBar()->setValue(22000);
-    EXPECT_EQ(observationDate(), QDate::currentDate().addDays(22000));
+    EXPECT_EQ(window->observation().observationDate(), QDate::currentDate().addDays(22000));
 }
 
 TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
@@ -324,13 +324,13 @@ TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
     const QImage& chart = sun->pic2->image();
     const QPoint inside(chart.width() / 2 + 30, chart.height() / 2 + 20);
 
-    setObservationDate(QDate(2000, 6, 21));
+    window->observation().setObservationDate(QDate(2000, 6, 21));
     sun->AcceptIt();
     EXPECT_EQ(sun->lblSunSet->text(), "Sun up all day");
     EXPECT_EQ(sun->lblSunLight->text(), "24 Hrs.");
     EXPECT_EQ(chart.pixel(inside), qRgb(255, 255, 0));
 
-    setObservationDate(QDate(2000, 12, 21));
+    window->observation().setObservationDate(QDate(2000, 12, 21));
     sun->AcceptIt();
     EXPECT_EQ(sun->lblSunUp->text(), "Sun down all day");
     EXPECT_EQ(sun->lblSunLight->text(), "0 Hrs. 0 Minutes");
@@ -340,7 +340,7 @@ TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
 TEST_F(InfoWindow, MoonTabTextsAndPicture) {
     window->selectTab(frmTabs::Moon);
     MoonTab* moon = window->moonTab;
-    setObservationDate(QDate(2000, 1, 1));
+    window->observation().setObservationDate(QDate(2000, 1, 1));
     moon->AcceptIt();
     EXPECT_EQ(moon->lblMoonAge->text(), "  24.43 Days");
     EXPECT_EQ(moon->lblMoonDistance->text(), "  63.14 Earth Radii");
@@ -349,7 +349,7 @@ TEST_F(InfoWindow, MoonTabTextsAndPicture) {
     EXPECT_EQ(moon->lblMoonUpAz->text(), " 104.75" + Degree);
     EXPECT_EQ(moon->lblMoonSet->text(), " 13:23");
 
-    setObservationDate(QDate(2000, 1, 21));
+    window->observation().setObservationDate(QDate(2000, 1, 21));
     moon->AcceptIt();
     EXPECT_EQ(moon->lblMoonPhase->text(), "  Full Moon");
     const QImage& picture = moon->picPd->image();
@@ -460,14 +460,13 @@ TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
     window->selectTab(frmTabs::Sun);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    EXPECT_FLOAT_EQ(float(window->observation().ObserverLatitude), 45.51f);
     for (QPushButton* button : window->sunTab->findChildren<QPushButton*>())
         if (button->text() == QLatin1String("O K"))
             button->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(appState().ChartFont.holdsFont());
-    // The place stays in the shared settings.
-    EXPECT_FLOAT_EQ(float(appState().ObserverLatitude), 45.51f);
 }
 
 TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
