@@ -801,27 +801,27 @@ Folytatja?</translation>
     </message>
     <message>
         <source> is removable.</source>
-        <translation> – cserélhető.</translation>
+        <translation> cserélhető.</translation>
     </message>
     <message>
         <source> is fixed.</source>
-        <translation> – beépített.</translation>
+        <translation> beépített.</translation>
     </message>
     <message>
         <source> is remote.</source>
-        <translation> – hálózati.</translation>
+        <translation> hálózati.</translation>
     </message>
     <message>
         <source> is CD-ROM.</source>
-        <translation> – CD-ROM.</translation>
+        <translation> CD-ROM.</translation>
     </message>
     <message>
         <source> is RAM disk.</source>
-        <translation> – RAM-lemez.</translation>
+        <translation> RAM-lemez.</translation>
     </message>
     <message>
         <source> is UNKNOWN.</source>
-        <translation> – ISMERETLEN.</translation>
+        <translation> ISMERETLEN.</translation>
     </message>
 </context>
 <context>
@@ -1779,11 +1779,11 @@ Visszateszi az írólapokra?</translation>
     <name>frmTabs</name>
     <message>
         <source>Free</source>
-        <translation>Szab.</translation>
+        <translation>Szabad</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation>Fogl.</translation>
+        <translation>Foglalt</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1875,7 +1875,7 @@ Visszateszi az írólapokra?</translation>
     </message>
     <message>
         <source>Drive </source>
-        <translation>Meghajtó </translation>
+        <translation>A(z) </translation>
     </message>
     <message>
         <source>Operation cancelled.
@@ -2009,11 +2009,11 @@ Ellenőrizze a meghajtót.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Nap:</translation>
+        <translation>Dátum:</translation>
     </message>
     <message>
         <source>Accept Settings</source>
-        <translation>Elfogadás</translation>
+        <translation>Beállítások elfogadása</translation>
     </message>
     <message>
         <source>- Time +</source>
@@ -2253,16 +2253,6 @@ CSAK AZ ELSŐ 32K KERÜL FELDOLGOZÁSRA.
         <translation>hiányzik: %1</translation>
     </message>
     <message>
-        <source>Usage: talverin-cli %1 --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
-  latitude north positive, longitude east positive, zone in hours added to
-  local time to get universal time (positive west)
-</source>
-        <translation>Használat: talverin-cli %1 --lat FOK --lon FOK --zone ÓRA --date ÉÉÉÉ-HH-NN [--json]
-  a szélesség északra pozitív, a hosszúság keletre pozitív, a zóna a helyi
-  időhöz adandó órák száma a világidőhöz (nyugatra pozitív)
-</translation>
-    </message>
-    <message>
         <source>--columns needs a value</source>
         <translation>a --columns értéket vár</translation>
     </message>
@@ -2433,14 +2423,6 @@ balról jobbra, 18 képpontos cella, 55 oszlop, 1-es vastagság.
         <translation>a fájl nem UTF-8 szöveg</translation>
     </message>
     <message>
-        <source>Usage: talverin-cli unicode FILE.trd [--capitals] [--marks none|rlm|embed] [-o OUT.txt]
-Write a document&apos;s key text as Unicode Old Hungarian letters (UTF-8).
-</source>
-        <translation>Használat: talverin-cli unicode FÁJL.trd [--capitals] [--marks none|rlm|embed] [-o KI.txt]
-A dokumentum kulcsszövegét Unicode rovásbetűkkel (UTF-8) írja ki.
-</translation>
-    </message>
-    <message>
         <source>--marks is none, rlm or embed</source>
         <translation>a --marks értéke none, rlm vagy embed</translation>
     </message>
@@ -2463,19 +2445,6 @@ A dokumentum kulcsszövegét Unicode rovásbetűkkel (UTF-8) írja ki.
     <message>
         <source>the file is not UTF-16 text</source>
         <translation>a fájl nem UTF-16 szöveg</translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]
-Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its
-byte-order mark) into key text.
-A character without a key-text letter stops the work (exit status 1);
-with --lenient it is skipped and counted.
-</source>
-        <translation>Használat: talverin-cli from-unicode FÁJL.txt [--lenient] [-o KI.trd]
-Unicode rovásbetűs szöveget (UTF-8, vagy bájtsorrendjelzős UTF-16) kulcsszöveggé
-alakít. Kulcsszöveg-megfelelő nélküli jelnél megáll (kilépési kód 1);
---lenient esetén kihagyja és megszámolja.
-</translation>
     </message>
     <message>
         <source>Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
@@ -2684,6 +2653,47 @@ Parancsok:
 Kapcsolók:
   --help             ez a szöveg
   --version          a változat kiírása
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli %1 --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
+  latitude north positive, longitude east positive, zone in hours added to
+  local time to get universal time (positive west: -1 for Budapest in winter,
+  5 for Montreal)
+</source>
+        <translation>Használat: talverin-cli %1 --lat FOK --lon FOK --zone ÓRA --date ÉÉÉÉ-HH-NN [--json]
+  a szélesség északra pozitív, a hosszúság keletre pozitív, a zóna a helyi
+  időhöz adandó órák száma a világidőhöz (nyugatra pozitív: Budapesten télen -1,
+  Montrealban 5)
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli unicode FILE.trd [--capitals] [--marks none|rlm|embed] [--numerals] [-o OUT.txt]
+Write a document&apos;s key text as Unicode Old Hungarian letters (UTF-8).
+--numerals writes numbers as Old Hungarian numerals, added up (1848 is
+one thousand, eight hundreds, four tens, five and three ones); zero, a
+number with a leading zero or of more than six digits stays in digits.
+</source>
+        <translation>Használat: talverin-cli unicode FÁJL.trd [--capitals] [--marks none|rlm|embed] [--numerals] [-o KI.txt]
+A dokumentum kulcsszövegét Unicode rovásbetűkkel (UTF-8) írja ki.
+A --numerals a számokat összeadó rovás számjelekkel írja (1848 egy ezer,
+nyolc száz, négy tíz, egy öt és három egy); a nulla, a nullával kezdődő és a
+hatnál több jegyű szám számjegyekkel marad.
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]
+Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its
+byte-order mark) into key text. Old Hungarian numerals become the
+number they add up to; U+2E42 and U+201F are read as &apos;&quot;&apos;.
+A character without a key-text letter stops the work (exit status 1);
+with --lenient it is skipped and counted.
+</source>
+        <translation>Használat: talverin-cli from-unicode FÁJL.txt [--lenient] [-o KI.trd]
+Unicode rovásbetűs szöveget (UTF-8, vagy bájtsorrendjelzős UTF-16) kulcsszöveggé
+alakít. A rovás számjelekből az összegük száma lesz; az U+2E42 és az U+201F
+&apos;&quot;&apos; jelként olvasódik. Kulcsszöveg-megfelelő nélküli jelnél megáll (kilépési
+kód 1); --lenient esetén kihagyja és megszámolja.
 </translation>
     </message>
 </context>
