@@ -99,6 +99,14 @@ TEST_F(CliUnicode, RenderDrawsEachFormat) {
     EXPECT_TRUE(readFile(dir.filePath("pad.svg")).contains("<svg"));
     EXPECT_EQ(runCli({"render", trd, "-o", dir.filePath("pad.pdf")}).status, 0);
     EXPECT_TRUE(readFile(dir.filePath("pad.pdf")).startsWith("%PDF"));
+    // On letter paper, one screen page of a row in each slot: two sheets for five rows.
+    const QString lines = write("lines.trd", "ab\r\ncd\r\nef\r\ngh\r\nij");
+    EXPECT_EQ(
+        runCli({"render", lines, "--paper=letter", "--rows", "1", "-o", dir.filePath("letter.pdf")})
+            .status,
+        0);
+    const QByteArray letter = readFile(dir.filePath("letter.pdf"));
+    EXPECT_EQ(letter.count("/MediaBox [0 0 612.000000 792.000000]"), 2);
 }
 
 TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
@@ -113,6 +121,8 @@ TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
         {"render", trd, "-o", "pad.jpg"},
         {"render", trd, "--weight", "11", "-o", "pad.png"},
         {"render", trd, "--script", "latin", "-o", "pad.png"},
+        {"render", trd, "--paper", "a3", "-o", "pad.pdf"},
+        {"render", trd, "--rows", "0", "-o", "pad.pdf"},
     };
     for (const QStringList& args : wrong) {
         SCOPED_TRACE(args.join(' ').toStdString());
