@@ -2331,20 +2331,6 @@ sorai (alapból 55). A kilépési kód 1, ha a szöveg nem található.
         <translation>nincs elég memória a munkához</translation>
     </message>
     <message>
-        <source>Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]
-           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY] -o OUT.svg|OUT.pdf|OUT.png
-Lay the document out on the pad grid as the editor does and draw it: the runic
-glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,
-ltr, a cell of 18 pixels, 55 columns, weight 1.
-</source>
-        <translation>Használat: talverin-cli render FÁJL.trd [--script runic|hungarian] [--direction rtl|ltr]
-           [--cell KP] [--columns N] [--weight 1..10] [--font CSALÁD] -o KI.svg|KI.pdf|KI.png
-A dokumentumot a szerkesztőhöz hasonlóan az írólap rácsára rendezi és megrajzolja:
-a rovás jeleket vonásaikból, a magyar betűket a betűtípussal. Alapból: rovás,
-balról jobbra, 18 képpontos cella, 55 oszlop, 1-es vastagság.
-</translation>
-    </message>
-    <message>
         <source>--script is runic or hungarian</source>
         <translation>a --script értéke runic vagy hungarian</translation>
     </message>
@@ -2695,6 +2681,34 @@ alakít. A rovás számjelekből az összegük száma lesz; az U+2E42 és az U+2
 &apos;&quot;&apos; jelként olvasódik. Kulcsszöveg-megfelelő nélküli jelnél megáll (kilépési
 kód 1); --lenient esetén kihagyja és megszámolja.
 </translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]
+           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY]
+           [--paper a4|letter] [--rows N] -o OUT.svg|OUT.pdf|OUT.png
+Lay the document out on the pad grid as the editor does and draw it: the runic
+glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,
+ltr, a cell of 18 pixels, 55 columns, weight 1.
+A PDF goes on paper as printing puts it: a screen page of --rows lines (16)
+in each of four slots down an A4 (or letter) sheet.
+</source>
+        <translation>Használat: talverin-cli render FÁJL.trd [--script runic|hungarian] [--direction rtl|ltr]
+           [--cell KP] [--columns N] [--weight 1..10] [--font CSALÁD]
+           [--paper a4|letter] [--rows N] -o KI.svg|KI.pdf|KI.png
+A dokumentumot a szerkesztőhöz hasonlóan az írólap rácsára rendezi és megrajzolja:
+a rovás jeleket vonásaikból, a magyar betűket a betűtípussal. Alapból: rovás,
+balról jobbra, 18 képpontos cella, 55 oszlop, 1-es vastagság.
+A PDF úgy kerül papírra, ahogy a nyomtatás teszi: egy --rows soros (16)
+képernyőoldal egy A4-es (vagy letter) lap négy helyének mindegyikében.
+</translation>
+    </message>
+    <message>
+        <source>--paper is a4 or letter</source>
+        <translation>a --paper értéke a4 vagy letter</translation>
+    </message>
+    <message>
+        <source>--rows is a whole number from 1 to 100000</source>
+        <translation>a --rows 1 és 100000 közötti egész szám</translation>
     </message>
 </context>
 </TS>
