@@ -226,11 +226,16 @@ TEST(Translations, ChosenLanguageFollowsThePreferenceOrder) {
         QStringList uiLanguages;
         QString chosen;
     } cases[] = {
-        {{"hu-HU"}, "hu"},        {{"hu"}, "hu"}, {{"de-DE", "hu-HU"}, "hu"}, // German is not
-                                                                              // carried: the next
-                                                                              // one
-        {{"en-US", "hu-HU"}, ""}, // English first keeps the source texts
-        {{"en_GB"}, ""},          {{"C"}, ""},    {{"fr-FR", "de-DE"}, ""},   {{}, ""},
+        {{"hu-HU"}, "hu"},
+        {{"hu"}, "hu"},
+        // German is not carried: the next one.
+        {{"de-DE", "hu-HU"}, "hu"},
+        // English first keeps the source texts.
+        {{"en-US", "hu-HU"}, ""},
+        {{"en_GB"}, ""},
+        {{"C"}, ""},
+        {{"fr-FR", "de-DE"}, ""},
+        {{}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uiLanguages.join(u',').toStdString());
