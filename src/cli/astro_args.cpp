@@ -131,7 +131,8 @@ bool astroHelpShown(const char* command, const QStringList& args) {
                 "Usage: talverin-cli %1 --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD "
                 "[--json]\n"
                 "  latitude north positive, longitude east positive, zone in hours added to\n"
-                "  local time to get universal time (positive west)\n")
+                "  local time to get universal time (positive west: -1 for Budapest in winter,\n"
+                "  5 for Montreal)\n")
                 .arg(QLatin1String(command))),
         stdout);
     return true;

@@ -16,17 +16,20 @@ namespace {
 const char kUsage[] = QT_TRANSLATE_NOOP(
     "talverin-cli",
     "Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]\n"
-    "           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY] -o "
-    "OUT.svg|OUT.pdf|OUT.png\n"
+    "           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY]\n"
+    "           [--paper a4|letter] [--rows N] -o OUT.svg|OUT.pdf|OUT.png\n"
     "Lay the document out on the pad grid as the editor does and draw it: the runic\n"
     "glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,\n"
-    "ltr, a cell of 18 pixels, 55 columns, weight 1.\n");
+    "ltr, a cell of 18 pixels, 55 columns, weight 1.\n"
+    "A PDF goes on paper as printing puts it: a screen page of --rows lines (16)\n"
+    "in each of four slots down an A4 (or letter) sheet.\n");
 
 struct RenderArgs {
     QString file;
     QString output;
     int columns = 55;
     PadPictureStyle style = defaultPictureStyle(PadScript::Runic);
+    PdfPaper paper;
 };
 
 int usageError(const QString& message) {
@@ -45,8 +48,9 @@ std::optional<int> boundedNumber(const QString& value, int low, int high) {
 
 // An error text for wrong arguments; empty when they are right.
 QString parse(const QStringList& given, RenderArgs& out) {
-    static const QStringList options = {"--script", "--direction", "--cell", "--columns",
-                                        "--weight", "--font",      "-o"};
+    static const QStringList options = {"--script",  "--direction", "--cell",
+                                        "--columns", "--weight",    "--font",
+                                        "--paper",   "--rows",      "-o"};
     const QStringList args = splitOptionValues(given, options);
     QString script = QStringLiteral("runic");
     QString family;
@@ -92,6 +96,16 @@ QString parse(const QStringList& given, RenderArgs& out) {
             out.style.weight = *weight;
         } else if (arg == u"--font") {
             family = value;
+        } else if (arg == u"--paper") {
+            if (value != u"a4" && value != u"letter")
+                return QCoreApplication::translate("talverin-cli", "--paper is a4 or letter");
+            out.paper.size = value == u"a4" ? QPageSize::A4 : QPageSize::Letter;
+        } else if (arg == u"--rows") {
+            const auto rows = boundedNumber(value, 1, 100000);
+            if (!rows)
+                return QCoreApplication::translate("talverin-cli",
+                                                   "--rows is a whole number from 1 to 100000");
+            out.paper.slotRows = *rows;
         } else if (arg == u"-o") {
             out.output = value;
         } else {
@@ -133,7 +147,7 @@ int runRender(const QStringList& args) {
         return reportFailure("render", document.error);
     }
     const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);
-    if (const QString error = exportPadPicture(render.output, layout, render.style);
+    if (const QString error = exportPadPicture(render.output, layout, render.style, render.paper);
         !error.isEmpty()) {
         return reportOutputFailure("render", render.output, error);
     }

@@ -128,13 +128,18 @@ int runUnicode(const QStringList& given) {
                 qPrintable(QCoreApplication::translate(
                     "talverin-cli",
                     "Usage: talverin-cli unicode FILE.trd [--capitals] "
-                    "[--marks none|rlm|embed] [-o OUT.txt]\n"
-                    "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n")),
+                    "[--marks none|rlm|embed] [--numerals] [-o OUT.txt]\n"
+                    "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n"
+                    "--numerals writes numbers as Old Hungarian numerals, added up (1848 is\n"
+                    "one thousand, eight hundreds, four tens, five and three ones); zero, a\n"
+                    "number with a leading zero or of more than six digits stays in digits.\n")),
                 stdout);
             return 0;
         }
         if (arg == u"--capitals") {
             options.capitals = true;
+        } else if (arg == u"--numerals") {
+            options.numerals = true;
         } else if (arg == u"--marks" || arg == u"-o") {
             if (i + 1 >= args.size())
                 return usageError(
@@ -197,7 +202,8 @@ int runFromUnicode(const QStringList& args) {
                            "talverin-cli",
                            "Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
                            "Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its\n"
-                           "byte-order mark) into key text.\n"
+                           "byte-order mark) into key text. Old Hungarian numerals become the\n"
+                           "number they add up to; U+2E42 and U+201F are read as '\"'.\n"
                            "A character without a key-text letter stops the work (exit status 1);\n"
                            "with --lenient it is skipped and counted.\n")),
                        stdout);

@@ -105,7 +105,8 @@ void Form1::fileExport() {
     style.back = choice.hungarian ? s.HuBackColor : s.RuBackColor;
     style.fontFamily = hungarianFontAt(hungarianFontList(), s.HuFontIndex);
     const PadLayout layout = layOutOnPad(Text1->text(), grid_.LastColumn + 1, leftToRight());
-    const QString error = exportPadPicture(choice.path, layout, style);
+    const QString error =
+        exportPadPicture(choice.path, layout, style, {QPageSize::A4, grid_.LastRow + 1});
     if (!error.isEmpty()) {
         showFileProblem(error);
         return;

@@ -28,7 +28,9 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -402,27 +404,68 @@ TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
     EXPECT_FALSE(drives->picPieChart->isVisibleTo(window));
 }
 
-TEST_F(InfoWindow, AHungVolumeListIsReportedAndFillsTheTabWhenItComes) {
+// A mount whose statfs never answers: the others are listed and shown, it is
+// asked only when chosen, and its late answer after the failure box is dropped.
+TEST_F(InfoWindow, AHungMountIsListedAndOnlyTheChosenDriveIsAsked) {
     MessageRecorder messages;
     DrivesTab* drives = window->drivesTab;
-    VolumeEntry disk;
-    disk.rootPath = "/";
-    disk.fileSystemType = "ext4";
-    drives->setVolumeLister([disk] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        return std::vector<VolumeEntry>{disk};
+    VolumeEntry root, dead;
+    root.rootPath = "/";
+    root.fileSystemType = "ext4";
+    dead.rootPath = "/mnt/dead";
+    dead.fileSystemType = "nfs4";
+    dead.device = "server:/export";
+    drives->setVolumeLister([root, dead] { return std::vector<VolumeEntry>{root, dead}; });
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        QStringList asked;
+    };
+    auto shared = std::make_shared<Shared>();
+    drives->setSpaceQuery([shared](const QString& path) {
+        std::unique_lock lock(shared->mutex);
+        shared->asked << path;
+        VolumeSpace space;
+        if (path == u"/") {
+            space.ok = true;
+            space.sectorsPerCluster = 8;
+            space.bytesPerSector = 512;
+            space.totalClusters = 1000;
+            space.freeClusters = 500;
+        } else {
+            shared->changed.wait(lock, [&] { return shared->released; });
+        }
+        return space;
     });
-    drives->setSpaceQuery([](const QString&) { return VolumeSpace{}; });
+    const auto release = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        shared->released = true;
+        shared->changed.notify_all();
+    };
+    const auto asked = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        return shared->asked;
+    };
     drives->setQueryTimeout(200);
+
     window->selectTab(frmTabs::Drives);
-    window->selectTab(frmTabs::About);
-    window->selectTab(frmTabs::Drives); // a second look while the list is awaited
-    waitFor([&] { return !messages.asked.empty(); }, 1000);
-    ASSERT_EQ(messages.asked.size(), 1u);
-    EXPECT_EQ(messages.asked[0].text, "Operation cancelled.\nCheck your drive.");
-    EXPECT_EQ(drives->Drive1->count(), 0);
-    waitFor([&] { return drives->Drive1->count() == 1; });
+    EXPECT_EQ(drives->Drive1->count(), 2);
     EXPECT_EQ(drives->Drive1->currentText(), "/");
+    waitFor([&] { return drives->txtDiscCap->text() != u"-"; });
+    EXPECT_EQ(drives->txtDiscCap->text(), "4,096,000");
+    EXPECT_EQ(asked(), QStringList({"/"}));
+    EXPECT_TRUE(messages.asked.empty());
+
+    drives->Drive1->setCurrentIndex(1);
+    waitFor([&] { return !messages.asked.empty(); });
+    EXPECT_EQ(messages.asked.size(), 1u);
+    release(); // the late answer, a failure too
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(drives->txtDiscCap->text(), "-");
+    EXPECT_EQ(asked(), QStringList({"/", "/mnt/dead"}));
+    release();
 }
 
 TEST_F(InfoWindow, DriveFiguresAndPie) {
