@@ -103,12 +103,6 @@ void Form1::sendUpKey() {
     showKeyOutcome(typing_->sendUp(CommandsOn));
 }
 
-void Form1::sendKey(int qtKey) {
-    ensurePads();
-    const QScopedValueRollback quiet(followsBox_, false);
-    showKeyOutcome(typing_->keystroke(keystrokeFromQt(qtKey, Qt::NoModifier, {}), CommandsOn));
-}
-
 bool Form1::handleKeyEvent(QKeyEvent* event) {
     if (!loaded_)
         return false;

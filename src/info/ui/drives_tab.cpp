@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
@@ -64,33 +65,13 @@ void DrivesTab::setVolumeLister(std::function<std::vector<VolumeEntry>()> lister
 void DrivesTab::setUp() {
     if (volumes_.empty())
         loadVolumes();
-    else
-        ShowDrives();
+    ShowDrives();
 }
 
-// Listing the mounts asks each for its size, so it runs off this thread too.
-// A list that does not come in time (a hung mount) is reported like a failed
-// drive; it fills the tab if it comes later.
+// The mount table is read without asking any mount for its size, so a hung one
+// is listed with the rest; only the chosen drive is asked, off this thread.
 void DrivesTab::loadVolumes() {
-    if (!loading_) {
-        loading_ = true;
-        runOffThread<std::vector<VolumeEntry>>(
-            gate_, volumeLister_,
-            [this](const std::vector<VolumeEntry>& volumes) { volumesLoaded(volumes); });
-    }
-    if (listTimerPending_)
-        return;
-    listTimerPending_ = true;
-    QTimer::singleShot(timeoutMs_, this, [this] {
-        listTimerPending_ = false;
-        if (loading_)
-            driveFailed();
-    });
-}
-
-void DrivesTab::volumesLoaded(const std::vector<VolumeEntry>& volumes) {
-    loading_ = false;
-    volumes_ = volumes;
+    volumes_ = volumeLister_();
     const QSignalBlocker blocker(Drive1);
     Drive1->clear();
     int chosen = 0;
@@ -100,7 +81,6 @@ void DrivesTab::volumesLoaded(const std::vector<VolumeEntry>& volumes) {
             chosen = int(i);
     }
     Drive1->setCurrentIndex(volumes_.empty() ? -1 : chosen);
-    ShowDrives();
 }
 
 void DrivesTab::ShowDrives() {

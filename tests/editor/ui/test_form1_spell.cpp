@@ -36,7 +36,7 @@ protected:
     }
     void setText(const QByteArray& text) {
         form.keyTextBox().setText(text);
-        form.RefreshWritePads();
+        form.runCommand(Command::Refresh);
     }
     int cell() const { return form.grid().CellPixels; }
     int lastColumn() const { return form.grid().LastColumn; }
@@ -107,8 +107,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
 
     // Backspace over the doubled m: the word is right and its mark goes.
-    form.sendKey(Qt::Key_Left);
-    form.sendKey(Qt::Key_Left);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        sendKeyEvent(form, left);
+    }
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     sendKeyEvent(form, backspace);
     ASSERT_TRUE(box.text().endsWith("\r\nalma"));
@@ -168,7 +170,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     if (!next.spellCheckingOn())
         next.runCommand(Command::CheckSpelling);
     next.keyTextBox().setText("almma kuta");
-    next.RefreshWritePads();
+    next.runCommand(Command::Refresh);
     EXPECT_EQ(hungarianPad(next)->underlines(), (QList<QRect>{mark(0, 0, 4)}));
 }
 

@@ -28,7 +28,9 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -36,6 +38,15 @@ namespace {
 using testing_support::MessageRecorder;
 
 const QString Degree(QChar(0x00B0));
+
+void pressAndRelease(QWidget* widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
 
 class InfoWindow : public ::testing::Test {
 protected:
@@ -58,13 +69,7 @@ protected:
     }
 
     static void click(QWidget* widget) {
-        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
+        pressAndRelease(widget, QPoint(widget->width() / 2, widget->height() / 2));
     }
 
     QPointer<frmTabs> window;
@@ -175,30 +180,24 @@ QPoint scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
-void pressAndRelease(QWidget* widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 // Every way of moving the latitude bar moves the place as the thumb moves: up is
 // north, on both tabs.
 TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
-    enum Gesture { TopArrow, BottomArrow, TrackAbove, TrackBelow, WheelUp, WheelDown, KeyUp };
+    // A click on a part of the bar, else a turn of the wheel, else the Up key.
     const struct {
         const char* name;
-        Gesture gesture;
+        QStyle::SubControl part;
+        int wheel;
         float northward; // degrees
-    } cases[] = {{"top arrow", TopArrow, 0.01f},
-                 {"bottom arrow", BottomArrow, -0.01f},
-                 {"track above", TrackAbove, 0.10f},
-                 {"track below", TrackBelow, -0.10f},
-                 {"wheel up", WheelUp, 0.03f},
-                 {"wheel down", WheelDown, -0.03f},
-                 {"up key", KeyUp, 0.01f}};
+    } cases[] = {
+        {"top arrow", QStyle::SC_ScrollBarSubLine, 0, 0.01f},
+        {"bottom arrow", QStyle::SC_ScrollBarAddLine, 0, -0.01f},
+        {"track above", QStyle::SC_ScrollBarSubPage, 0, 0.10f},
+        {"track below", QStyle::SC_ScrollBarAddPage, 0, -0.10f},
+        {"wheel up", QStyle::SC_None, 120, 0.03f},
+        {"wheel down", QStyle::SC_None, -120, -0.03f},
+        {"up key", QStyle::SC_None, 0, 0.01f},
+    };
     // Against the thumb: dragging it to the top goes to the north pole.
     window->resize(800, 600);
     window->show();
@@ -223,33 +222,16 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
             SCOPED_TRACE(c.name);
             input->setUp();
             const float before = float(window->observation().ObserverLatitude);
-            switch (c.gesture) {
-            case TopArrow:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine));
-                break;
-            case BottomArrow:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine));
-                break;
-            case TrackAbove:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubPage));
-                break;
-            case TrackBelow:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
-                break;
-            case WheelUp:
-            case WheelDown: {
+            if (c.part != QStyle::SC_None) {
+                pressAndRelease(bar, scrollBarPart(bar, c.part));
+            } else if (c.wheel != 0) {
                 const QPoint at(bar->width() / 2, bar->height() / 2);
-                QWheelEvent wheel(at, bar->mapToGlobal(at), {},
-                                  {0, c.gesture == WheelUp ? 120 : -120}, Qt::NoButton,
+                QWheelEvent wheel(at, bar->mapToGlobal(at), {}, {0, c.wheel}, Qt::NoButton,
                                   Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(bar, &wheel);
-                break;
-            }
-            case KeyUp: {
+            } else {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
                 QApplication::sendEvent(bar, &key);
-                break;
-            }
             }
             const float moved = float(window->observation().ObserverLatitude) - before;
             EXPECT_NEAR(moved, c.northward, 0.001f);
@@ -402,27 +384,68 @@ TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
     EXPECT_FALSE(drives->picPieChart->isVisibleTo(window));
 }
 
-TEST_F(InfoWindow, AHungVolumeListIsReportedAndFillsTheTabWhenItComes) {
+// A mount whose statfs never answers: the others are listed and shown, it is
+// asked only when chosen, and its late answer after the failure box is dropped.
+TEST_F(InfoWindow, AHungMountIsListedAndOnlyTheChosenDriveIsAsked) {
     MessageRecorder messages;
     DrivesTab* drives = window->drivesTab;
-    VolumeEntry disk;
-    disk.rootPath = "/";
-    disk.fileSystemType = "ext4";
-    drives->setVolumeLister([disk] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        return std::vector<VolumeEntry>{disk};
+    VolumeEntry root, dead;
+    root.rootPath = "/";
+    root.fileSystemType = "ext4";
+    dead.rootPath = "/mnt/dead";
+    dead.fileSystemType = "nfs4";
+    dead.device = "server:/export";
+    drives->setVolumeLister([root, dead] { return std::vector<VolumeEntry>{root, dead}; });
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        QStringList asked;
+    };
+    auto shared = std::make_shared<Shared>();
+    drives->setSpaceQuery([shared](const QString& path) {
+        std::unique_lock lock(shared->mutex);
+        shared->asked << path;
+        VolumeSpace space;
+        if (path == u"/") {
+            space.ok = true;
+            space.sectorsPerCluster = 8;
+            space.bytesPerSector = 512;
+            space.totalClusters = 1000;
+            space.freeClusters = 500;
+        } else {
+            shared->changed.wait(lock, [&] { return shared->released; });
+        }
+        return space;
     });
-    drives->setSpaceQuery([](const QString&) { return VolumeSpace{}; });
+    const auto release = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        shared->released = true;
+        shared->changed.notify_all();
+    };
+    const auto asked = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        return shared->asked;
+    };
     drives->setQueryTimeout(200);
+
     window->selectTab(frmTabs::Drives);
-    window->selectTab(frmTabs::About);
-    window->selectTab(frmTabs::Drives); // a second look while the list is awaited
-    waitFor([&] { return !messages.asked.empty(); }, 1000);
-    ASSERT_EQ(messages.asked.size(), 1u);
-    EXPECT_EQ(messages.asked[0].text, "Operation cancelled.\nCheck your drive.");
-    EXPECT_EQ(drives->Drive1->count(), 0);
-    waitFor([&] { return drives->Drive1->count() == 1; });
+    EXPECT_EQ(drives->Drive1->count(), 2);
     EXPECT_EQ(drives->Drive1->currentText(), "/");
+    waitFor([&] { return drives->txtDiscCap->text() != u"-"; });
+    EXPECT_EQ(drives->txtDiscCap->text(), "4,096,000");
+    EXPECT_EQ(asked(), QStringList({"/"}));
+    EXPECT_TRUE(messages.asked.empty());
+
+    drives->Drive1->setCurrentIndex(1);
+    waitFor([&] { return !messages.asked.empty(); });
+    EXPECT_EQ(messages.asked.size(), 1u);
+    release(); // the late answer, a failure too
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(drives->txtDiscCap->text(), "-");
+    EXPECT_EQ(asked(), QStringList({"/", "/mnt/dead"}));
+    release();
 }
 
 TEST_F(InfoWindow, DriveFiguresAndPie) {
