@@ -88,7 +88,8 @@ std::vector<MisspeltCells> misspeltCells(const KeyTextBox& box, SpellChecker& ch
         } else if (checker.isCorrect(word.keys)) {
             return;
         }
-        for (qsizetype line = box.lineFromChar(word.start); line <= lastLine; ++line) {
+        const qsizetype last = std::min(lastLine, reader.count() - 1);
+        for (qsizetype line = box.lineFromChar(word.start); line <= last; ++line) {
             const qsizetype lineStart = box.lineIndex(line);
             if (lineStart >= word.end)
                 break;
