@@ -1,9 +1,11 @@
 // Memory of a document opened as the editor's Open does it (read, then appended to
 // an empty key-text box), at 10 MB and 100 MB of key text in pad rows: resident
 // memory per document byte afterwards, and the peak while opening, both net of what
-// the process held before. The counters are what to read; the time is Open's.
+// the process held before; then the same after a Replace All in the document (its
+// undo keeping the old text). The counters are what to read.
 #include "document/document_file.h"
 #include "document/key_text_box.h"
+#include "find/find_session.h"
 #include "hungarian_sample.h"
 
 #include <QFile>
@@ -87,6 +89,16 @@ void BM_OpenMemory(benchmark::State& state) {
             benchmark::DoNotOptimize(box.lineCount());
             steady = (statusBytes("VmRSS") - before) / double(size);
             peak = (statusBytes("VmHWM") - before) / double(size);
+            if (state.range(1) != 0) {
+                box.select(box.length() / 2, 0);
+                box.typeChar('x'); // an edited text no longer lies in one buffer
+                FindSession session;
+                malloc_trim(0);
+                resetPeak();
+                session.replaceAll(box, "a", "A");
+                steady = (statusBytes("VmRSS") - before) / double(size);
+                peak = (statusBytes("VmHWM") - before) / double(size);
+            }
         }
     }
     state.counters["resident_per_byte"] = steady;
@@ -95,4 +107,10 @@ void BM_OpenMemory(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_OpenMemory)->Arg(10)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Megabytes; then 1 for a Replace All after the Open.
+BENCHMARK(BM_OpenMemory)
+    ->Args({10, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

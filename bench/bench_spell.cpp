@@ -1,6 +1,7 @@
 // Spell checking a 10 MB document (Hungarian prose translated to key text and
-// repeated; TALVERIN_BENCH_TEXT may name a larger text than the sample) as `talverin-cli check` does, against `hunspell -d hu_HU -l` on the
-// same words; and opening a document in the editor with checking on and off.
+// repeated; TALVERIN_BENCH_TEXT may name a larger text than the sample) as `talverin-cli check`
+// does, against `hunspell -d hu_HU -l` on the same words; and opening a document in the editor with
+// checking on and off.
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "hungarian_sample.h"
@@ -88,7 +89,8 @@ void BM_CheckDocument(benchmark::State& state) {
         state.ResumeTiming();
         qsizetype wrong = 0;
         KeyWordScan scan;
-        forEachKeyWord(box.text(), scan, [&](const KeyWord& w) { wrong += !checker.isCorrect(w.keys); });
+        forEachKeyWord(box.text(), scan,
+                       [&](const KeyWord& w) { wrong += !checker.isCorrect(w.keys); });
         benchmark::DoNotOptimize(wrong);
         state.counters["distinct"] = double(checker.wordsAsked());
     }
@@ -163,5 +165,10 @@ void BM_OpenInEditor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HunspellList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HunspellList)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_OpenInEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

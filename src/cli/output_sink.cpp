@@ -9,7 +9,10 @@ bool OutputSink::write(QByteArrayView bytes) {
     if (!error_.isEmpty())
         return false;
     if (path_.isEmpty()) {
-        if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        // Nothing to write is no write at all (fwrite may not be handed a null
+        // pointer, which an empty view can hold).
+        if (!bytes.isEmpty() &&
+            std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
             error_ = QString::fromLocal8Bit(std::strerror(errno));
         return error_.isEmpty();
     }

@@ -3,8 +3,10 @@
 #include "app/rotated_label.h"
 #include "concordance/statistics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 void drawHistogramGraph(QImage& graph, const HistogramChart& chart, double twipsPerPixel) {
     graph.fill(kGraphBackground);
@@ -26,21 +28,21 @@ double tickLabelLeft(double twipsPerPixel, double textWidth, int axisWidth) {
 
 void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
                        const QColor& background, const QFont& labelFont) {
-    DrawRotatedLabel(QStringLiteral("Frequency"), axis, 14, 14, Qt::black, 48, 2, background);
+    DrawRotatedLabel(QCoreApplication::translate("HistogramPicture", "Frequency"), axis, 14, 14,
+                     Qt::black, 48, 2, background);
     QPainter painter(&axis);
     painter.setPen(Qt::black);
     painter.setFont(labelFont);
     const QFontMetricsF metrics(labelFont);
     for (const HistogramChart::Tick& tick : chart.ticks) {
-        const double y = tick.y / twipsPerPixel;
+        // On a whole pixel row, a crisp line.
+        const double y = std::round(tick.y / twipsPerPixel);
         painter.drawLine(QPointF(HistogramChart::kTickLeft / twipsPerPixel, y),
                          QPointF(axis.width(), y));
         // The number's top stands at the tick, as text printed at a point does.
-        if (!tick.label.isEmpty())
-            painter.drawText(
-                QPointF(tickLabelLeft(twipsPerPixel, metrics.horizontalAdvance(tick.label),
-                                      axis.width()),
-                        y + metrics.ascent()),
-                tick.label);
+        painter.drawText(QPointF(tickLabelLeft(twipsPerPixel, metrics.horizontalAdvance(tick.label),
+                                               axis.width()),
+                                 y + metrics.ascent()),
+                         tick.label);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "concordance/concordance.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 Histogram computeHistogram(const Concordance& concordance,
@@ -62,24 +64,30 @@ std::vector<StatisticBox> statisticsTable(const Concordance& concordance, const 
     // Rounding can leave a hair below zero when every width is the same.
     const double variance = std::max(0.0, (h.S2 - s1 * s1 / n) / (n - 1));
     const qint64 longestCount = h.WidthCounts[size_t(concordance.LongestWidth)];
-    const QString longestCaption = longestCount < 2 ? QStringLiteral("The longest word:")
-                                                    : QStringLiteral("  A longest word:");
+    const QString longestCaption = longestCount < 2
+                                       ? QT_TRANSLATE_NOOP("Statistics", "The longest word:")
+                                       : QT_TRANSLATE_NOOP("Statistics", "  A longest word:");
     return {
-        {9, QStringLiteral("Vocabulary:"), QString::number(h.V)},
-        {0, QStringLiteral("Total # of words:"), QString::number(h.N)},
-        {1, QStringLiteral("Average width:"), formatDecimals(average, 2)},
-        {2, QStringLiteral("Standard deviation:"), formatDecimals(std::sqrt(variance), 3)},
-        {3, QStringLiteral("Longest word's width:"), QString::number(concordance.LongestWidth)},
+        {9, QT_TRANSLATE_NOOP("Statistics", "Vocabulary:"), QString::number(h.V)},
+        {0, QT_TRANSLATE_NOOP("Statistics", "Total # of words:"), QString::number(h.N)},
+        {1, QT_TRANSLATE_NOOP("Statistics", "Average width:"), formatDecimals(average, 2)},
+        {2, QT_TRANSLATE_NOOP("Statistics", "Standard deviation:"),
+         formatDecimals(std::sqrt(variance), 3)},
+        {3, QT_TRANSLATE_NOOP("Statistics", "Longest word's width:"),
+         QString::number(concordance.LongestWidth)},
         {4, longestCaption, concordance.LongestWord + QStringLiteral("  ")},
-        {5, QStringLiteral("Number of longest words:"), QString::number(longestCount)},
-        {8, QStringLiteral("Shortest word's width:"), QString::number(concordance.ShortestWidth)},
-        {6, QStringLiteral("Most frequent width:"), QString::number(h.g)},
-        {7, QStringLiteral("Number of most frequent words:"), QString::number(h.f)},
+        {5, QT_TRANSLATE_NOOP("Statistics", "Number of longest words:"),
+         QString::number(longestCount)},
+        {8, QT_TRANSLATE_NOOP("Statistics", "Shortest word's width:"),
+         QString::number(concordance.ShortestWidth)},
+        {6, QT_TRANSLATE_NOOP("Statistics", "Most frequent width:"), QString::number(h.g)},
+        {7, QT_TRANSLATE_NOOP("Statistics", "Number of most frequent words:"),
+         QString::number(h.f)},
     };
 }
 
 HistogramChart layoutHistogram(const Histogram& h, int longestWidth, int graphWidth,
-                               int graphHeight, int axisHeight) {
+                               int graphHeight) {
     HistogramChart chart;
     // Kept unrounded: with thousands of occurrences a rounded unit height would
     // push the bars out of the graph or flatten them to nothing.
@@ -89,14 +97,10 @@ HistogramChart layoutHistogram(const Histogram& h, int longestWidth, int graphWi
     chart.lastLabelLeft = longestWidth * chart.I;
     chart.lastLabelText = QString::number(longestWidth);
 
-    const int k = int(std::lround(axisHeight / 5.0));
-    int m = 1;
-    for (int y = 1; y <= axisHeight && k > 0; y += k, ++m) {
-        HistogramChart::Tick tick{y, {}};
-        if (m == 1 || h.f >= 5)
-            tick.label = u' ' + QString::number(h.f - h.f / 5 * (m - 1));
-        chart.ticks.push_back(tick);
-    }
+    const qint64 step = std::max<qint64>(1, h.f / 5);
+    for (qint64 count = h.f, m = 0; count >= 1 && m < 5; count -= step, ++m)
+        chart.ticks.push_back(
+            {graphHeight - chart.Y * double(count), u' ' + QString::number(count)});
 
     for (int w = 1; w <= longestWidth; ++w) {
         const qint64 c = w < int(h.WidthCounts.size()) ? h.WidthCounts[size_t(w)] : 0;

@@ -192,6 +192,21 @@ struct KeyTextBox::Impl {
         moveLines(delta, extend);
     }
 
+    // The text of [start, end) for the history. The whole text is kept as the buffer
+    // the document then shares, so replacing all of it makes no second copy.
+    QByteArray keep(qsizetype start, qsizetype end) {
+        return start == 0 && end == doc.length() ? doc.sharedText() : doc.mid(start, end - start);
+    }
+
+    // Puts a text from the history in place of [pos, pos + count); in place of the
+    // whole text it is taken as it is, uncopied.
+    void put(qsizetype pos, qsizetype count, const QByteArray& text) {
+        if (pos == 0 && count == doc.length())
+            doc.setSharedText(text);
+        else
+            doc.replace(pos, count, text);
+    }
+
     // Replaces [start, end) by text as one undo step (or as part of the typing run),
     // leaving the caret after the new text.
     void edit(qsizetype start, qsizetype end, QByteArrayView text, bool typed) {
@@ -205,7 +220,7 @@ struct KeyTextBox::Impl {
         if (joins) {
             undo.back().insertedLength += text.size();
         } else {
-            undo.push_back({start, doc.mid(start, end - start), text.size(), anchor, caret});
+            undo.push_back({start, keep(start, end), text.size(), anchor, caret});
             undoBytes += undo.back().removed.size();
         }
         doc.replace(start, end - start, text);
@@ -500,9 +515,9 @@ void KeyTextBox::undo() {
     UndoStep step = std::move(d->undo.back());
     d->undo.pop_back();
     d->undoBytes -= step.removed.size();
-    d->redo.push_back({step.pos, d->doc.mid(step.pos, step.insertedLength), step.removed.size(),
-                       step.anchor, step.caret});
-    d->doc.replace(step.pos, step.insertedLength, step.removed);
+    d->redo.push_back({step.pos, d->keep(step.pos, step.pos + step.insertedLength),
+                       step.removed.size(), step.anchor, step.caret});
+    d->put(step.pos, step.insertedLength, step.removed);
     d->noteText(step.pos, step.insertedLength, step.removed.size());
     d->anchor = step.anchor;
     d->caret = step.caret;
@@ -520,10 +535,10 @@ void KeyTextBox::redo() {
         return;
     RedoStep step = std::move(d->redo.back());
     d->redo.pop_back();
-    d->undo.push_back({step.pos, d->doc.mid(step.pos, step.removedLength), step.inserted.size(),
-                       step.anchor, step.caret});
+    d->undo.push_back({step.pos, d->keep(step.pos, step.pos + step.removedLength),
+                       step.inserted.size(), step.anchor, step.caret});
     d->undoBytes += d->undo.back().removed.size();
-    d->doc.replace(step.pos, step.removedLength, step.inserted);
+    d->put(step.pos, step.removedLength, step.inserted);
     d->noteText(step.pos, step.removedLength, step.inserted.size());
     d->trimUndo();
     d->anchor = d->caret = step.pos + step.inserted.size();

@@ -194,6 +194,19 @@ QByteArray KeyTextLines::text() const {
     return d->bytesOf(0, d->chunks.size() - 1);
 }
 
+QByteArray KeyTextLines::sharedText() {
+    if (const QByteArray* whole = d->wholeStore())
+        return *whole;
+    QByteArray whole = d->bytesOf(0, d->chunks.size() - 1);
+    qsizetype offset = 0;
+    for (Chunk& c : d->chunks) {
+        c.store = whole;
+        c.offset = offset;
+        offset += c.size;
+    }
+    return whole;
+}
+
 qsizetype KeyTextLines::length() const {
     return d->length();
 }

@@ -30,6 +30,9 @@ public:
     // The same, keeping `text`'s own bytes rather than a copy (a file just read).
     void setSharedText(const QByteArray& text);
     QByteArray text() const;
+    // The text as one buffer that the document then shares: whoever keeps it (the
+    // undo history, for a whole-text replace) holds no second copy.
+    QByteArray sharedText();
     qsizetype length() const;
     QByteArray mid(qsizetype pos, qsizetype count) const; // clipped to the text
 

@@ -4,6 +4,7 @@
 #include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -103,8 +104,8 @@ TypingController::TypingController(KeyTextBox& text1, WritePads& pads, Beep beep
     : text1_(text1), pads_(pads), beep_(std::move(beep)) {}
 
 void TypingController::beep() const {
-    if (!refuseQuietly_ && beep_)
-        beep_();
+    if (!refuseQuietly_)
+        sound(beep_);
 }
 
 int TypingController::caretRow() const {
@@ -328,9 +329,12 @@ KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
     const qsizetype start = text1_.selStart();
     line = text1_.lineFromChar(start);
     const qsizetype lineCount = text1_.lineCount();
-    out.modePanel = typeOver_ ? QStringLiteral("Type-Over") : QStringLiteral("Insert");
-    out.linePanel = QStringLiteral("Line: %1/%2").arg(line + 1).arg(lineCount);
-    out.columnPanel = QStringLiteral("Column: %1").arg(start - text1_.lineIndex(line) + 1);
+    out.modePanel = typeOver_ ? QCoreApplication::translate("StatusBar", "Type-Over")
+                              : QCoreApplication::translate("StatusBar", "Insert");
+    out.linePanel =
+        QCoreApplication::translate("StatusBar", "Line: %1/%2").arg(line + 1).arg(lineCount);
+    out.columnPanel = QCoreApplication::translate("StatusBar", "Column: %1")
+                          .arg(start - text1_.lineIndex(line) + 1);
 
     const qsizetype first = text1_.firstVisibleLine();
     out.scrollMaximum = lineCount;
@@ -369,7 +373,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         if (downLine_ == 0 && keyColumn_ == 0 && keySelLength_ == 0)
             beep();
         else
-            refresh();
+            pads_.updateWritePads();
         prevFirstVisibleLine_ = first;
         break;
     case PadKey::PageUp:
@@ -385,7 +389,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         prevFirstVisibleLine_ = first;
         break;
     case PadKey::Delete:
-        refresh();
+        pads_.updateWritePads();
         prevFirstVisibleLine_ = first;
         break;
     case PadKey::CapsLock:

@@ -33,7 +33,8 @@ class KeyTextBox;
 // redraws the rows below the caret, and most of them stay as they were.
 class WritePads {
 public:
-    explicit WritePads(const KeyTextBox& text1);
+    // beep sounds for every unmapped character drawn.
+    explicit WritePads(const KeyTextBox& text1, Beep beep = {});
 
     // The glyph sheets the cells are copied from (converted once to the pads' pixel
     // format) and the pads' backgrounds, which also fill the blank row strips.
@@ -68,9 +69,14 @@ public:
     // Clears both pads, draws the screen page from the box's first visible line and
     // the caret mark.
     void RefreshWritePads();
-    // Clears both pads and draws the screen page from `firstLine`, without a mark
-    // (the scroll bar's redraw).
+    // Clears both pads and draws the screen page from `firstLine`, without a mark.
     void drawPage(qsizetype firstLine);
+    // The same picture reached with the least drawing: a view one line away moves
+    // the picture one row, and then only the cells whose glyph differs are copied
+    // (the scroll bar's redraw).
+    void drawPageOver(qsizetype firstLine);
+    // RefreshWritePads's picture the same way (after Backspace and Delete).
+    void updateWritePads();
 
     // The cell of the caret mark: row CaretRow of the pad (the selection start's
     // display line less the first visible line) and character CaretColumn of that
@@ -154,6 +160,7 @@ private:
     void buildMarkMask();
 
     const KeyTextBox& text1_;
+    Beep beep_;
     PadGrid grid_{18, 0, 0, 0};
     bool leftToRight_ = true;
     GlyphSheets sheets_; // in the pads' pixel format

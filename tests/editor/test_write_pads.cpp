@@ -205,3 +205,51 @@ TEST(WritePads, AnInvertedCellKeepsTheMarkRemovable) {
     ed.pads.invertCell(0, 1);
     EXPECT_EQ(ed.pads.hungarianPad(), plain);
 }
+
+// Backspace and Delete redraw only the cells that change: nothing above the row the
+// edit rewraps from is repainted, and the pads still show what a fresh redraw does.
+TEST(WritePads, BackspaceAndDeleteRepaintOnlyFromTheChangedRowDown) {
+    Editor ed(7, 5, 8);
+    ed.load("row one\r\nrow two\r\nrow three is long\r\nrow four\r\nrow five\r\nrow six");
+    const struct {
+        const char* name;
+        PadKey key;
+        int downs; // to the caret's line
+        int lefts; // then from the line's end
+    } cases[] = {
+        {"Backspace in a line", PadKey::Backspace, 3, 2},
+        {"Delete in a line", PadKey::Delete, 3, 3},
+        {"Backspace joining two lines", PadKey::Backspace, 4, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ed.press(PadKey::Home, true);
+        for (int i = 0; i < c.downs; ++i)
+            ed.press(PadKey::Down);
+        ed.press(PadKey::End);
+        for (int i = 0; i < c.lefts; ++i)
+            ed.press(PadKey::Left);
+        const int row = int(ed.box.lineFromChar(ed.box.caret()) - ed.box.firstVisibleLine());
+        const QRect repainted = ed.press(c.key).repaint;
+        EXPECT_TRUE(ed.matchesFreshPicture());
+        EXPECT_FALSE(repainted.isEmpty());
+        EXPECT_GE(repainted.top(), (row - 1) * padGrid().CellPixels);
+    }
+}
+
+// The scroll bar's redraw moves the picture when it moves one line and copies only
+// changed cells, with the picture of a page drawn afresh (no mark) at every value.
+TEST(WritePads, TheScrollBarsRedrawEqualsAFreshPage) {
+    Editor ed(7, 2, 8);
+    ed.load("a1\r\nbb2\r\nccc3\r\ndddd4\r\neeeee5\r\nf6\r\ngg7\r\nhhh8");
+    for (const qsizetype value : {1, 2, 1, 0, 4, 5, 3, 7, 6}) {
+        SCOPED_TRACE(value);
+        ed.typing.scrollBarChanged(value, true);
+        WritePads fresh(ed.box);
+        ed.setupPads(fresh);
+        fresh.drawPage(ed.box.firstVisibleLine());
+        EXPECT_TRUE(ed.pads.runicPad() == fresh.runicPad());
+        EXPECT_TRUE(ed.pads.hungarianPad() == fresh.hungarianPad());
+        EXPECT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
+    }
+}

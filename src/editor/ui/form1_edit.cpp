@@ -57,10 +57,6 @@ void Form1::connectSelectionMouse() {
     }
 }
 
-bool Form1::isDragging() const {
-    return mouse_ && mouse_->dragging();
-}
-
 void Form1::padMousePress(QPoint pixel) {
     const MouseSelection::Press press = mouse_->press(gridOf(grid_), leftToRight(), pixel);
     if (press.mirrored) {
@@ -195,9 +191,8 @@ void Form1::editCapture() {
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->setImage(picture.isNull() ? pad : picture);
     QCoreApplication::processEvents();
-    showMessage(this, QStringLiteral("Runic text picture has been captured"),
-                QStringLiteral("MAY PROCEED WITH PASTING"), QMessageBox::Ok,
-                QMessageBox::Information);
+    showMessage(this, tr("Runic text picture has been captured"), tr("MAY PROCEED WITH PASTING"),
+                QMessageBox::Ok, QMessageBox::Information);
     RefreshWritePads();
 }
 

@@ -36,7 +36,7 @@ protected:
     }
     void setText(const QByteArray& text) {
         form.keyTextBox().setText(text);
-        form.RefreshWritePads();
+        form.runCommand(Command::Refresh);
     }
     int cell() const { return form.grid().CellPixels; }
     int lastColumn() const { return form.grid().LastColumn; }
@@ -112,8 +112,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
 
     // Backspace over the doubled m: the word is right and its mark goes.
-    form.sendKey(Qt::Key_Left);
-    form.sendKey(Qt::Key_Left);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        sendKeyEvent(form, left);
+    }
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     sendKeyEvent(form, backspace);
     ASSERT_TRUE(box.text().endsWith("\r\nalma"));
@@ -124,14 +126,16 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
 
     // A new word is not asked about while it is being typed: its mark comes when
     // the caret leaves it.
-    form.sendKey(Qt::Key_End);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    sendKeyEvent(form, end);
     for (const char* key : {" ", "k", "u", "t", "a"}) {
         QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         sendKeyEvent(form, typed);
     }
     ASSERT_TRUE(box.text().endsWith("\r\nalmma kuta"));
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
-    form.sendKey(Qt::Key_Home);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    sendKeyEvent(form, home);
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4), mark(row, 6, 9)}));
 
     form.runCommand(Command::CheckSpelling);
@@ -185,7 +189,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     if (!next.spellCheckingOn())
         next.runCommand(Command::CheckSpelling);
     next.keyTextBox().setText("almma kuta");
-    next.RefreshWritePads();
+    next.runCommand(Command::Refresh);
     QCoreApplication::processEvents();
     EXPECT_EQ(hungarianPad(next)->underlines(), (QList<QRect>{mark(0, 0, 4)}));
 }
