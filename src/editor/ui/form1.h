@@ -252,6 +252,12 @@ private:
     // The marks of the misspelled words in view onto both pads, when the text, the
     // view, the grid or the direction changed since they were last drawn.
     void updateSpellMarks();
+    // A key typed or deleted at the caret: the word it is in is not asked about
+    // while the caret stays there.
+    void noteTyping(const struct KeyTextChange& change);
+    // Asks the dictionary about the words in view it has not answered yet, a few
+    // milliseconds' worth at a time, and marks them.
+    void askUnaskedWords();
     // A right click at a pad pixel: the menu of the marked word there. False when
     // no marked word is there.
     bool spellMenuAt(const PadWidget* pad, QPoint pixel);

@@ -86,7 +86,8 @@ void Form1::showPadChanges(const QRect& alsoChanged) {
         pad->update(logical.translated(pad->contentsRect().topLeft()));
 }
 
-void Form1::keyTextChanged(const KeyTextChange& /*change*/) {
+void Form1::keyTextChanged(const KeyTextChange& change) {
+    noteTyping(change);
     if (followsBox_ && loaded_)
         followCaret();
 }
