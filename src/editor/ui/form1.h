@@ -104,6 +104,11 @@ public:
     // Ends the program (Exit). Tests record it here.
     std::function<void()> endProgram;
 
+signals:
+    // The window is up: shown, laid out, its pads cleared (at the start and after
+    // every run of the font makers).
+    void editorShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
