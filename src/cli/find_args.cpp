@@ -73,7 +73,7 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
             *error = QStringLiteral("%1 needs a value").arg(arg);
             return std::nullopt;
         }
-        const QString value = args[++i];
+        const QString& value = args[++i];
         qsizetype number = 0;
         if (arg == u"-o") {
             a.output = value;

@@ -47,7 +47,6 @@ QString parse(const QStringList& given, RenderArgs& out) {
     const QStringList args = splitOptionValues(given, options);
     QString script = QStringLiteral("runic");
     QString family;
-    QColor fore;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (!arg.startsWith(u'-')) {
@@ -60,7 +59,7 @@ QString parse(const QStringList& given, RenderArgs& out) {
             return QStringLiteral("unknown option '%1'").arg(arg);
         if (i + 1 >= args.size())
             return QStringLiteral("%1 needs a value").arg(arg);
-        const QString value = args[++i];
+        const QString& value = args[++i];
         if (arg == u"--script") {
             if (value != u"runic" && value != u"hungarian")
                 return QStringLiteral("--script is runic or hungarian");

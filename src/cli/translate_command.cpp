@@ -122,7 +122,7 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
         } else {
             return QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(arg));
         }
-        if (const QString problem = setOption(QString::fromLocal8Bit(name), value, options);
+        if (QString problem = setOption(QString::fromLocal8Bit(name), value, options);
             !problem.isEmpty())
             return problem;
     }
@@ -203,7 +203,7 @@ QString translateFile(const TranslateOptions& options, KeyTextSink& sink, InputR
         }
         return options.limit < 0 || shown <= options.limit;
     };
-    const QString problem = readInputLines(options.file, take, report);
+    QString problem = readInputLines(options.file, take, report);
     if (problem.isEmpty() && sink.error().isEmpty()) {
         rows += stream.finish();
         sink.write(rows);

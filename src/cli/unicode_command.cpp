@@ -129,7 +129,7 @@ int runUnicode(const QStringList& given) {
         } else if (arg == u"--marks" || arg == u"-o") {
             if (i + 1 >= args.size())
                 return usageError(name, QStringLiteral("%1 needs a value").arg(arg));
-            const QString value = args[++i];
+            const QString& value = args[++i];
             if (arg == u"-o") {
                 if (value.isEmpty())
                     return usageError(name, emptyOutputText());

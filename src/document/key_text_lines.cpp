@@ -166,7 +166,7 @@ struct KeyTextLines::Impl {
             }
             if (count > 0) { // the CR LF, or its second half
                 const qsizetype n = std::min(count, size + 2 - offset);
-                out.append("\r\n" + (offset - size), n);
+                out.append(&"\r\n"[offset - size], n);
                 count -= n;
                 place.para++;
                 if (place.para == chunks[place.chunk].paragraphs.size()) {

@@ -100,7 +100,7 @@ QString RecoveryCopy::write(QByteArrayView text, qint64 nowMs) {
         return {};
     }
     const bool isNew = !exists();
-    const QString error = saveFile(filePath(), text);
+    QString error = saveFile(filePath(), text);
     if (!error.isEmpty()) {
         changedAt_ = nowMs;
         return error;

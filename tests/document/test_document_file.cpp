@@ -20,7 +20,7 @@ using Status = ReadResult::Status;
 class DocumentFileTest : public ::testing::Test {
 protected:
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("doc.trd")) {
-        const QString path = dir_.filePath(name);
+        QString path = dir_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

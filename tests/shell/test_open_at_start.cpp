@@ -1,9 +1,9 @@
 // What the start does once the editor is up: the named document opens when the
 // editor says it is shown, not before, however long the font makers take.
+#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "shell/open_at_start.h"
-#include "app/app_state.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>

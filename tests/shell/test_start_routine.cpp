@@ -71,7 +71,8 @@ TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
     EXPECT_TRUE(editor.isNull());
     QStringList left;
     for (const QWidget* w : QApplication::topLevelWidgets())
-        left << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        left << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                    w->objectName();
     EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
 }
 

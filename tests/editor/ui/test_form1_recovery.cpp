@@ -69,7 +69,7 @@ TEST_F(Form1Recovery, TypedTextIsKeptAfterAPauseAndDroppedWhenSaved) {
         waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
 
-    const QString saved = docs.filePath(QStringLiteral("a.trd"));
+    QString saved = docs.filePath(QStringLiteral("a.trd"));
     form.fileDialog = [&](Form1::FileDialogKind) { return saved; };
     form.runCommand(Command::Save);
     EXPECT_EQ(readFile(saved), QByteArray("elso sor"));
