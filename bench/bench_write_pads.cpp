@@ -74,7 +74,7 @@ QImage sheet(int rows, int tone) {
 struct Bench {
     KeyTextBox box;
     WritePads pads{box};
-    TypingController typing{box, pads};
+    TypingController typing{box, pads, [] { systemBeep(); }};
 
     explicit Bench(qsizetype documentSize) {
         resetAppState();
@@ -132,7 +132,7 @@ BENCHMARK(BM_FastPathDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshWritePads(benchmark::State& state) {
     Bench b(1 << 20);
-    appState().FirstVisibleLine = 100; // a full page of text
+    b.box.setFirstVisibleLine(100); // a full page of text
     for (auto _ : state) {
         b.pads.RefreshWritePads();
         benchmark::DoNotOptimize(b.pads.takeRepaintRegion());
@@ -142,7 +142,7 @@ BENCHMARK(BM_RefreshWritePads)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollOneRow(benchmark::State& state) {
     Bench b(1 << 20);
-    appState().CaretLine = 100;
+    b.box.select(b.box.lineIndex(100), 0);
     for (auto _ : state) {
         b.pads.ShifDown();
         benchmark::DoNotOptimize(b.pads.takeRepaintRegion());
@@ -192,10 +192,8 @@ struct Window {
             // Column 30 of the display line on the middle row of a page inside the text.
             const qsizetype line = 200 + form.grid().LastRow / 2;
             box.select(box.lineIndex(200), 0);
-            form.followCaret();
             box.select(box.lineIndex(line) + 30, 0);
         }
-        form.followCaret();
         QApplication::processEvents();
     }
 

@@ -12,12 +12,20 @@ packages=(
     # The checks of .ci/run: style, folder graph (scripts/check-layers.py), clang-tidy.
     clang-format python3 clang-tidy
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
-    desktop-file-utils appstream libxml2-utils man-db dpkg-dev file
+    desktop-file-utils appstream libxml2-utils man-db dpkg-dev file lintian
+    # The Wayland platform plugin, and the compositor the Wayland test runs headless.
+    qt6-wayland weston
+    # An X server of the X11 test's own, and the tools that find and read its window.
+    xvfb xdotool x11-utils
     # pdftoppm: the print tests and the picture export render PDF pages back to pictures
     poppler-utils
+    # Spell checking: Hunspell, the Hungarian dictionary, and the hunspell program
+    # the checking benchmark compares with.
+    libhunspell-dev hunspell-hu hunspell
 )
-# Tests run on Qt's offscreen platform: no display is needed. (Screenshots for
-# docs/ are taken by hand under Xvfb: apt-get install xvfb xdotool imagemagick.)
+# Tests run on Qt's offscreen platform, the Wayland one in a headless weston of
+# its own: no display is needed. (Screenshots for docs/ are taken by hand under
+# Xvfb, with imagemagick's import.)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,8 @@
 #
 # Opens a document of long paragraphs, then types KEYS letters (default 200) in two
 # places: in the middle of the page (row 14, column 31: every key rewraps the rest
-# of its paragraph) and at the end of the text. Each key goes in through XTEST and
+# of its paragraph; then as many Backspace and Delete keys there) and at the end of
+# the text. Each key goes in through XTEST and
 # ends at the last DAMAGE report of the repaint it causes (scripts/key_latency.c).
 # Needs Xvfb, xdotool, gcc and the X11, XTest and Xdamage headers (Debian: xvfb
 # xdotool x11-utils gcc libx11-dev libxtst-dev libxdamage-dev).
@@ -60,6 +61,9 @@ for _ in $(seq 13); do xdotool key Down; done
 for _ in $(seq 30); do xdotool key Right; done
 sleep 0.5
 echo "mid-page: $("$work/key_latency" "$window" a "$keys" | tail -n 1)"
+# The same place with Backspace (taking those letters back) and Delete.
+echo "mid-page Backspace: $("$work/key_latency" "$window" BackSpace "$keys" | tail -n 1)"
+echo "mid-page Delete: $("$work/key_latency" "$window" Delete "$keys" | tail -n 1)"
 
 # At the end, a fresh line for every 80 keys so each key stays inside one row.
 xdotool key ctrl+End Return

@@ -16,3 +16,4 @@ int runUnicode(const QStringList& args);
 int runFromUnicode(const QStringList& args);
 int runRender(const QStringList& args);
 int runConcordance(const QStringList& args);
+int runCheck(const QStringList& args);

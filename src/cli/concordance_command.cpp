@@ -1,5 +1,7 @@
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
+#include "cli/json_text.h"
 #include "cli/option_values.h"
 #include "concordance/concordance.h"
 #include "concordance/statistics.h"
@@ -18,16 +20,12 @@ as the editor's Open reads it into an empty box of N columns (default 55), and
 its words are taken display line by display line as the box wraps them.
 
 Options:
-  --columns N   columns of a pad row (at least 2)
+  --columns N   columns of a pad row (2 to 100000)
   --json        one JSON object: the tree, the widths and the statistics
   --help        show this text
 )";
 
-struct Options {
-    QString file;
-    int columns = 55;
-    bool json = false;
-};
+using Options = DocumentOptions;
 
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli concordance: %s\n", nativeName(message).constData());
@@ -35,48 +33,7 @@ int usageError(const QString& message) {
 }
 
 QString parseOptions(const QStringList& given, Options& options) {
-    const QStringList args = splitOptionValues(given, {QStringLiteral("--columns")});
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--json") {
-            options.json = true;
-        } else if (arg == u"--columns") {
-            if (i + 1 >= args.size())
-                return QStringLiteral("--columns needs a value");
-            bool ok = false;
-            options.columns = args[++i].toInt(&ok);
-            if (!ok || options.columns < 2)
-                return QStringLiteral("--columns needs a whole number of at least 2");
-        } else if (arg.startsWith(u'-') && arg != u"-") {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else {
-            if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
-            options.file = arg;
-        }
-    }
-    if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
-    return {};
-}
-
-// A JSON string: quotes, backslashes and control characters escaped.
-void appendJsonString(QByteArray& out, const QString& text) {
-    out += '"';
-    for (const char ch : text.toUtf8()) {
-        const auto c = uchar(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
+    return parseDocumentOptions(splitOptionValues(given, {QStringLiteral("--columns")}), options);
 }
 
 QByteArray number(qint64 value) {
@@ -142,8 +99,9 @@ QByteArray plainReport(const Concordance& c, const Histogram& h) {
         out += "Insufficient data: Not enough words in Write-Pads\n";
         return out;
     }
+    // The captions exactly as the window shows them, "  A longest word:" with its blanks.
     for (const StatisticBox& box : statisticsTable(c, h))
-        out += box.caption.trimmed().toUtf8() + ' ' + box.value.toUtf8() + '\n';
+        out += box.caption.toUtf8() + ' ' + box.value.toUtf8() + '\n';
     return out;
 }
 
@@ -171,9 +129,7 @@ int runConcordance(const QStringList& args) {
     read.confirmFold = [] { return true; };
     const document_file::ReadResult result = document_file::readDocument(options.file, read);
     if (result.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli concordance: %s\n",
-                     nativeName(result.error).constData());
-        return 1;
+        return reportFailure("concordance", result.error);
     }
     KeyTextBox box;
     box.setWrapWidth(options.columns);

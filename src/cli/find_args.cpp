@@ -2,7 +2,6 @@
 
 #include "cli/option_values.h"
 #include "document/document_file.h"
-#include "document/glyph_code.h"
 #include "document/key_text_box.h"
 
 namespace {
@@ -18,8 +17,10 @@ std::optional<QByteArray> keyTextArgument(const QString& arg, QString* error) {
                          .arg(arg.simplified());
             return std::nullopt;
         }
-        if (u > 127 || !mapGlyph(u).mapped) {
-            *error = QStringLiteral("'%1' holds '%2', which is not a key-text character")
+        // The window's boxes take every printable ASCII character, x, y and the
+        // capitals without a letter included (they find the same characters).
+        if (u < 32 || u > 126) {
+            *error = QStringLiteral("'%1' holds '%2', which is not a printable ASCII character")
                          .arg(arg, QString(ch));
             return std::nullopt;
         }
@@ -84,11 +85,12 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
             }
             a.from = number;
         } else {
-            if (!takeNumber(value, 2, number) || number > 100000) {
-                *error = QStringLiteral("--columns needs a whole number from 2 to 100000");
+            const std::optional<int> columns = columnsValue(value);
+            if (!columns) {
+                *error = columnsProblem();
                 return std::nullopt;
             }
-            a.columns = int(number);
+            a.columns = *columns;
         }
     }
     if (positional.size() != 1 + syntax.textCount) {
@@ -104,7 +106,7 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
             return std::nullopt;
         a.texts.append(*key);
     }
-    if (a.texts.first().isEmpty()) {
+    if (a.texts.first().isEmpty() && !syntax.takesEmptyFind) {
         *error = QStringLiteral("the text to find is empty");
         return std::nullopt;
     }

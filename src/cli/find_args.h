@@ -26,12 +26,14 @@ struct FindCommandSyntax {
     bool takesFrom;
     bool takesPrevious;
     bool needsOutput;
-    const char* usage; // the --help text
+    bool takesEmptyFind; // an empty first text finds nothing, as in the window
+    const char* usage;   // the --help text
 };
 
-// The parsed arguments, or nothing with a one-line reason in *error. The texts must
-// be key text: characters of the key-text alphabet, no line break; the first may
-// not be empty.
+// The parsed arguments, or nothing with a one-line reason in *error. The texts hold
+// what the find window's boxes take: printable ASCII characters (those outside the
+// key-text alphabet too), no line break. The first may be empty only where the
+// syntax takes that.
 std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QStringList& args,
                                       QString* error);
 

@@ -3,13 +3,18 @@
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/find_args.h"
+#include "cli/output_sink.h"
 #include "document/key_text_box.h"
 #include "find/find_session.h"
+#include "find/find_texts.h"
+#include "find/key_text_search.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +23,7 @@ const FindCommandSyntax findSyntax{
     1,
     true,
     true,
+    false,
     false,
     "Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]\n"
     "Runs one Find Next (or Find Previous) for the key text TEXT from position POS\n"
@@ -31,10 +37,12 @@ const FindCommandSyntax countSyntax{
     true,
     false,
     false,
+    true,
     "Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]\n"
     "Counts the key text TEXT above POS (every start up to POS, overlapping ones\n"
     "too), below POS and in the whole document, as the find window's Up, Down and\n"
-    "All counts do, and prints Up-count=U, Down-count=D and All-count=A.\n"};
+    "All counts do, and prints Up-count=U, Down-count=D and All-count=A (an empty\n"
+    "TEXT counts 0).\n"};
 
 const FindCommandSyntax replaceSyntax{
     "replace",
@@ -42,11 +50,13 @@ const FindCommandSyntax replaceSyntax{
     false,
     false,
     true,
+    true,
     "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
-    "Replaces every FIND by WITH (key texts; WITH may be empty) as the find window's\n"
+    "Replaces every FIND by WITH (key texts; either may be empty) as the find window's\n"
     "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
     "OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes\n"
-    "to standard output and the report to standard error).\n"};
+    "to standard output and the report to standard error). When nothing is replaced\n"
+    "and OUT is FILE itself, the file is left as it is.\n"};
 
 void writeLine(const QString& text, std::FILE* stream = stdout) {
     std::fputs(qPrintable(text + u'\n'), stream);
@@ -55,12 +65,6 @@ void writeLine(const QString& text, std::FILE* stream = stdout) {
 void writeJson(const QJsonObject& object, std::FILE* stream = stdout) {
     std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stream);
     std::fputc('\n', stream);
-}
-
-int fail(const FindCommandSyntax& syntax, const QString& what, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s: %s\n", syntax.name, nativeName(what).constData(),
-                 nativeName(message).constData());
-    return 1;
 }
 
 // Parses the arguments and loads the document; the exit status when that ends the
@@ -79,11 +83,34 @@ std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& a
     }
     out = *parsed;
     if (!loadDocument(out.file, out.columns, box, &error)) {
-        // The description names the file already.
-        std::fprintf(stderr, "talverin-cli %s: %s\n", syntax.name, nativeName(error).constData());
-        return 1;
+        return reportFailure(syntax.name, error);
     }
     return std::nullopt;
+}
+
+// The two names lead to one file (the same name, a symbolic or a hard link).
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return stat(nativeName(a).constData(), &sa) == 0 && stat(nativeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Replace All as the find window does it, written as it is made: a match never
+// spans a line break, so the text is replaced piece by piece between them and the
+// result is never held whole beside the document. The output's failure, if any.
+QString writeReplaced(const FindArgs& a, const QByteArray& text, qsizetype& count) {
+    OutputSink sink(a.output == u"-" ? QByteArray() : nativeName(a.output));
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = nextPieceEnd(text, at);
+        const auto done = key_text_search::replaceAll(QByteArrayView(text).sliced(at, end - at),
+                                                      a.texts[0], a.texts[1]);
+        count += done.count;
+        if (!sink.write(done.text))
+            break;
+        at = end;
+    }
+    return sink.finish();
 }
 
 } // namespace
@@ -136,21 +163,23 @@ int runReplace(const QStringList& args) {
     KeyTextBox box;
     if (std::optional<int> status = prepare(replaceSyntax, args, a, box))
         return *status;
-    FindSession session;
-    const ReplaceAllReport r = session.replaceAll(box, a.texts[0], a.texts[1]);
     // With -o - the key text is the standard output, and the report goes beside it
     // to standard error so that the output is the document alone.
-    std::FILE* report = stdout;
-    if (a.output == u"-") {
-        const QByteArray text = box.text();
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-        report = stderr;
-    } else if (const QString error = saveFile(a.output, box.text()); !error.isEmpty()) {
-        return fail(replaceSyntax, a.output, error);
+    const QByteArray text = box.text();
+    // A file with nothing to replace is left as it is: written over itself it
+    // would only have its long lines folded.
+    const bool untouched = a.output != u"-" && sameFile(a.file, a.output) &&
+                           key_text_search::countForward(text, 0, a.texts[0]) == 0;
+    qsizetype count = 0;
+    if (!untouched) {
+        if (const QString error = writeReplaced(a, text, count); !error.isEmpty())
+            return reportOutputFailure(replaceSyntax.name, a.output, error);
     }
+    std::FILE* report = a.output == u"-" ? stderr : stdout;
+    const QString status = find_texts::replacedAll(count);
     if (a.json)
-        writeJson({{"replacements", qint64(r.count)}, {"status", r.status}}, report);
+        writeJson({{"replacements", qint64(count)}, {"status", status}}, report);
     else
-        writeLine(r.status, report);
+        writeLine(status, report);
     return 0;
 }

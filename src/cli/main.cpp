@@ -41,6 +41,8 @@ Commands:
   concordance FILE.trd [--columns N] [--json]
                      the words of a document by first letter, with their counts,
                      the word-width histogram and the statistics
+  check FILE.trd [--columns N] [--json] [--dictionary PATH]
+                     the misspelled words of a document, with suggestions
 
 Options:
   --help             show this text
@@ -86,7 +88,23 @@ bool fillClosedStandardStreams() {
 
 // Drawing needs fonts, and so a GUI application; it draws off screen, so no
 // display is needed.
+// Without XDG_RUNTIME_DIR (cron, ssh, root) Qt says so on standard error when the
+// picture export looks up a runtime folder it never uses; that notice would stand
+// beside every message of ours, so it alone is left out. Qt keeps one handler for
+// the whole process, hence the one the program had before is kept here.
+QtMessageHandler previousHandler = nullptr;
+
+void leaveOutRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    previousHandler = qInstallMessageHandler(leaveOutRuntimeFolderNotice);
     if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -132,6 +150,8 @@ int runCommand(QStringList args, QByteArrayList rawArgs) {
         return runRender(args);
     if (command == "concordance")
         return runConcordance(args);
+    if (command == "check")
+        return runCheck(args);
     std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n",
                  nativeName(command).constData());
     return 2;

@@ -18,3 +18,47 @@ QStringList splitOptionValues(const QStringList& args, const QStringList& valued
     }
     return out;
 }
+
+std::optional<int> columnsValue(const QString& value) {
+    bool ok = false;
+    const int columns = value.toInt(&ok);
+    if (!ok || columns < kFewestColumns || columns > kMostColumns)
+        return std::nullopt;
+    return columns;
+}
+
+QString columnsProblem() {
+    return QStringLiteral("--columns needs a whole number from %1 to %2")
+        .arg(kFewestColumns)
+        .arg(kMostColumns);
+}
+
+QString parseDocumentOptions(const QStringList& args, DocumentOptions& options,
+                             const OwnOption& own) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString problem;
+        if (own && own(args, i, problem)) {
+            if (!problem.isEmpty())
+                return problem;
+        } else if (arg == u"--json") {
+            options.json = true;
+        } else if (arg == u"--columns") {
+            if (i + 1 >= args.size())
+                return QStringLiteral("--columns needs a value");
+            const std::optional<int> columns = columnsValue(args[++i]);
+            if (!columns)
+                return columnsProblem();
+            options.columns = *columns;
+        } else if (arg.startsWith(u'-') && arg != u"-") {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else {
+            if (!options.file.isEmpty())
+                return QStringLiteral("more than one FILE given");
+            options.file = arg;
+        }
+    }
+    if (options.file.isEmpty())
+        return QStringLiteral("expected a FILE.trd");
+    return {};
+}

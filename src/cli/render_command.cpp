@@ -1,6 +1,7 @@
 // talverin-cli render: a document's pad drawn into an SVG, PDF or PNG file.
 #include "app/native_name.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/option_values.h"
 #include "document/document_file.h"
 #include "render/pad_layout.h"
@@ -74,9 +75,9 @@ QString parse(const QStringList& given, RenderArgs& out) {
                 return QStringLiteral("--cell is a whole number of pixels from 4 to 2000");
             out.style.cellPixels = *cell;
         } else if (arg == u"--columns") {
-            const auto columns = boundedNumber(value, 1, 10000);
+            const std::optional<int> columns = columnsValue(value);
             if (!columns)
-                return QStringLiteral("--columns is a whole number from 1 to 10000");
+                return columnsProblem();
             out.columns = *columns;
         } else if (arg == u"--weight") {
             const auto weight = boundedNumber(value, 1, 10);
@@ -121,15 +122,12 @@ int runRender(const QStringList& args) {
     read.foldWidth = std::numeric_limits<qsizetype>::max();
     const document_file::ReadResult document = document_file::readDocument(render.file, read);
     if (document.status == document_file::ReadResult::Status::Failed) {
-        std::fprintf(stderr, "talverin-cli render: %s\n", nativeName(document.error).constData());
-        return 1;
+        return reportFailure("render", document.error);
     }
     const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);
     if (const QString error = exportPadPicture(render.output, layout, render.style);
         !error.isEmpty()) {
-        std::fprintf(stderr, "talverin-cli render: %s: %s\n", nativeName(render.output).constData(),
-                     nativeName(error).constData());
-        return 1;
+        return reportOutputFailure("render", render.output, error);
     }
     return 0;
 }

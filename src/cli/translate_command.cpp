@@ -1,5 +1,10 @@
+#include "app/file_problems.h"
+#include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
+#include "cli/option_values.h"
+#include "cli/output_sink.h"
 #include "translate/input_reader.h"
 #include "translate/input_statistics.h"
 #include "translate/translation_run.h"
@@ -25,7 +30,7 @@ const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|l
   turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
   --mode      how rows are broken (default word-and-line)
   --spacing   single or double line spacing (default single)
-  --columns   characters in a pad row, at least 2 (default 55)
+  --columns   characters in a pad row, 2 to 100000 (default 55)
   --limit     characters of the file used (default the whole file)
   -o          the key-text file to write (default standard output)
 )";
@@ -33,12 +38,6 @@ const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|l
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
     return 2;
-}
-
-// A failure about a file, named as it was given.
-int fileError(const QByteArray& name, const QString& message) {
-    std::fprintf(stderr, "talverin-cli translate: %s: %s\n", name.constData(), qPrintable(message));
-    return 1;
 }
 
 std::optional<BreakMode> modeFromOption(const QString& value) {
@@ -75,10 +74,10 @@ QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& 
         options.settings.lineSpacing =
             value == u"double" ? LineSpacing::Double : LineSpacing::Single;
     } else if (name == u"--columns") {
-        const int columns = value.toInt(&ok);
-        if (!ok || columns < 2)
-            return QStringLiteral("--columns needs a whole number of at least 2");
-        options.settings.lastColumn = columns - 1;
+        const std::optional<int> columns = columnsValue(value);
+        if (!columns)
+            return columnsProblem();
+        options.settings.lastColumn = *columns - 1;
     } else if (name == u"--limit") {
         options.limit = value.toLongLong(&ok);
         if (!ok || options.limit < 0)
@@ -131,52 +130,6 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
     return {};
 }
 
-// Where the key text goes as it is made: standard output, or OUT through the save
-// routine (its new file renamed over OUT only once all of it is written, so a
-// failed run leaves an old OUT as it was).
-class KeyTextSink {
-public:
-    explicit KeyTextSink(const QByteArray& path) : path_(path) {}
-
-    // False once the output failed (see error()).
-    bool write(QByteArrayView bytes) {
-        if (!error_.isEmpty())
-            return false;
-        if (path_.isEmpty()) {
-            if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
-                error_ = QString::fromLocal8Bit(std::strerror(errno));
-            return error_.isEmpty();
-        }
-        // Made at the first bytes, so that a file that cannot be read is told first.
-        if (!file_)
-            file_.emplace(path_);
-        if (!file_->write(bytes))
-            error_ = file_->error();
-        return error_.isEmpty();
-    }
-
-    // Everything written is in place; the reason when it is not.
-    QString finish() {
-        if (!write({}))
-            return error_;
-        if (path_.isEmpty()) {
-            if (std::fflush(stdout) != 0)
-                error_ = QString::fromLocal8Bit(std::strerror(errno));
-        } else {
-            error_ = file_->commit();
-        }
-        return error_;
-    }
-
-    const QString& error() const { return error_; }
-    QByteArray name() const { return path_.isEmpty() ? QByteArray("-") : path_; }
-
-private:
-    QByteArray path_;
-    std::optional<SaveStream> file_;
-    QString error_;
-};
-
 // Key text is handed to the sink in pieces of about this size.
 constexpr qsizetype kOutputPieceBytes = 256 * 1024;
 
@@ -185,7 +138,7 @@ constexpr qsizetype kOutputPieceBytes = 256 * 1024;
 // the file. The line that takes the text past the limit is the last one taken, as
 // in the window. Returns the reading's failure, or an empty string (the sink
 // tells its own).
-QString translateFile(const TranslateOptions& options, KeyTextSink& sink, InputReadReport& report) {
+QString translateFile(const TranslateOptions& options, OutputSink& sink, InputReadReport& report) {
     TranslationStream stream(options.settings);
     QByteArray rows;
     qint64 shown = 0; // characters as the window would show them, CR LF counting two
@@ -223,19 +176,21 @@ int runTranslate(const QByteArrayList& args) {
     if (const QString problem = parseOptions(args, options); !problem.isEmpty())
         return usageError(problem);
 
-    KeyTextSink sink(options.output);
+    OutputSink sink(options.output);
     InputReadReport report;
     try {
         if (const QString problem = translateFile(options, sink, report); !problem.isEmpty())
-            return fileError(options.file, problem);
+            return reportFailure("translate", problem);
     } catch (const std::bad_alloc&) {
-        return fileError(options.file, QStringLiteral("not enough memory for the key text"));
+        return reportFailure(
+            "translate", namedFileProblem(argumentText(options.file),
+                                          QStringLiteral("not enough memory for the key text")));
     }
     if (const QString unread = unreadableBytesText(report.unreadableBytes); !unread.isEmpty())
         std::fprintf(stderr, "talverin-cli translate: %s: %s (read as %s)\n",
                      options.file.constData(), qPrintable(unread),
                      qPrintable(inputEncodingName(report.encoding)));
     if (const QString error = sink.finish(); !error.isEmpty())
-        return fileError(sink.name(), error);
+        return reportOutputFailure("translate", argumentText(sink.name()), error);
     return 0;
 }

@@ -1,12 +1,16 @@
 // talverin-cli unicode / from-unicode: key text to Unicode's Old Hungarian
 // letters and back.
 #include "app/file_identity.h"
+#include "app/file_problems.h"
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "cli/commands.h"
+#include "cli/failures.h"
 #include "cli/option_values.h"
+#include "cli/output_sink.h"
 #include "document/document_file.h"
 #include "document/old_hungarian.h"
+#include "document/unicode_writer.h"
 #include "translate/input_decoding.h"
 #include "translate/input_reader.h"
 
@@ -25,11 +29,6 @@ namespace {
 int usageError(const char* command, const QString& message) {
     std::fprintf(stderr, "talverin-cli %s: %s\n", command, nativeName(message).constData());
     return 2;
-}
-
-int failure(const char* command, const QString& message) {
-    std::fprintf(stderr, "talverin-cli %s: %s\n", command, nativeName(message).constData());
-    return 1;
 }
 
 QString emptyOutputText() {
@@ -57,41 +56,46 @@ std::optional<RtlMarks> marksFromOption(const QString& value) {
 }
 
 // A Unicode text file, whole: UTF-8, or UTF-16 with its byte-order mark; nothing
-// and the reason when it cannot be read or is not such text.
+// and the description (naming the file) when it cannot be read or is not such
+// text.
 std::optional<QString> readUnicodeFile(const QString& path, QString& error) {
+    const auto fail = [&](const QString& description) {
+        error = description;
+        return std::nullopt;
+    };
+    const auto failBecause = [&](const QString& reason) {
+        return fail(namedFileProblem(path, reason));
+    };
     // Opened by the name's own bytes, without waiting for a pipe, which is then
     // refused with a device: either might never end.
     const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        if (fd >= 0)
-            ::close(fd);
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return errno == ENOENT ? fail(fileNotFoundText(path))
+                               : failBecause(QString::fromLocal8Bit(std::strerror(errno)));
     QFile file;
-    if (!S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = S_ISREG(st.st_mode) ? file.errorString() : QStringLiteral("not a regular file");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int reason = errno;
         ::close(fd);
-        return std::nullopt;
+        if (S_ISDIR(st.st_mode))
+            return fail(folderNotFileText(path));
+        if (st.st_mode != 0 && !S_ISREG(st.st_mode))
+            return fail(notRegularFileText(path));
+        return failBecause(st.st_mode != 0 ? file.errorString()
+                                           : QString::fromLocal8Bit(std::strerror(reason)));
     }
-    if (file.size() > document_file::kMaxDocumentBytes) {
-        error = QStringLiteral("the file is larger than %1 MB")
-                    .arg(document_file::kMaxDocumentBytes >> 20);
-        return std::nullopt;
-    }
+    if (file.size() > document_file::kMaxDocumentBytes)
+        return failBecause(QStringLiteral("the file is larger than %1 MB")
+                               .arg(document_file::kMaxDocumentBytes >> 20));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return failBecause(file.errorString());
     // Cut short, grown or rewritten by another program meanwhile, it would be a
     // mixture.
     if (bytes.size() != st.st_size ||
-        !stillTheFileOpened(file.handle(), nativeName(path), FileIdentity::of(st))) {
-        error = changedWhileReadText();
-        return std::nullopt;
-    }
+        !stillTheFileOpened(file.handle(), nativeName(path), FileIdentity::of(st)))
+        return failBecause(changedWhileReadText());
     // UTF-16 with its byte-order mark is read as translate reads it; the mark is
     // not part of the text.
     const std::optional<ByteOrderMark> mark = byteOrderMark(bytes);
@@ -100,11 +104,9 @@ std::optional<QString> readUnicodeFile(const QString& path, QString& error) {
                            : mark->encoding == InputEncoding::Utf16LE ? QStringDecoder::Utf16LE
                                                                       : QStringDecoder::Utf16BE);
     QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        error = utf16 ? QStringLiteral("the file is not UTF-16 text")
-                      : QStringLiteral("the file is not UTF-8 text");
-        return std::nullopt;
-    }
+    if (decoder.hasError())
+        return failBecause(utf16 ? QStringLiteral("the file is not UTF-16 text")
+                                 : QStringLiteral("the file is not UTF-8 text"));
     return text;
 }
 
@@ -154,10 +156,22 @@ int runUnicode(const QStringList& given) {
     read.foldWidth = std::numeric_limits<qsizetype>::max();
     const document_file::ReadResult document = document_file::readDocument(file, read);
     if (document.status == document_file::ReadResult::Status::Failed)
-        return failure(name, document.error);
-    const QString text = keyTextToUnicode(document.text, options);
-    if (const QString error = writeOutput(output, text.toUtf8()); !error.isEmpty())
-        return failure(name, (output.isEmpty() ? QStringLiteral("-") : output) + ": " + error);
+        return reportFailure(name, document.error);
+    // The UTF-8 is about four times the key text: it is written as it is made.
+    const UnicodeWriter writer(options);
+    OutputSink sink(output.isEmpty() || output == u"-" ? QByteArray() : nativeName(output));
+    const QByteArrayView text = document.text;
+    QByteArray piece;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = nextPieceEnd(text, at);
+        piece.resize(0); // keeps its room for the next piece
+        writer.append(text.sliced(at, end - at), piece);
+        if (!sink.write(piece))
+            break;
+        at = end;
+    }
+    if (const QString error = sink.finish(); !error.isEmpty())
+        return reportOutputFailure(name, output.isEmpty() ? QStringLiteral("-") : output, error);
     return 0;
 }
 
@@ -198,16 +212,16 @@ int runFromUnicode(const QStringList& args) {
     QString error;
     const std::optional<QString> text = readUnicodeFile(file, error);
     if (!text)
-        return failure(name, file + QStringLiteral(": ") + error);
+        return reportFailure(name, error);
     const KeyTextReading reading = unicodeToKeyText(*text);
     if (!reading.unconverted.isEmpty()) {
         const Unconvertible& first = reading.unconverted.first();
         if (!lenient)
-            return failure(name, QStringLiteral("%1:%2: %3 has no key-text character "
-                                                "(--lenient skips such characters)")
-                                     .arg(file)
-                                     .arg(first.line)
-                                     .arg(describeCodePoint(first.codePoint)));
+            return reportFailure(name, QStringLiteral("%1:%2: %3 has no key-text character "
+                                                      "(--lenient skips such characters)")
+                                           .arg(file)
+                                           .arg(first.line)
+                                           .arg(describeCodePoint(first.codePoint)));
         std::fprintf(stderr,
                      "talverin-cli %s: skipped %lld characters without a key-text character, "
                      "the first on line %lld: %s\n",
@@ -216,6 +230,6 @@ int runFromUnicode(const QStringList& args) {
                      qPrintable(describeCodePoint(first.codePoint)));
     }
     if (const QString written = writeOutput(output, reading.keyText); !written.isEmpty())
-        return failure(name, (output.isEmpty() ? QStringLiteral("-") : output) + ": " + written);
+        return reportOutputFailure(name, output.isEmpty() ? QStringLiteral("-") : output, written);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 void drawHistogramGraph(QImage& graph, const HistogramChart& chart, double twipsPerPixel) {
     graph.fill(kGraphBackground);
@@ -32,15 +33,14 @@ void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPe
     painter.setFont(labelFont);
     const QFontMetricsF metrics(labelFont);
     for (const HistogramChart::Tick& tick : chart.ticks) {
-        const double y = tick.y / twipsPerPixel;
+        // On a whole pixel row, a crisp line.
+        const double y = std::round(tick.y / twipsPerPixel);
         painter.drawLine(QPointF(HistogramChart::kTickLeft / twipsPerPixel, y),
                          QPointF(axis.width(), y));
         // The number's top stands at the tick, as text printed at a point does.
-        if (!tick.label.isEmpty())
-            painter.drawText(
-                QPointF(tickLabelLeft(twipsPerPixel, metrics.horizontalAdvance(tick.label),
-                                      axis.width()),
-                        y + metrics.ascent()),
-                tick.label);
+        painter.drawText(QPointF(tickLabelLeft(twipsPerPixel, metrics.horizontalAdvance(tick.label),
+                                               axis.width()),
+                                 y + metrics.ascent()),
+                         tick.label);
     }
 }

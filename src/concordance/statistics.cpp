@@ -2,6 +2,7 @@
 
 #include "concordance/concordance.h"
 
+#include <algorithm>
 #include <cmath>
 
 Histogram computeHistogram(const Concordance& concordance,
@@ -79,7 +80,7 @@ std::vector<StatisticBox> statisticsTable(const Concordance& concordance, const 
 }
 
 HistogramChart layoutHistogram(const Histogram& h, int longestWidth, int graphWidth,
-                               int graphHeight, int axisHeight) {
+                               int graphHeight) {
     HistogramChart chart;
     // Kept unrounded: with thousands of occurrences a rounded unit height would
     // push the bars out of the graph or flatten them to nothing.
@@ -89,14 +90,10 @@ HistogramChart layoutHistogram(const Histogram& h, int longestWidth, int graphWi
     chart.lastLabelLeft = longestWidth * chart.I;
     chart.lastLabelText = QString::number(longestWidth);
 
-    const int k = int(std::lround(axisHeight / 5.0));
-    int m = 1;
-    for (int y = 1; y <= axisHeight && k > 0; y += k, ++m) {
-        HistogramChart::Tick tick{y, {}};
-        if (m == 1 || h.f >= 5)
-            tick.label = u' ' + QString::number(h.f - h.f / 5 * (m - 1));
-        chart.ticks.push_back(tick);
-    }
+    const qint64 step = std::max<qint64>(1, h.f / 5);
+    for (qint64 count = h.f, m = 0; count >= 1 && m < 5; count -= step, ++m)
+        chart.ticks.push_back(
+            {graphHeight - chart.Y * double(count), u' ' + QString::number(count)});
 
     for (int w = 1; w <= longestWidth; ++w) {
         const qint64 c = w < int(h.WidthCounts.size()) ? h.WidthCounts[size_t(w)] : 0;

@@ -55,8 +55,8 @@ struct HistogramChart {
     double Y = 0; // height of one occurrence
 
     struct Tick {
-        int y = 0;     // from the axis picture's top
-        QString label; // " 12", or empty for a tick without a number
+        double y = 0;  // from the axis picture's top, which stands level with the graph's
+        QString label; // " 12"
     };
     std::vector<Tick> ticks;
     static constexpr int kTickLeft = 700;  // ticks run from here to the axis's right edge
@@ -77,9 +77,10 @@ struct HistogramChart {
 };
 
 // The chart of `histogram` on a graph of graphWidth x graphHeight twips, beside an
-// axis picture axisHeight twips high. Bar w stands at w x I, from 10 twips above
-// the bottom up to its count x Y; the ticks stand a fifth of the axis apart from
-// the top, the top one numbered with the greatest count, and for a greatest count
-// of 5 or more every tick numbered, stepping down by a fifth of it.
+// axis picture whose top is level with the graph's. Bar w stands at w x I, from 10
+// twips above the bottom up to its count x Y. The ticks stand at the heights of
+// the counts they name, so a bar reaching a tick has its count: the greatest
+// count at the top and four more below it, each lower by a fifth of it (whole
+// numbers; a greatest count below 5 gives one tick for each count down to 1).
 HistogramChart layoutHistogram(const Histogram& histogram, int longestWidth, int graphWidth,
-                               int graphHeight, int axisHeight);
+                               int graphHeight);

@@ -1,6 +1,7 @@
 #include "document/document_file.h"
 
 #include "app/file_identity.h"
+#include "app/file_problems.h"
 #include "app/native_name.h"
 #include "app/save_file.h"
 #include "document/key_text_box.h"
@@ -153,19 +154,14 @@ ReadResult failure(const QString& description) {
     return result;
 }
 
-// A reason the system gave, with the file it concerns: every description of a
-// failed read names the file.
-QString named(const QString& path, const QString& reason) {
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
 // A reason not to read the file opened (its facts in st), or an empty string.
+// Every description of a failed read names the file.
 QString refusal(const QString& path, const struct stat& st) {
     const QString name = QDir::toNativeSeparators(path);
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("%1 is a folder, not a file").arg(name);
+        return folderNotFileText(path);
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("%1 is not a regular file").arg(name);
+        return notRegularFileText(path);
     if (st.st_size > kMaxDocumentBytes)
         return QStringLiteral("%1 is too large for the editor (%2 bytes; at most %3)")
             .arg(name)
@@ -181,15 +177,15 @@ QString openForReading(const QString& path, QFile& file, FileIdentity& opened) {
     const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
-            return QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(path));
-        return named(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return fileNotFoundText(path);
+        return namedFileProblem(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat st {};
     QString reason = ::fstat(fd, &st) == 0
                          ? refusal(path, st)
-                         : named(path, QString::fromLocal8Bit(std::strerror(errno)));
+                         : namedFileProblem(path, QString::fromLocal8Bit(std::strerror(errno)));
     if (reason.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        reason = named(path, file.errorString());
+        reason = namedFileProblem(path, file.errorString());
     if (!file.isOpen())
         ::close(fd);
     opened = FileIdentity::of(st);
@@ -236,7 +232,7 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
     for (;;) {
         const qint64 n = file.read(chunk.data(), chunk.size());
         if (n < 0)
-            return failure(named(path, file.errorString()));
+            return failure(namedFileProblem(path, file.errorString()));
         if (n == 0)
             break;
         total += n;
@@ -279,9 +275,9 @@ ReadResult readDocument(const QString& path, const ReadOptions& options) {
     }
 }
 
-void appendToKeyText(KeyTextBox& box, QByteArrayView text) {
+void appendToKeyText(KeyTextBox& box, const QByteArray& text) {
     if (box.length() == 0) {
-        box.setText(text);
+        box.setSharedText(text); // the bytes read become the document's, uncopied
     } else {
         box.select(box.length(), 0);
         box.replaceSelection(text);

@@ -71,7 +71,7 @@ ReadResult readDocument(const QString& path, const ReadOptions& options);
 
 // Appends what was read to the key text and puts the caret at the start, as Open
 // leaves the box.
-void appendToKeyText(KeyTextBox& box, QByteArrayView text);
+void appendToKeyText(KeyTextBox& box, const QByteArray& text);
 
 // Writes the key text unchanged through a save file, so a failed save leaves any old
 // file as it was. Returns the error's description, or an empty string on success.

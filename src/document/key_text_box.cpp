@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,6 +36,29 @@ struct RedoStep {
 
 } // namespace
 
+void KeyTextChange::merge(const KeyTextChange& later) {
+    if (later.text && !text) {
+        position = later.position;
+        removed = later.removed;
+        inserted = later.inserted;
+    } else if (later.text) {
+        // In the text between the two changes, everything from `end` on was left
+        // alone by both: it maps back to the text before and on to the text after.
+        const qsizetype start = std::min(position, later.position);
+        const qsizetype end = std::max(position + inserted, later.position + later.removed);
+        const qsizetype endBefore = end - inserted + removed;
+        const qsizetype endAfter = end + later.inserted - later.removed;
+        position = start;
+        removed = endBefore - start;
+        inserted = endAfter - start;
+    }
+    text = text || later.text;
+    rewrap = rewrap || later.rewrap;
+    caret = caret || later.caret;
+    view = view || later.view;
+    lineCountDelta += later.lineCountDelta;
+}
+
 struct KeyTextBox::Impl {
     KeyTextLines doc;
     int visible = 1;
@@ -46,6 +70,40 @@ struct KeyTextBox::Impl {
     std::vector<RedoStep> redo; // the newest undone edit last; any new edit clears it
     bool typing = false;        // the last call was typeChar, so the next one joins its step
     quint64 revision = 0;
+    quint64 changeCount = 0;
+
+    std::vector<KeyTextListener*> listeners;
+    int batchDepth = 0;
+    std::optional<KeyTextChange> held;  // the changes of an open batch
+    KeyTextChange* recording = nullptr; // the notice of the call under way
+
+    // Text [pos, pos + removed) gave way to `inserted` characters.
+    void noteText(qsizetype pos, qsizetype removed, qsizetype inserted) {
+        ++revision;
+        if (!recording)
+            return;
+        KeyTextChange edit;
+        edit.text = true;
+        edit.position = pos;
+        edit.removed = removed;
+        edit.inserted = inserted;
+        recording->merge(edit);
+    }
+
+    void deliver(const KeyTextChange& change) {
+        if (batchDepth > 0) {
+            if (held)
+                held->merge(change);
+            else
+                held = change;
+            return;
+        }
+        // A copy: a listener may remove itself while it is told.
+        const std::vector<KeyTextListener*> told = listeners;
+        for (KeyTextListener* listener : told)
+            if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+                listener->keyTextChanged(change);
+    }
 
     qsizetype selStart() const { return std::min(anchor, caret); }
     qsizetype selEnd() const { return std::max(anchor, caret); }
@@ -134,6 +192,21 @@ struct KeyTextBox::Impl {
         moveLines(delta, extend);
     }
 
+    // The text of [start, end) for the history. The whole text is kept as the buffer
+    // the document then shares, so replacing all of it makes no second copy.
+    QByteArray keep(qsizetype start, qsizetype end) {
+        return start == 0 && end == doc.length() ? doc.sharedText() : doc.mid(start, end - start);
+    }
+
+    // Puts a text from the history in place of [pos, pos + count); in place of the
+    // whole text it is taken as it is, uncopied.
+    void put(qsizetype pos, qsizetype count, const QByteArray& text) {
+        if (pos == 0 && count == doc.length())
+            doc.setSharedText(text);
+        else
+            doc.replace(pos, count, text);
+    }
+
     // Replaces [start, end) by text as one undo step (or as part of the typing run),
     // leaving the caret after the new text.
     void edit(qsizetype start, qsizetype end, QByteArrayView text, bool typed) {
@@ -147,11 +220,11 @@ struct KeyTextBox::Impl {
         if (joins) {
             undo.back().insertedLength += text.size();
         } else {
-            undo.push_back({start, doc.mid(start, end - start), text.size(), anchor, caret});
+            undo.push_back({start, keep(start, end), text.size(), anchor, caret});
             undoBytes += undo.back().removed.size();
         }
         doc.replace(start, end - start, text);
-        ++revision;
+        noteText(start, end - start, text.size());
         trimUndo();
         anchor = caret = start + text.size();
         typing = typed;
@@ -175,6 +248,16 @@ struct KeyTextBox::Impl {
         redo.clear();
     }
 
+    // After a new text: no history, the caret at its start and its first line in view.
+    // The whole text, `removed` characters long before, was replaced.
+    void textReplaced(qsizetype removed) {
+        noteText(0, removed, doc.length());
+        clearUndo();
+        typing = false;
+        anchor = caret = 0;
+        first = 0;
+    }
+
     void removeAroundCaret(bool forward) {
         if (anchor != caret) {
             edit(selStart(), selEnd(), {}, false);
@@ -188,6 +271,44 @@ struct KeyTextBox::Impl {
     }
 };
 
+// Watches one call that may change the box: what moved is compared after it, and
+// the edits it makes record their text.
+class KeyTextBox::Notice {
+public:
+    explicit Notice(Impl& d) : d_(d), outer_(d.recording) {
+        anchor_ = d.anchor;
+        caret_ = d.caret;
+        first_ = d.first;
+        lines_ = d.doc.lineCount();
+        d.recording = &change_;
+    }
+    ~Notice() {
+        d_.recording = outer_;
+        change_.caret = anchor_ != d_.anchor || caret_ != d_.caret;
+        change_.view = first_ != d_.first;
+        change_.lineCountDelta = d_.doc.lineCount() - lines_;
+        if (!change_.text && !change_.rewrap && !change_.caret && !change_.view &&
+            change_.lineCountDelta == 0)
+            return;
+        ++d_.changeCount;
+        if (!d_.listeners.empty() || d_.batchDepth > 0)
+            d_.deliver(change_);
+    }
+    Notice(const Notice&) = delete;
+    Notice& operator=(const Notice&) = delete;
+
+    void rewrapped() { change_.rewrap = true; }
+
+private:
+    Impl& d_;
+    KeyTextChange* outer_;
+    KeyTextChange change_;
+    qsizetype anchor_ = 0;
+    qsizetype caret_ = 0;
+    qsizetype first_ = 0;
+    qsizetype lines_ = 0;
+};
+
 // Until the layout sets them: a common terminal's 80 columns and 25 rows.
 KeyTextBox::KeyTextBox() : d(std::make_unique<Impl>()) {
     d->doc.setWidth(80);
@@ -196,6 +317,9 @@ KeyTextBox::KeyTextBox() : d(std::make_unique<Impl>()) {
 KeyTextBox::~KeyTextBox() = default;
 
 void KeyTextBox::setWrapWidth(int width) {
+    Notice notice(*d);
+    if (width != d->doc.width())
+        notice.rewrapped();
     d->doc.setWidth(width);
     d->scrollCaretIntoView();
 }
@@ -205,6 +329,7 @@ int KeyTextBox::wrapWidth() const {
 }
 
 void KeyTextBox::setVisibleLines(int count) {
+    const Notice notice(*d);
     d->visible = std::max(1, count);
     d->scrollCaretIntoView();
 }
@@ -214,12 +339,17 @@ int KeyTextBox::visibleLines() const {
 }
 
 void KeyTextBox::setText(QByteArrayView text) {
+    const Notice notice(*d);
+    const qsizetype removed = d->doc.length();
     d->doc.setText(text);
-    ++d->revision;
-    d->clearUndo();
-    d->typing = false;
-    d->anchor = d->caret = 0;
-    d->first = 0;
+    d->textReplaced(removed);
+}
+
+void KeyTextBox::setSharedText(const QByteArray& text) {
+    const Notice notice(*d);
+    const qsizetype removed = d->doc.length();
+    d->doc.setSharedText(text);
+    d->textReplaced(removed);
 }
 
 QByteArray KeyTextBox::text() const {
@@ -227,6 +357,9 @@ QByteArray KeyTextBox::text() const {
 }
 quint64 KeyTextBox::revision() const {
     return d->revision;
+}
+quint64 KeyTextBox::changeCount() const {
+    return d->changeCount;
 }
 qsizetype KeyTextBox::length() const {
     return d->doc.length();
@@ -257,11 +390,13 @@ qsizetype KeyTextBox::firstVisibleLine() const {
 }
 
 void KeyTextBox::lineScroll(qsizetype lines) {
+    const Notice notice(*d);
     d->first += lines;
     d->clampFirst();
 }
 
 void KeyTextBox::setFirstVisibleLine(qsizetype line) {
+    const Notice notice(*d);
     d->first = line;
     d->clampFirst();
 }
@@ -277,10 +412,19 @@ qsizetype KeyTextBox::caret() const {
 }
 
 void KeyTextBox::select(qsizetype start, qsizetype length) {
+    const Notice notice(*d);
     d->typing = false;
     d->anchor = d->settle(start);
     d->caret = d->settle(start + length);
     d->scrollCaretIntoView();
+}
+
+qsizetype KeyTextBox::selStartLine() const {
+    return d->doc.lineFromChar(d->selStart());
+}
+
+qsizetype KeyTextBox::selStartColumn() const {
+    return d->selStart() - d->doc.lineIndex(selStartLine());
 }
 
 QByteArray KeyTextBox::selectedText() const {
@@ -288,14 +432,17 @@ QByteArray KeyTextBox::selectedText() const {
 }
 
 void KeyTextBox::replaceSelection(QByteArrayView text) {
+    const Notice notice(*d);
     d->edit(d->selStart(), d->selEnd(), text, false);
 }
 
 void KeyTextBox::typeChar(char ch) {
+    const Notice notice(*d);
     d->edit(d->selStart(), d->selEnd(), QByteArrayView(&ch, 1), true);
 }
 
 void KeyTextBox::pressKey(Key key, bool extend) {
+    const Notice notice(*d);
     const qsizetype caret = d->caret;
     // A plain Left or Right on a selection goes to its start or end.
     const bool collapses = !extend && d->anchor != caret;
@@ -361,16 +508,17 @@ bool KeyTextBox::canUndo() const {
 }
 
 void KeyTextBox::undo() {
+    const Notice notice(*d);
     d->typing = false;
     if (d->undo.empty())
         return;
     UndoStep step = std::move(d->undo.back());
     d->undo.pop_back();
     d->undoBytes -= step.removed.size();
-    d->redo.push_back({step.pos, d->doc.mid(step.pos, step.insertedLength), step.removed.size(),
-                       step.anchor, step.caret});
-    d->doc.replace(step.pos, step.insertedLength, step.removed);
-    ++d->revision;
+    d->redo.push_back({step.pos, d->keep(step.pos, step.pos + step.insertedLength),
+                       step.removed.size(), step.anchor, step.caret});
+    d->put(step.pos, step.insertedLength, step.removed);
+    d->noteText(step.pos, step.insertedLength, step.removed.size());
     d->anchor = step.anchor;
     d->caret = step.caret;
     d->scrollCaretIntoView();
@@ -381,16 +529,17 @@ bool KeyTextBox::canRedo() const {
 }
 
 void KeyTextBox::redo() {
+    const Notice notice(*d);
     d->typing = false;
     if (d->redo.empty())
         return;
     RedoStep step = std::move(d->redo.back());
     d->redo.pop_back();
-    d->undo.push_back({step.pos, d->doc.mid(step.pos, step.removedLength), step.inserted.size(),
-                       step.anchor, step.caret});
+    d->undo.push_back({step.pos, d->keep(step.pos, step.pos + step.removedLength),
+                       step.inserted.size(), step.anchor, step.caret});
     d->undoBytes += d->undo.back().removed.size();
-    d->doc.replace(step.pos, step.removedLength, step.inserted);
-    ++d->revision;
+    d->put(step.pos, step.removedLength, step.inserted);
+    d->noteText(step.pos, step.removedLength, step.inserted.size());
     d->trimUndo();
     d->anchor = d->caret = step.pos + step.inserted.size();
     d->scrollCaretIntoView();
@@ -406,5 +555,41 @@ void KeyTextBox::clearUndo() {
 }
 
 void KeyTextBox::scrollCaretIntoView() {
+    const Notice notice(*d);
     d->scrollCaretIntoView();
+}
+
+void KeyTextBox::addListener(KeyTextListener* listener) {
+    if (std::find(d->listeners.begin(), d->listeners.end(), listener) == d->listeners.end())
+        d->listeners.push_back(listener);
+}
+
+void KeyTextBox::removeListener(KeyTextListener* listener) {
+    std::erase(d->listeners, listener);
+}
+
+KeyTextBox::ChangeBatch::ChangeBatch(KeyTextBox& box) : box_(box) {
+    ++box_.d->batchDepth;
+}
+
+KeyTextBox::ChangeBatch::~ChangeBatch() {
+    Impl& d = *box_.d;
+    if (--d.batchDepth > 0 || !d.held)
+        return;
+    const KeyTextChange change = *d.held;
+    d.held.reset();
+    d.deliver(change);
+}
+
+KeyTextBox::LineRange KeyTextBox::changedLines(const KeyTextChange& change) const {
+    const KeyTextLines& doc = d->doc;
+    if (change.rewrap)
+        return {0, doc.lineCount() - 1};
+    LineRange range{doc.lineFromChar(change.position),
+                    doc.lineFromChar(change.position + change.inserted)};
+    while (range.first > 0 && doc.lineWraps(range.first - 1))
+        --range.first;
+    while (range.last + 1 < doc.lineCount() && doc.lineWraps(range.last))
+        ++range.last;
+    return range;
 }

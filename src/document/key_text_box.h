@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/key_text_change.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <functional>
@@ -15,6 +17,9 @@
 // after or just before a blank, or exactly W characters where no such place exists.
 // Every character belongs to exactly one display line. All positions count
 // characters, a CR LF counting two.
+//
+// The box is the one holder of the text, the caret and the view: whoever shows
+// them listens to its changes (KeyTextListener) instead of keeping a copy.
 class KeyTextBox {
 public:
     enum class Key {
@@ -50,11 +55,16 @@ public:
     // The whole text. setText clears the undo and redo history, the selection (caret at 0)
     // and the view (first visible line 0).
     void setText(QByteArrayView text);
+    // The same, keeping `text`'s own bytes rather than a copy (a file just read).
+    void setSharedText(const QByteArray& text);
     QByteArray text() const;
     qsizetype length() const;
     // Moves on with every change to the text (edits, undo, setText), so a watcher
     // can tell that the text changed without comparing it.
     quint64 revision() const;
+    // Moves on with every change listeners are told of (text, caret, view), so a
+    // controller can tell whether anyone changed the box since it last looked.
+    quint64 changeCount() const;
 
     // Display lines.
     qsizetype lineCount() const;
@@ -77,6 +87,10 @@ public:
     qsizetype selLength() const;
     qsizetype caret() const;
     void select(qsizetype start, qsizetype length); // caret at start + length
+    // The display line of the selection's start and its column there: the cell the
+    // caret mark stands in.
+    qsizetype selStartLine() const;
+    qsizetype selStartColumn() const;
     QByteArray selectedText() const;
 
     // Editing, as typing does it: replaces the selection (or inserts at the caret),
@@ -104,7 +118,35 @@ public:
     // Scrolls the least that keeps the caret's display line in view.
     void scrollCaretIntoView();
 
+    // Listeners are told of every change after it is made, and only of real ones.
+    // The box does not own them: a listener removes itself before it goes.
+    void addListener(KeyTextListener* listener);
+    void removeListener(KeyTextListener* listener);
+
+    // While a batch lives, the changes of the box are held back; when the outermost
+    // batch ends its listeners hear them as one change.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(KeyTextBox& box);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        KeyTextBox& box_;
+    };
+
+    // The display lines (first..last, inclusive, as the text stands now) a text
+    // change wrapped again: the paragraphs from the one it starts in to the one its
+    // new text ends in. Every display line when the change rewrapped the text.
+    struct LineRange {
+        qsizetype first = 0;
+        qsizetype last = 0;
+    };
+    LineRange changedLines(const KeyTextChange& change) const;
+
 private:
+    class Notice;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

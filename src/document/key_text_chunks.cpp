@@ -4,18 +4,76 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace key_text {
+
+namespace {
+
+// The start of the CR LF at or after p, or n when there is none: found by looking
+// for the LF, which is rarer in key text than any letter.
+qsizetype findBreak(const char* d, qsizetype p, qsizetype n) {
+    for (qsizetype from = p + 1; from < n;) {
+        const void* hit = std::memchr(d + from, '\n', size_t(n - from));
+        if (hit == nullptr)
+            return n;
+        const qsizetype lf = static_cast<const char*>(hit) - d;
+        if (d[lf - 1] == '\r')
+            return lf - 1;
+        from = lf + 1;
+    }
+    return n;
+}
+
+// Appends the display line starts of the paragraph [p, e) (e where its CR LF or the
+// bytes end), relative to base.
+void pushParagraph(const char* d, qsizetype p, qsizetype e, qsizetype base, int width,
+                   std::vector<uint32_t>& starts) {
+    starts.push_back(uint32_t(p - base));
+    while (e - p > width) {
+        p += text_wrap::firstLineLength(std::string_view(d + p, size_t(e - p)), width);
+        starts.push_back(uint32_t(p - base));
+    }
+}
+
+// The start of the display line after the one starting at o, or -1 when that line
+// runs to the end of the bytes without a line break.
+qsizetype nextLineStart(std::string_view d, qsizetype o, int width) {
+    const auto n = static_cast<qsizetype>(d.size());
+    // A CR LF starting within o .. o + width ends the line; its LF lies before limit.
+    const qsizetype limit = std::min(n, o + width + 2);
+    for (qsizetype from = o + 1; from < limit;) {
+        const void* hit = std::memchr(d.data() + from, '\n', size_t(limit - from));
+        if (hit == nullptr)
+            break;
+        const qsizetype lf = static_cast<const char*>(hit) - d.data();
+        if (d[size_t(lf - 1)] == '\r')
+            return lf + 1;
+        from = lf + 1;
+    }
+    if (n - o <= width)
+        return -1;
+    return o + text_wrap::firstLineLength(d.substr(size_t(o), size_t(width) + 1), width);
+}
+
+} // namespace
+
+void Chunk::own() {
+    if (offset == 0 && store.size() == size && store.isDetached())
+        return;
+    store = QByteArray(data(), size);
+    offset = 0;
+}
 
 void ChunkIndex::rebuild(const std::vector<Chunk>& chunks) {
     const size_t n = chunks.size();
     tree_.assign(n + 1, Node{});
     totalSpan_ = totalLines_ = 0;
     for (size_t i = 1; i <= n; ++i) {
-        tree_[i].span += chunks[i - 1].span;
-        tree_[i].lines += chunks[i - 1].lines;
-        totalSpan_ += chunks[i - 1].span;
-        totalLines_ += chunks[i - 1].lines;
+        tree_[i].span += chunks[i - 1].size;
+        tree_[i].lines += chunks[i - 1].lines();
+        totalSpan_ += chunks[i - 1].size;
+        totalLines_ += chunks[i - 1].lines();
         const size_t parent = i + (i & (~i + 1));
         if (parent <= n) {
             tree_[parent].span += tree_[i].span;
@@ -51,56 +109,107 @@ ChunkIndex::Found ChunkIndex::search(qsizetype Node::*field, qsizetype value) co
     return found;
 }
 
-void wrap(Paragraph& paragraph, int width) {
-    paragraph.rows.clear();
-    text_wrap::appendLineStarts(paragraph.text, width, paragraph.rows);
+void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool last,
+                  std::vector<Chunk>& out) {
+    const char* d = store.constData();
+    const qsizetype n = store.size();
+    if (n == 0 && !last)
+        return;
+    const size_t firstNew = out.size();
+    std::vector<uint32_t> starts;
+    qsizetype begin = 0;
+    auto close = [&](qsizetype end) {
+        // A short remainder joins the chunk before it, so rebuilding a few chunks
+        // does not leave a crumb behind.
+        if (end == n && out.size() > firstNew && end - begin < chunkBytes / 4) {
+            Chunk& before = out.back();
+            for (const uint32_t s : starts)
+                before.starts.push_back(uint32_t(s + before.size));
+            before.size += end - begin;
+        } else {
+            Chunk& c = out.emplace_back();
+            c.store = store;
+            c.offset = begin;
+            c.size = end - begin;
+            c.starts = std::move(starts);
+        }
+        starts = {};
+        begin = end;
+    };
+    for (qsizetype p = 0;;) {
+        const qsizetype e = findBreak(d, p, n);
+        pushParagraph(d, p, e, begin, width, starts);
+        if (e == n) // a last paragraph without a line break
+            break;
+        p = e + 2;
+        if (p == n) {
+            if (last) // the empty line after a final CR LF
+                starts.push_back(uint32_t(p - begin));
+            break;
+        }
+        if (p - begin >= chunkBytes)
+            close(p);
+    }
+    close(n);
 }
 
-void rewrapAfterEdit(Paragraph& paragraph, qsizetype at, qsizetype removed, qsizetype inserted,
-                     int width) {
-    auto& rows = paragraph.rows;
-    const std::string_view text = paragraph.text;
-    const auto size = static_cast<qsizetype>(text.size());
+void wrapChunk(Chunk& chunk, int width, bool last) {
+    auto& starts = chunk.starts;
+    starts.clear();
+    const char* d = chunk.data();
+    const qsizetype n = chunk.size;
+    for (qsizetype p = 0;;) {
+        const qsizetype e = findBreak(d, p, n);
+        pushParagraph(d, p, e, 0, width, starts);
+        if (e == n)
+            return;
+        p = e + 2;
+        if (p == n) {
+            if (last) // the empty line after a final CR LF
+                starts.push_back(uint32_t(n));
+            return;
+        }
+    }
+}
+
+qsizetype rewrapAfterEdit(Chunk& chunk, qsizetype at, qsizetype removed, qsizetype inserted,
+                          int width, bool last) {
+    auto& starts = chunk.starts;
+    const std::string_view d = chunk.bytes();
+    const qsizetype n = chunk.size;
     const qsizetype delta = inserted - removed;
-    // A line's cut depends on its first width + 1 characters only, so lines that
-    // start more than width characters before the change keep their cuts.
-    const qsizetype safe = std::max<qsizetype>(0, at - width - 1);
-    const auto keep = std::upper_bound(rows.begin(), rows.end(), safe) - rows.begin();
-    qsizetype offset = keep == 0 ? 0 : rows[keep - 1];
-    std::vector<qsizetype> made;
-    auto resume = rows.end(); // the first old start that holds again after the change
-    while (size - offset > width) {
-        offset += text_wrap::firstLineLength(text.substr(offset), width);
-        if (offset >= at + inserted) {
-            // Beyond the change the text is the old one shifted by delta: once a cut
-            // lands on an old start, all the old cuts after it hold too.
-            const auto old = std::lower_bound(rows.begin() + keep, rows.end(), offset - delta);
-            if (old != rows.end() && *old == offset - delta) {
+    // A line's end depends on its first width + 2 characters only (the cut looks at
+    // width + 1 of them, a CR LF ending it at width + 2), so lines that start that
+    // far before the change keep their ends.
+    const qsizetype safe = at - width - 2;
+    size_t keep = std::upper_bound(starts.begin(), starts.end(), safe) - starts.begin();
+    keep = std::max<size_t>(keep, 1); // the chunk's first line always starts at 0
+    qsizetype offset = starts[keep - 1];
+    std::vector<uint32_t> made;
+    size_t resume = starts.size(); // the first old start that holds again after the change
+    for (size_t old = keep;;) {
+        const qsizetype next = nextLineStart(d, offset, width);
+        if (next < 0 || (next == n && !last))
+            break; // the text's end, or the next chunk's first line
+        if (next >= at + inserted) {
+            // Beyond the change the text is the old one shifted by delta: once a start
+            // lands on an old one, all the old starts after it hold too.
+            while (old < starts.size() && qsizetype(starts[old]) < next - delta)
+                ++old;
+            if (old < starts.size() && qsizetype(starts[old]) == next - delta) {
                 resume = old;
                 break;
             }
         }
-        made.push_back(offset);
+        made.push_back(uint32_t(next));
+        offset = next;
     }
-    const auto tail = resume - rows.begin();
-    for (auto it = resume; it != rows.end(); ++it)
-        *it += delta;
-    rows.erase(rows.begin() + keep, rows.begin() + tail);
-    rows.insert(rows.begin() + keep, made.begin(), made.end());
-}
-
-void appendParagraphs(std::string_view text, int width, std::vector<Paragraph>& out) {
-    size_t begin = 0;
-    for (;;) {
-        const size_t brk = text.find("\r\n", begin);
-        const size_t end = brk == std::string_view::npos ? text.size() : brk;
-        Paragraph& p = out.emplace_back();
-        p.text.assign(text.substr(begin, end - begin));
-        wrap(p, width);
-        if (brk == std::string_view::npos)
-            return;
-        begin = end + 2;
-    }
+    const auto before = static_cast<qsizetype>(starts.size());
+    for (size_t k = resume; k < starts.size(); ++k)
+        starts[k] = uint32_t(qsizetype(starts[k]) + delta);
+    starts.erase(starts.begin() + qsizetype(keep), starts.begin() + qsizetype(resume));
+    starts.insert(starts.begin() + qsizetype(keep), made.begin(), made.end());
+    return static_cast<qsizetype>(starts.size()) - before;
 }
 
 } // namespace key_text

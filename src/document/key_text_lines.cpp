@@ -5,181 +5,165 @@
 #include <algorithm>
 
 using key_text::Chunk;
-using key_text::Paragraph;
 
 namespace {
 
-// Where a position or a display line lies: paragraph `para` of chunk `chunk`, which
-// starts at character `start` and display line `line` of the text.
+// Display line `k` of chunk `chunk`, which starts at character `start` and display
+// line `line` of the text.
 struct Place {
     size_t chunk = 0;
-    size_t para = 0;
     qsizetype start = 0;
     qsizetype line = 0;
+    qsizetype k = 0;
 };
-
-std::string_view view(QByteArrayView text) {
-    return {text.data(), static_cast<size_t>(text.size())};
-}
 
 } // namespace
 
-// The text is kept as its paragraphs, each with its own display lines, so an edit
-// re-wraps only the paragraphs it touches. Paragraphs are grouped in chunks of at
-// most `chunkSize`; the chunk index finds the chunk of a position or a line.
+// The chunk index finds the chunk of a position or a line; within a chunk, the line
+// starts are searched or read directly.
 struct KeyTextLines::Impl {
-    explicit Impl(int chunkSize) : chunkSize(std::max<size_t>(2, chunkSize)) {
-        chunks.emplace_back().paragraphs.emplace_back();
-        chunks.back().total();
+    explicit Impl(qsizetype chunkBytes) : chunkBytes(std::max<qsizetype>(1, chunkBytes)) {
+        chunks.emplace_back();
         index.rebuild(chunks);
     }
 
-    size_t chunkSize;
+    qsizetype chunkBytes;
     int width = 1;
-    std::vector<Chunk> chunks; // never empty, no chunk empty
+    std::vector<Chunk> chunks; // never empty; only a sole chunk is empty
     key_text::ChunkIndex index;
 
-    qsizetype length() const { return index.totalSpan() - 2; }
+    qsizetype length() const { return index.totalSpan(); }
     qsizetype lineCount() const { return index.totalLines(); }
+    bool isLast(size_t chunk) const { return chunk + 1 == chunks.size(); }
 
-    const Paragraph& at(const Place& p) const { return chunks[p.chunk].paragraphs[p.para]; }
-
-    bool isLast(const Place& p) const {
-        return p.chunk + 1 == chunks.size() && p.para + 1 == chunks[p.chunk].paragraphs.size();
-    }
-
-    // The paragraph holding character pos (0 <= pos <= length): its text or the CR
-    // LF after it.
-    Place placeOfChar(qsizetype pos) const {
-        const auto found = index.chunkAtSpan(pos);
-        Place place{found.chunk, 0, found.spanBefore, found.linesBefore};
-        const auto& sizes = chunks[place.chunk].extents;
-        while (place.para + 1 < sizes.size() && pos >= place.start + sizes[place.para].span) {
-            place.start += sizes[place.para].span;
-            place.line += sizes[place.para].lines;
-            ++place.para;
-        }
-        return place;
-    }
-
-    // The paragraph holding display line n (0 <= n < lineCount()).
+    // Display line n (0 <= n < lineCount()).
     Place placeOfLine(qsizetype n) const {
         const auto found = index.chunkAtLine(n);
-        Place place{found.chunk, 0, found.spanBefore, found.linesBefore};
-        const auto& sizes = chunks[place.chunk].extents;
-        while (place.para + 1 < sizes.size() && n >= place.line + sizes[place.para].lines) {
-            place.start += sizes[place.para].span;
-            place.line += sizes[place.para].lines;
-            ++place.para;
-        }
-        return place;
+        return {found.chunk, found.spanBefore, found.linesBefore, n - found.linesBefore};
     }
 
-    void setParagraphs(std::vector<Paragraph>&& paras) {
+    // The display line holding character pos (0 <= pos <= length): its text or the
+    // CR LF after it. A wrap boundary belongs to the later line.
+    Place placeOfChar(qsizetype pos) const {
+        const auto found = index.chunkAtSpan(pos);
+        const auto& starts = chunks[found.chunk].starts;
+        const auto k = std::upper_bound(starts.begin(), starts.end(), pos - found.spanBefore) -
+                       starts.begin() - 1;
+        return {found.chunk, found.spanBefore, found.linesBefore, k};
+    }
+
+    void setStore(const QByteArray& store) {
         chunks.clear();
-        const size_t fill = std::max<size_t>(1, chunkSize * 3 / 4);
-        for (size_t i = 0; i < paras.size(); i += fill) {
-            Chunk& c = chunks.emplace_back();
-            const size_t end = std::min(paras.size(), i + fill);
-            c.paragraphs.assign(std::make_move_iterator(paras.begin() + i),
-                                std::make_move_iterator(paras.begin() + end));
-            c.total();
-        }
+        key_text::appendChunks(store, chunkBytes, width, true, chunks);
         index.rebuild(chunks);
     }
 
-    // Replaces paragraphs first..last (inclusive, possibly in different chunks) by
-    // `fresh`, keeping chunks between a quarter full and full.
-    void splice(const Place& first, const Place& last, std::vector<Paragraph>&& fresh) {
-        if (first.chunk == last.chunk && first.para == last.para && fresh.size() == 1) {
-            const auto change = chunks[first.chunk].replace(first.para, std::move(fresh[0]));
-            index.add(first.chunk, change.span, change.lines);
-            return;
+    // Puts the chunks cut from `region` in place of chunks first..last.
+    void rebuild(size_t first, size_t last, const QByteArray& region) {
+        std::vector<Chunk> fresh;
+        key_text::appendChunks(region, chunkBytes, width, isLast(last), fresh);
+        chunks.erase(chunks.begin() + qsizetype(first), chunks.begin() + qsizetype(last) + 1);
+        chunks.insert(chunks.begin() + qsizetype(first), std::make_move_iterator(fresh.begin()),
+                      std::make_move_iterator(fresh.end()));
+        index.rebuild(chunks);
+    }
+
+    // The bytes of chunks first..last.
+    QByteArray bytesOf(size_t first, size_t last) const {
+        QByteArray out;
+        qsizetype size = 0;
+        for (size_t c = first; c <= last; ++c)
+            size += chunks[c].size;
+        out.reserve(size);
+        for (size_t c = first; c <= last; ++c)
+            out.append(chunks[c].data(), chunks[c].size);
+        return out;
+    }
+
+    // After an edit inside chunk c that changed its size by delta: one grown past
+    // twice the chunk size is cut again, one shrunk below a quarter joins a
+    // neighbour (an emptied last chunk too: the empty line after a final CR LF
+    // belongs to the chunk holding the last character). A chunk of one long paragraph cannot be
+    // cut; it is tried again only when it gains a line break.
+    void balance(size_t c, qsizetype delta, bool newBreak) {
+        const qsizetype size = chunks[c].size;
+        if (size > 2 * chunkBytes && (size - delta <= 2 * chunkBytes || newBreak)) {
+            rebuild(c, c, bytesOf(c, c));
+        } else if ((size == 0 || size < chunkBytes / 4) && chunks.size() > 1) {
+            const size_t first = isLast(c) ? c - 1 : c;
+            rebuild(first, first + 1, bytesOf(first, first + 1));
         }
+    }
+
+    // Replaces [pos, pos + count) inside chunk c, whose final CR LF it leaves alone.
+    void editChunk(size_t c, qsizetype start, qsizetype pos, qsizetype count, QByteArrayView text) {
+        Chunk& chunk = chunks[c];
+        const qsizetype at = pos - start;
+        chunk.own();
+        chunk.store.replace(at, count, text);
+        chunk.size = chunk.store.size();
+        const qsizetype lines =
+            key_text::rewrapAfterEdit(chunk, at, count, text.size(), width, isLast(c));
+        index.add(c, text.size() - count, lines);
+        balance(c, text.size() - count, text.contains('\n'));
+    }
+
+    // Replaces [pos, pos + count) where it makes or breaks a line break between
+    // chunks: the chunks it touches are joined, edited and cut again.
+    void editAcross(qsizetype pos, qsizetype count, QByteArrayView text) {
+        const auto first = index.chunkAtSpan(pos);
+        const auto tail = index.chunkAtSpan(pos + count);
+        size_t last = tail.chunk;
+        qsizetype regionEnd = tail.spanBefore + chunks[last].size;
+        // An end inside a chunk's final CR LF takes in the chunk after the break.
+        if (!isLast(last) && pos + count > regionEnd - 2)
+            regionEnd += chunks[++last].size;
         size_t from = first.chunk;
-        size_t to = last.chunk; // inclusive
-        std::vector<Paragraph> merged;
-        auto& head = chunks[from].paragraphs;
-        auto& tail = chunks[to].paragraphs;
-        merged.reserve(first.para + fresh.size() + tail.size() - last.para - 1);
-        std::move(head.begin(), head.begin() + first.para, std::back_inserter(merged));
-        std::move(fresh.begin(), fresh.end(), std::back_inserter(merged));
-        std::move(tail.begin() + last.para + 1, tail.end(), std::back_inserter(merged));
-        // A short remainder joins a neighbour, so chunks cannot dwindle to crumbs.
-        if (merged.size() < chunkSize / 4) {
-            if (to + 1 < chunks.size()) {
-                ++to;
-                auto& next = chunks[to].paragraphs;
-                std::move(next.begin(), next.end(), std::back_inserter(merged));
-            } else if (from > 0) {
-                --from;
-                auto& prev = chunks[from].paragraphs;
-                merged.insert(merged.begin(), std::make_move_iterator(prev.begin()),
-                              std::make_move_iterator(prev.end()));
-            }
+        qsizetype regionStart = first.spanBefore;
+        // Nothing left but a final empty line joins the chunk before, which holds the
+        // last character.
+        if (from > 0 && regionEnd - regionStart - count + text.size() == 0) {
+            --from;
+            regionStart -= chunks[from].size;
         }
-        const size_t pieces = (merged.size() + chunkSize - 1) / chunkSize;
-        std::vector<Chunk> made(pieces);
-        for (size_t k = 0, i = 0; k < pieces; ++k) {
-            const size_t end = merged.size() * (k + 1) / pieces;
-            made[k].paragraphs.assign(std::make_move_iterator(merged.begin() + i),
-                                      std::make_move_iterator(merged.begin() + end));
-            made[k].total();
-            i = end;
-        }
-        if (pieces == to - from + 1) {
-            for (size_t k = 0; k < pieces; ++k) {
-                index.add(from + k, made[k].span - chunks[from + k].span,
-                          made[k].lines - chunks[from + k].lines);
-                chunks[from + k] = std::move(made[k]);
-            }
-            return;
-        }
-        chunks.erase(chunks.begin() + from, chunks.begin() + to + 1);
-        chunks.insert(chunks.begin() + from, std::make_move_iterator(made.begin()),
-                      std::make_move_iterator(made.end()));
-        index.rebuild(chunks);
+        QByteArray region;
+        region.reserve(regionEnd - regionStart - count + text.size());
+        appendRange(from, regionStart, regionStart, pos - regionStart, region);
+        region.append(text);
+        appendRange(tail.chunk, tail.spanBefore, pos + count, regionEnd - pos - count, region);
+        rebuild(from, last, region);
     }
 
-    // The paragraph after `place`, which must not be the last.
-    Place next(Place place) const {
-        place.start += at(place).span();
-        place.line += at(place).lines();
-        if (++place.para == chunks[place.chunk].paragraphs.size()) {
-            place.para = 0;
-            ++place.chunk;
-        }
-        return place;
-    }
-
-    // Appends the characters [pos, pos + count) starting in paragraph `place`.
-    void copy(Place place, qsizetype pos, qsizetype count, std::string& out) const {
-        qsizetype offset = pos - place.start;
+    // Appends count characters from pos, which lies in chunk c starting at start.
+    void appendRange(size_t c, qsizetype start, qsizetype pos, qsizetype count,
+                     QByteArray& out) const {
         while (count > 0) {
-            const Paragraph& p = at(place);
-            const qsizetype size = static_cast<qsizetype>(p.text.size());
-            if (offset < size) {
-                const qsizetype n = std::min(count, size - offset);
-                out.append(p.text, offset, n);
-                count -= n;
-                offset += n;
-            }
-            if (count > 0) { // the CR LF, or its second half
-                const qsizetype n = std::min(count, size + 2 - offset);
-                out.append(&"\r\n"[offset - size], n);
-                count -= n;
-                place.para++;
-                if (place.para == chunks[place.chunk].paragraphs.size()) {
-                    place.para = 0;
-                    place.chunk++;
-                }
-                offset = 0;
-            }
+            const Chunk& chunk = chunks[c];
+            const qsizetype offset = pos - start;
+            const qsizetype n = std::min(count, chunk.size - offset);
+            out.append(chunk.data() + offset, n);
+            count -= n;
+            pos += n;
+            start += chunk.size;
+            ++c;
         }
+    }
+
+    // The text as the one buffer its chunks share in order, when they do (a text as
+    // it was set, unedited): then it needs no copy.
+    const QByteArray* wholeStore() const {
+        const QByteArray& store = chunks.front().store;
+        qsizetype next = 0;
+        for (const Chunk& c : chunks) {
+            if (c.store.constData() != store.constData() || c.offset != next)
+                return nullptr;
+            next += c.size;
+        }
+        return next == store.size() ? &store : nullptr;
     }
 };
 
-KeyTextLines::KeyTextLines(int chunkSize) : d(std::make_unique<Impl>(chunkSize)) {}
+KeyTextLines::KeyTextLines(qsizetype chunkBytes) : d(std::make_unique<Impl>(chunkBytes)) {}
 KeyTextLines::~KeyTextLines() = default;
 
 void KeyTextLines::setWidth(int width) {
@@ -187,11 +171,8 @@ void KeyTextLines::setWidth(int width) {
     if (width == d->width)
         return;
     d->width = width;
-    for (auto& chunk : d->chunks) {
-        for (auto& p : chunk.paragraphs)
-            key_text::wrap(p, d->width);
-        chunk.total();
-    }
+    for (size_t c = 0; c < d->chunks.size(); ++c)
+        key_text::wrapChunk(d->chunks[c], width, d->isLast(c));
     d->index.rebuild(d->chunks);
 }
 
@@ -200,25 +181,30 @@ int KeyTextLines::width() const {
 }
 
 void KeyTextLines::setText(QByteArrayView text) {
-    std::vector<Paragraph> paras;
-    paras.reserve(static_cast<size_t>(text.size() / 64 + 1));
-    key_text::appendParagraphs(view(text), d->width, paras);
-    d->setParagraphs(std::move(paras));
+    d->setStore(text.toByteArray());
+}
+
+void KeyTextLines::setSharedText(const QByteArray& text) {
+    d->setStore(text);
 }
 
 QByteArray KeyTextLines::text() const {
-    QByteArray out;
-    out.reserve(d->length());
-    bool first = true;
-    for (const auto& chunk : d->chunks) {
-        for (const auto& p : chunk.paragraphs) {
-            if (!first)
-                out.append("\r\n", 2);
-            out.append(p.text.data(), static_cast<qsizetype>(p.text.size()));
-            first = false;
-        }
+    if (const QByteArray* whole = d->wholeStore())
+        return *whole;
+    return d->bytesOf(0, d->chunks.size() - 1);
+}
+
+QByteArray KeyTextLines::sharedText() {
+    if (const QByteArray* whole = d->wholeStore())
+        return *whole;
+    const QByteArray whole = d->bytesOf(0, d->chunks.size() - 1);
+    qsizetype offset = 0;
+    for (Chunk& c : d->chunks) {
+        c.store = whole;
+        c.offset = offset;
+        offset += c.size;
     }
-    return out;
+    return whole;
 }
 
 qsizetype KeyTextLines::length() const {
@@ -228,58 +214,33 @@ qsizetype KeyTextLines::length() const {
 QByteArray KeyTextLines::mid(qsizetype pos, qsizetype count) const {
     pos = std::clamp<qsizetype>(pos, 0, d->length());
     count = std::clamp<qsizetype>(count, 0, d->length() - pos);
-    std::string out;
-    out.reserve(static_cast<size_t>(count));
-    d->copy(d->placeOfChar(pos), pos, count, out);
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+    if (pos == 0 && count == d->length())
+        return text();
+    QByteArray out;
+    out.reserve(count);
+    const auto found = d->index.chunkAtSpan(pos);
+    d->appendRange(found.chunk, found.spanBefore, pos, count, out);
+    return out;
 }
 
 bool KeyTextLines::breakAt(qsizetype pos) const {
-    if (pos < 0 || pos >= d->length())
+    if (pos < 0 || pos + 1 >= d->length())
         return false;
-    const Place place = d->placeOfChar(pos);
-    return pos - place.start == static_cast<qsizetype>(d->at(place).text.size()) &&
-           !d->isLast(place);
+    // A CR LF never straddles two chunks.
+    const auto found = d->index.chunkAtSpan(pos);
+    const Chunk& c = d->chunks[found.chunk];
+    const qsizetype at = pos - found.spanBefore;
+    return at + 1 < c.size && c.data()[at] == '\r' && c.data()[at + 1] == '\n';
 }
 
 void KeyTextLines::replace(qsizetype pos, qsizetype count, QByteArrayView text) {
-    const Place first = d->placeOfChar(pos);
-    Place last = count == 0 ? first : d->placeOfChar(pos + count);
-    // An end inside a CR LF (undoing an edit that joined a CR to an LF) takes in the
-    // paragraph after the break.
-    if (pos + count - last.start > static_cast<qsizetype>(d->at(last).text.size()))
-        last = d->next(last);
-    if (first.chunk == last.chunk && first.para == last.para) {
-        // Within one paragraph the text is changed in place; unless the change makes
-        // a CR LF, the paragraph stays one and only the lines near the change move.
-        Chunk& chunk = d->chunks[first.chunk];
-        Paragraph& p = chunk.paragraphs[first.para];
-        const qsizetype at = pos - first.start;
-        p.text.replace(static_cast<size_t>(at), static_cast<size_t>(count), view(text));
-        const qsizetype from = std::max<qsizetype>(0, at - 1);
-        const qsizetype to = std::min<qsizetype>(p.text.size(), at + text.size() + 1);
-        if (std::string_view(p.text).substr(from, to - from).find("\r\n") ==
-            std::string_view::npos) {
-            key_text::rewrapAfterEdit(p, at, count, text.size(), d->width);
-            const auto change = chunk.refresh(first.para);
-            d->index.add(first.chunk, change.span, change.lines);
-            return;
-        }
-        std::vector<Paragraph> fresh;
-        key_text::appendParagraphs(p.text, d->width, fresh);
-        d->splice(first, last, std::move(fresh));
-        return;
-    }
-    // The touched paragraphs as one string, edited, then split again: the edit may
-    // make or break CR LF pairs anywhere inside it, but never across its ends, which
-    // are the text's ends or whole CR LF.
-    std::string region;
-    const qsizetype end = last.start + static_cast<qsizetype>(d->at(last).text.size());
-    d->copy(first, first.start, end - first.start, region);
-    region.replace(static_cast<size_t>(pos - first.start), static_cast<size_t>(count), view(text));
-    std::vector<Paragraph> fresh;
-    key_text::appendParagraphs(region, d->width, fresh);
-    d->splice(first, last, std::move(fresh));
+    const auto found = d->index.chunkAtSpan(pos);
+    const size_t c = found.chunk;
+    const qsizetype end = found.spanBefore + d->chunks[c].size - (d->isLast(c) ? 0 : 2);
+    if (pos + count <= end)
+        d->editChunk(c, found.spanBefore, pos, count, text);
+    else
+        d->editAcross(pos, count, text);
 }
 
 qsizetype KeyTextLines::lineCount() const {
@@ -290,32 +251,28 @@ qsizetype KeyTextLines::lineIndex(qsizetype line) const {
     if (line < 0 || line >= d->lineCount())
         return -1;
     const Place place = d->placeOfLine(line);
-    return place.start + d->at(place).rowStart(line - place.line);
+    return place.start + d->chunks[place.chunk].lineStart(place.k);
 }
 
 qsizetype KeyTextLines::lineLength(qsizetype line) const {
     if (line < 0 || line >= d->lineCount())
         return 0;
     const Place place = d->placeOfLine(line);
-    const Paragraph& p = d->at(place);
-    return p.rowEnd(line - place.line) - p.rowStart(line - place.line);
+    return d->chunks[place.chunk].lineLength(place.k);
 }
 
 qsizetype KeyTextLines::lineFromChar(qsizetype index) const {
     index = std::clamp<qsizetype>(index, 0, d->length());
     const Place place = d->placeOfChar(index);
-    const auto& rows = d->at(place).rows;
-    return place.line +
-           (std::upper_bound(rows.begin(), rows.end(), index - place.start) - rows.begin());
+    return place.line + place.k;
 }
 
 QByteArray KeyTextLines::line(qsizetype line) const {
     if (line < 0 || line >= d->lineCount())
         return {};
     const Place place = d->placeOfLine(line);
-    const Paragraph& p = d->at(place);
-    const qsizetype row = line - place.line;
-    return QByteArray(p.text.data() + p.rowStart(row), p.rowEnd(row) - p.rowStart(row));
+    const Chunk& c = d->chunks[place.chunk];
+    return QByteArray(c.data() + c.lineStart(place.k), c.lineLength(place.k));
 }
 
 void KeyTextLines::forEachLine(qsizetype first, qsizetype last,
@@ -325,20 +282,14 @@ void KeyTextLines::forEachLine(qsizetype first, qsizetype last,
     if (first >= last)
         return;
     Place place = d->placeOfLine(first);
-    qsizetype row = first - place.line;
     for (qsizetype n = first; n < last; ++n) {
-        const Paragraph* p = &d->at(place);
-        if (row == p->lines()) {
-            if (++place.para == d->chunks[place.chunk].paragraphs.size()) {
-                ++place.chunk;
-                place.para = 0;
-            }
-            p = &d->at(place);
-            row = 0;
+        if (place.k == d->chunks[place.chunk].lines()) {
+            ++place.chunk;
+            place.k = 0;
         }
-        const qsizetype start = p->rowStart(row);
-        visit(QByteArrayView(p->text.data() + start, p->rowEnd(row) - start));
-        ++row;
+        const Chunk& c = d->chunks[place.chunk];
+        visit(QByteArrayView(c.data() + c.lineStart(place.k), c.lineLength(place.k)));
+        ++place.k;
     }
 }
 
@@ -346,5 +297,6 @@ bool KeyTextLines::lineWraps(qsizetype line) const {
     if (line < 0 || line >= d->lineCount())
         return false;
     const Place place = d->placeOfLine(line);
-    return line - place.line + 1 < d->at(place).lines();
+    const Chunk& c = d->chunks[place.chunk];
+    return place.k + 1 < c.lines() && !c.endsInBreak(place.k);
 }

@@ -8,11 +8,17 @@
 // The key-text box's document: the text and its display lines at one row width.
 // Positions count characters, a CR LF counting two. Paragraphs are the pieces
 // between CR LF; each is wrapped on its own by the rule in text_wrap.h.
+//
+// The text costs about its own size: its bytes lie in chunks of whole paragraphs
+// (a few per megabyte) with a 4-byte offset per display line, so a paragraph holds
+// less than 4 GiB. An edit changes one chunk unless it joins or parts two.
 class KeyTextLines {
 public:
-    // chunkSize: paragraphs kept together in one block of the line index; small
-    // values only make tests reach the block boundaries with small texts.
-    explicit KeyTextLines(int chunkSize = 64);
+    static constexpr qsizetype DefaultChunkBytes = qsizetype(256) * 1024;
+
+    // chunkBytes: the size chunks are cut at; small values only make tests reach the
+    // chunk boundaries with small texts.
+    explicit KeyTextLines(qsizetype chunkBytes = DefaultChunkBytes);
     ~KeyTextLines();
     KeyTextLines(const KeyTextLines&) = delete;
     KeyTextLines& operator=(const KeyTextLines&) = delete;
@@ -21,7 +27,12 @@ public:
     int width() const;
 
     void setText(QByteArrayView text);
+    // The same, keeping `text`'s own bytes rather than a copy (a file just read).
+    void setSharedText(const QByteArray& text);
     QByteArray text() const;
+    // The text as one buffer that the document then shares: whoever keeps it (the
+    // undo history, for a whole-text replace) holds no second copy.
+    QByteArray sharedText();
     qsizetype length() const;
     QByteArray mid(qsizetype pos, qsizetype count) const; // clipped to the text
 

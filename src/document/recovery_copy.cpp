@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <chrono>
 #include <new>
 
 namespace {
@@ -32,7 +33,9 @@ QString RecoveryCopy::defaultFolder() {
 
 RecoveryCopy::RecoveryCopy(const QString& folder) : folder_(folder) {}
 
-RecoveryCopy::~RecoveryCopy() = default;
+RecoveryCopy::~RecoveryCopy() {
+    abandonWrite();
+}
 
 QString RecoveryCopy::filePath() const {
     return QDir(folder_).filePath(kFileName);
@@ -84,40 +87,83 @@ RecoveryCopy::Found RecoveryCopy::read() const {
 void RecoveryCopy::noteRevision(quint64 revision, qint64 nowMs) {
     if (revision == seen_)
         return;
+    // Only the first change the copy will not hold starts the count: steady
+    // typing must not put the copy off.
+    if (seen_ == writing_.value_or(kept_))
+        firstChangeAt_ = nowMs;
     seen_ = revision;
-    changedAt_ = nowMs;
 }
 
 bool RecoveryCopy::due(qint64 nowMs) const {
-    return claimed() && seen_ != kept_ && nowMs - changedAt_ >= kQuietMs;
+    return claimed() && !writing_ && seen_ != kept_ && nowMs - firstChangeAt_ >= kDelayMs;
+}
+
+namespace {
+
+QString writeCopyFile(const QString& path, const QByteArray& text) {
+    const bool isNew = !QFileInfo::exists(path);
+    QString error = saveFile(path, text);
+    // Later saves keep the file's mode, so it is set once.
+    if (error.isEmpty() && isNew)
+        QFile::setPermissions(path, kUserOnly);
+    return error;
+}
+
+} // namespace
+
+void RecoveryCopy::startWrite(QByteArray text) {
+    abandonWrite();
+    if (!claimed())
+        return;
+    if (text.isEmpty()) {
+        discard(seen_);
+        return;
+    }
+    writing_ = seen_;
+    write_ = std::async(std::launch::async, writeCopyFile, filePath(), std::move(text));
+}
+
+std::optional<QString> RecoveryCopy::collectWrite(qint64 nowMs) {
+    if (!writing_ || write_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    const QString error = write_.get();
+    if (error.isEmpty())
+        kept_ = *writing_;
+    else
+        firstChangeAt_ = nowMs; // tried again after another delay
+    writing_.reset();
+    return error;
 }
 
 QString RecoveryCopy::write(QByteArrayView text, qint64 nowMs) {
     if (!claimed())
         return QStringLiteral("Another editor keeps the recovery copy.");
-    if (text.isEmpty()) {
-        discard(seen_);
+    startWrite(text.toByteArray());
+    if (!writing_)
         return {};
-    }
-    const bool isNew = !exists();
-    QString error = saveFile(filePath(), text);
-    if (!error.isEmpty()) {
-        changedAt_ = nowMs;
-        return error;
-    }
-    // Later saves keep the file's mode, so it is set once.
-    if (isNew)
-        QFile::setPermissions(filePath(), kUserOnly);
-    kept_ = seen_;
-    return {};
+    write_.wait();
+    return collectWrite(nowMs).value_or(QString());
+}
+
+void RecoveryCopy::abandonWrite() {
+    if (write_.valid())
+        write_.wait();
+    write_ = {};
+    writing_.reset();
 }
 
 void RecoveryCopy::markKept(quint64 revision) {
+    abandonWrite();
     seen_ = kept_ = revision;
 }
 
 void RecoveryCopy::discard(quint64 revision) {
-    seen_ = kept_ = revision;
+    abandonWrite();
+    seen_ = kept_ = discarded_ = revision;
     if (claimed())
         QFile::remove(filePath());
+}
+
+bool RecoveryCopy::discarded(quint64 revision) const {
+    return revision == discarded_;
 }

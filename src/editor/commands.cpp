@@ -32,6 +32,7 @@ const QList<Menu>& menuTable() {
           {"R&edo", "Ctrl+Y", C::Redo, true, "Ctrl+Shift+Z"},
           {"&Copy", "Ctrl+C", C::Copy},
           {"Copy as Unicode Ro&vás", "", C::CopyUnicode},
+          {"Unicode Rovás Mar&ks", "", C::UnicodeMarks},
           {"C&ut", "Ctrl+U", C::Cut},
           {"&Paste", "Ctrl+P", C::Paste},
           {"&Delete", "", C::Delete, true},
@@ -39,7 +40,9 @@ const QList<Menu>& menuTable() {
           {"Select &All", "Ctrl+A", C::SelectAll, true},
           {"Unselec&t", "Ctrl+N", C::Unselect, true},
           {"Refresh &Write Pads", "Ctrl+R", C::Refresh, true},
-          {"Capture &Runic Write Pad", "", C::Capture}}},
+          {"Capture &Runic Write Pad", "", C::Capture, true},
+          {"Check &Spelling", "F7", C::CheckSpelling},
+          {"Next &Misspelling", "Shift+F7", C::NextMisspelling}}},
         {"&Key Board", C::KeyBoard, {}},
         {"Concord&ance", C::Concordance, {}},
         {"&Help",
@@ -53,6 +56,14 @@ const QList<Menu>& menuTable() {
           {"&About", "", C::AboutTab}}},
     };
     return menus;
+}
+
+const QList<MenuItem>* subMenuItems(Command command) {
+    using C = Command;
+    static const QList<MenuItem> marks = {{"&No Marks", "", C::MarksNone},
+                                          {"Right-to-Left &Marks", "", C::MarksRlm},
+                                          {"Right-to-Left &Embedding", "", C::MarksEmbed}};
+    return command == C::UnicodeMarks ? &marks : nullptr;
 }
 
 const QList<ToolButton>& toolButtonTable() {

@@ -44,6 +44,14 @@ enum class Command {
     AboutTab,
     Export,      // the pads' drawing into an SVG, PDF or PNG file
     CopyUnicode, // the key text as Unicode Old Hungarian letters
+    // The submenu of the direction marks CopyUnicode writes into right-to-left text,
+    // and its three choices.
+    UnicodeMarks,
+    MarksNone,
+    MarksRlm,
+    MarksEmbed,
+    CheckSpelling,   // marks the misspelled words on both pads (a toggle)
+    NextMisspelling, // selects the next marked word after the caret
     // The drop-down menus of the menu bar: they open their items and run nothing.
     FileMenu,
     JustifyMenu,
@@ -84,6 +92,11 @@ struct ToolButton {
 
 // The menu bar, left to right.
 const QList<Menu>& menuTable();
+
+// The items of a submenu inside a drop-down menu (UnicodeMarks's), nullptr for a
+// command that opens none. A submenu's items are one choice: exactly one of them is
+// checked, the first at start.
+const QList<MenuItem>* subMenuItems(Command command);
 
 // The toolbar buttons, left to right.
 const QList<ToolButton>& toolButtonTable();

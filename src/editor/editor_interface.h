@@ -19,6 +19,7 @@ public:
     virtual ~EditorInterface() = default;
 
     // The document: the key-text box `Text1`, its text, selection, caret and view.
+    // The editor follows every change made to it.
     virtual KeyTextBox& keyTextBox() = 0;
 
     // The pad grid of the current layout (CellPixels, LastColumn, LastRow).
@@ -30,10 +31,6 @@ public:
     // Clears both pads and draws the screen page and the caret mark from the box.
     virtual void RefreshWritePads() = 0;
 
-    // Reads the caret and view from the box after someone else changed them:
-    // status panels 2 to 4, the scroll bar and the pads follow.
-    virtual void followCaret() = 0;
-
     // A navigation keystroke for the box, handled exactly as the key typed on the
     // pads would be (Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home, ...).
     virtual void sendKey(int qtKey) = 0;
@@ -41,9 +38,6 @@ public:
     // Status panels 1..9 of the editor's status bar.
     virtual void setPanelText(int panel, const QString& text) = 0;
     virtual QString panelText(int panel) const = 0;
-
-    // Both pads to their background with the caret mark drawn.
-    virtual void clearPads() = 0;
 
     // Redraws the page and inverts the cells of the box's selection that are in
     // view, as a mouse drag leaves them.

@@ -27,3 +27,30 @@ QString writePadSizeText(const PadGrid& grid) {
 QString fontSizeText(const PadGrid& grid) {
     return QStringLiteral("Font Size: %1").arg(grid.CellPixels * 15);
 }
+
+std::vector<int> fitPanelWidths(const std::vector<int>& preferred, const std::vector<int>& needed,
+                                int available) {
+    const std::size_t n = preferred.size();
+    std::vector<int> widths(n), least(n);
+    qint64 total = 0, spare = 0, leastTotal = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        least[i] = std::max(0, i < needed.size() ? needed[i] : 0);
+        widths[i] = std::max(preferred[i], least[i]);
+        total += widths[i];
+        spare += widths[i] - least[i];
+        leastTotal += least[i];
+    }
+    available = std::max(available, 0);
+    if (total <= available)
+        return widths;
+    if (leastTotal <= available) {
+        // Each gives up its share of the excess, rounded up so that the sum fits.
+        const qint64 excess = total - available;
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] -= int((qint64(widths[i] - least[i]) * excess + spare - 1) / spare);
+        return widths;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        widths[i] = int(qint64(least[i]) * available / leastTotal);
+    return widths;
+}

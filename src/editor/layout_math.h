@@ -3,6 +3,7 @@
 #include "app/twips.h"
 
 #include <QString>
+#include <vector>
 
 // Arithmetic of the editor's layout: how the pads are cut into glyph cells.
 
@@ -25,3 +26,10 @@ PadGrid computePadGrid(int padWidth, int padHeight, int fontSize, double twipsPe
 // " Write-pad Size: 55 X 16 " and "Font Size: 270", the layout's status texts.
 QString writePadSizeText(const PadGrid& grid);
 QString fontSizeText(const PadGrid& grid);
+
+// The widths of side-by-side panels sharing `available` pixels, so that they never
+// overlap: each its preferred width when all fit; otherwise the room is taken
+// from what each has beyond its `needed` width (its text), in proportion; and
+// when even the needed widths do not fit, those are scaled down alike.
+std::vector<int> fitPanelWidths(const std::vector<int>& preferred, const std::vector<int>& needed,
+                                int available);

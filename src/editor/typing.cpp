@@ -1,11 +1,11 @@
 #include "editor/typing.h"
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -99,14 +99,25 @@ Keystroke keystrokeFromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QStr
     return k;
 }
 
-TypingController::TypingController(KeyTextBox& text1, WritePads& pads)
-    : text1_(text1), pads_(pads) {}
+TypingController::TypingController(KeyTextBox& text1, WritePads& pads, Beep beep)
+    : text1_(text1), pads_(pads), beep_(std::move(beep)) {}
+
+void TypingController::beep() const {
+    if (!refuseQuietly_ && beep_)
+        beep_();
+}
+
+int TypingController::caretRow() const {
+    return int(
+        std::clamp<qsizetype>(text1_.selStartLine() - text1_.firstVisibleLine(), INT_MIN, INT_MAX));
+}
 
 void TypingController::resetForLayout() {
     typeOver_ = false;
     atTextEnd_ = false;
     rowRedrawNeeded_ = false;
     prevFirstVisibleLine_ = text1_.firstVisibleLine();
+    seenChanges_ = text1_.changeCount(); // the layout draws the pads afresh
 }
 
 KeyOutcome TypingController::keystroke(const Keystroke& key, bool commandsOn) {
@@ -114,8 +125,7 @@ KeyOutcome TypingController::keystroke(const Keystroke& key, bool commandsOn) {
     keyDown(k);
     if (k.character >= 0 && !isTypeable(k.character)) {
         // Not part of the key text: refused with the beep an unmapped character gives.
-        if (!refuseQuietly_)
-            systemBeep();
+        beep();
         k.character = -1;
     }
     if (k.character >= 0) {
@@ -177,11 +187,10 @@ void TypingController::boxAction(const Keystroke& k) {
 }
 
 // The incremental drawing may only build on the pads when they show the box's view
-// and the caret state recorded at the last key release still holds.
+// and nobody else has changed the box (a find, a paste, the scroll bar), nor the
+// mouse placed the mark, since the pads last followed it.
 bool TypingController::padsInStep() const {
-    const AppState& s = appState();
-    return pads_.shownFirstLine() == keyFirstLine_ && s.FirstVisibleLine == keyFirstLine_ &&
-           s.CaretRow == s.CaretLine - keyFirstLine_ && s.CaretColumn == keyColumn_;
+    return !viewLeftPads_ && text1_.changeCount() == seenChanges_ && !pads_.caretPinned();
 }
 
 bool TypingController::wraps(qsizetype line) const {
@@ -190,19 +199,17 @@ bool TypingController::wraps(qsizetype line) const {
 }
 
 void TypingController::keyDown(const Keystroke& k) {
-    AppState& s = appState();
     const qsizetype start = text1_.selStart();
-    s.CaretLine = text1_.lineFromChar(start);
-    keyColumn_ = start - text1_.lineIndex(s.CaretLine);
+    const qsizetype line = downLine_ = text1_.lineFromChar(start);
+    keyColumn_ = start - text1_.lineIndex(line);
     keyFirstLine_ = text1_.firstVisibleLine();
-    s.LineCount = text1_.lineCount();
+    const qsizetype lineCount = text1_.lineCount();
     keySelLength_ = text1_.selLength();
+    viewLeftPads_ = pads_.shownFirstLine() != keyFirstLine_;
     outOfStep_ = !padsInStep();
+    // Where the pads are in step, the mark stands on this row.
+    const qsizetype row = line - keyFirstLine_;
 
-    auto beep = [this] {
-        if (!refuseQuietly_)
-            systemBeep();
-    };
     if (isMovementKey(k.key))
         pads_.hideCaret();
     if (extendsSelection(k) || isWordMove(k)) {
@@ -212,33 +219,33 @@ void TypingController::keyDown(const Keystroke& k) {
 
     switch (k.key) {
     case PadKey::Left:
-        if (s.CaretLine <= 0 && s.CaretColumn == 0)
+        if (line <= 0 && keyColumn_ == 0)
             beep(); // start of the text
-        else if (s.CaretRow == 0 && s.CaretColumn == 0 && !outOfStep_)
+        else if (row == 0 && keyColumn_ == 0 && !outOfStep_)
             pads_.ShiftUp();
         break;
     case PadKey::Up:
-        if (s.CaretLine <= 0)
+        if (line <= 0)
             beep();
-        else if (s.CaretRow == 0 && !outOfStep_)
+        else if (row == 0 && !outOfStep_)
             pads_.ShiftUp();
         break;
     case PadKey::Right: {
-        const qsizetype length = text1_.lineLength(s.CaretLine);
-        const bool atLineEnd = length == s.CaretColumn;
+        const qsizetype length = text1_.lineLength(line);
+        const bool atLineEnd = length == keyColumn_;
         // On a line cut by wrapping the caret's last place is before the last
         // character: one more step also goes down to the next line.
-        const bool leavesLine = atLineEnd || (wraps(s.CaretLine) && s.CaretColumn == length - 1);
-        if (atLineEnd && s.CaretLine + 1 == s.LineCount)
+        const bool leavesLine = atLineEnd || (wraps(line) && keyColumn_ == length - 1);
+        if (atLineEnd && line + 1 == lineCount)
             beep(); // end of the text
-        else if (leavesLine && s.CaretRow == pads_.grid().LastRow && !outOfStep_)
+        else if (leavesLine && row == pads_.grid().LastRow && !outOfStep_)
             pads_.ShifDown();
         break;
     }
     case PadKey::Down:
-        if (s.CaretLine + 1 == s.LineCount)
+        if (line + 1 == lineCount)
             beep();
-        else if (s.CaretRow == pads_.grid().LastRow && !outOfStep_)
+        else if (row == pads_.grid().LastRow && !outOfStep_)
             pads_.ShifDown();
         break;
     case PadKey::Insert:
@@ -263,12 +270,11 @@ void TypingController::refuseJump(const Keystroke& k) {
                           (k.key == PadKey::Up || caret == 0)) ||
                          (k.key == PadKey::Right && caret == text1_.length()) ||
                          (k.key == PadKey::Down && line + 1 == text1_.lineCount());
-    if (refused && !refuseQuietly_)
-        systemBeep();
+    if (refused)
+        beep();
 }
 
 void TypingController::character(int charCode) {
-    AppState& s = appState();
     if (typeOver_) {
         // The typed character replaces the one after the caret, but never a line break.
         const qsizetype start = text1_.selStart();
@@ -283,17 +289,17 @@ void TypingController::character(int charCode) {
     // Replacing (a selection, or in type-over the next character) can reflow more
     // than a plain insertion.
     typedOnSelection_ = text1_.selLength() > 0;
-    keyLine_ = s.CaretLine = text1_.lineFromChar(start);
+    keyLine_ = text1_.lineFromChar(start);
     keyColumn_ = start - text1_.lineIndex(keyLine_);
     keyFirstLine_ = text1_.firstVisibleLine();
     atTextEnd_ = start == text1_.length();
+    const int row = int(keyLine_ - keyFirstLine_); // the mark's, where in step
 
     if (charCode == 13) {
         rowRedrawNeeded_ = false;
         pads_.hideCaret();
-        if (s.CaretRow < pads_.grid().LastRow && !outOfStep_)
-            pads_.showCaretAtCell(s.CaretRow + 1,
-                                  pads_.leftToRight() ? 0 : pads_.grid().LastColumn);
+        if (row < pads_.grid().LastRow && !outOfStep_)
+            pads_.showCaretAtCell(row + 1, pads_.leftToRight() ? 0 : pads_.grid().LastColumn);
         return;
     }
     // Away from the end, or in the last two cells of a row, the release redraws: the
@@ -304,15 +310,14 @@ void TypingController::character(int charCode) {
     }
     rowRedrawNeeded_ = false;
     const int column = int(keyColumn_);
-    pads_.drawGlyphCell(s.CaretRow, pads_.padColumn(column), charCode);
-    pads_.showCaretAtCell(s.CaretRow, pads_.padColumn(column + 1));
+    pads_.drawGlyphCell(row, pads_.padColumn(column), charCode);
+    pads_.showCaretAtCell(row, pads_.padColumn(column + 1));
 }
 
 // What every key release reads first: command switches, caret column, status
 // panels, scroll bar and caret row, from the box as it stands. Gives the caret's
 // display line.
 KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
-    AppState& s = appState();
     KeyOutcome out;
     const bool empty = text1_.length() == 0;
     if (empty && commandsOn)
@@ -322,17 +327,17 @@ KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
 
     const qsizetype start = text1_.selStart();
     line = text1_.lineFromChar(start);
-    s.CaretColumn = int(start - text1_.lineIndex(line));
-    s.LineCount = text1_.lineCount();
+    const qsizetype lineCount = text1_.lineCount();
     out.modePanel = typeOver_ ? QStringLiteral("Type-Over") : QStringLiteral("Insert");
-    out.linePanel = QStringLiteral("Line: %1/%2").arg(line + 1).arg(s.LineCount);
-    out.columnPanel = QStringLiteral("Column: %1").arg(s.CaretColumn + 1);
+    out.linePanel = QStringLiteral("Line: %1/%2").arg(line + 1).arg(lineCount);
+    out.columnPanel = QStringLiteral("Column: %1").arg(start - text1_.lineIndex(line) + 1);
 
-    s.FirstVisibleLine = text1_.firstVisibleLine();
-    out.scrollMaximum = s.LineCount;
-    if (s.FirstVisibleLine != prevFirstVisibleLine_)
-        out.scrollValue = s.FirstVisibleLine;
-    s.CaretRow = int(line - s.FirstVisibleLine);
+    const qsizetype first = text1_.firstVisibleLine();
+    out.scrollMaximum = lineCount;
+    if (first != prevFirstVisibleLine_)
+        out.scrollValue = first;
+    // From here on the mark follows the box again, wherever a click had put it.
+    pads_.unpinCaret();
     return out;
 }
 
@@ -341,9 +346,9 @@ KeyOutcome TypingController::follow(bool commandsOn) {
     KeyOutcome out = readCaretState(commandsOn, line);
     // The box may have changed under a scroll bar left elsewhere (a fresh layout
     // empties the text): it takes the view's place whether or not the view moved.
-    out.scrollValue = appState().FirstVisibleLine;
-    prevFirstVisibleLine_ = appState().FirstVisibleLine;
+    out.scrollValue = prevFirstVisibleLine_ = text1_.firstVisibleLine();
     refresh();
+    seenChanges_ = text1_.changeCount();
     out.repaint = pads_.takeRepaintRegion();
     return out;
 }
@@ -354,38 +359,34 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
         out.nothingChanged = true;
         return out;
     }
-    AppState& s = appState();
     qsizetype line = 0;
     KeyOutcome out = readCaretState(commandsOn, line);
+    const qsizetype first = text1_.firstVisibleLine();
 
-    auto beep = [this] {
-        if (!refuseQuietly_)
-            systemBeep();
-    };
     switch (k.key) {
     case PadKey::Backspace:
         // Refused only when nothing was there to delete.
-        if (s.CaretLine == 0 && keyColumn_ == 0 && keySelLength_ == 0)
+        if (downLine_ == 0 && keyColumn_ == 0 && keySelLength_ == 0)
             beep();
         else
-            refresh();
-        prevFirstVisibleLine_ = s.FirstVisibleLine;
+            pads_.updateWritePads();
+        prevFirstVisibleLine_ = first;
         break;
     case PadKey::PageUp:
         if (keyFirstLine_ < pads_.grid().LastRow)
             beep(); // less than a page above
         refresh();
-        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        prevFirstVisibleLine_ = first;
         break;
     case PadKey::PageDown:
-        if (s.LineCount < s.CaretLine + pads_.grid().LastRow + 2)
+        if (text1_.lineCount() < downLine_ + pads_.grid().LastRow + 2)
             beep(); // less than a page below
         refresh();
-        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        prevFirstVisibleLine_ = first;
         break;
     case PadKey::Delete:
-        refresh();
-        prevFirstVisibleLine_ = s.FirstVisibleLine;
+        pads_.updateWritePads();
+        prevFirstVisibleLine_ = first;
         break;
     case PadKey::CapsLock:
     case PadKey::Insert:
@@ -393,7 +394,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
     default:
         if (isMovementKey(k.key)) {
             pads_.showCaret();
-            prevFirstVisibleLine_ = s.FirstVisibleLine;
+            prevFirstVisibleLine_ = first;
         } else {
             redrawSteps(k.key == PadKey::Enter, line);
         }
@@ -401,8 +402,9 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
     }
     // The box's view went where the drawing above did not follow.
     const bool jumped = extendsSelection(k) || isWordMove(k);
-    if (outOfStep_ || pads_.shownFirstLine() != s.FirstVisibleLine) {
-        ++viewCatchUps_;
+    if (outOfStep_ || pads_.shownFirstLine() != first) {
+        if (viewLeftPads_ || pads_.shownFirstLine() != first)
+            ++viewCatchUps_;
         refresh();
     } else if (jumped ||
                (keySelLength_ > 0 && k.key != PadKey::CapsLock && k.key != PadKey::Insert)) {
@@ -416,6 +418,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
             pads_.invertCell(cell.row, cell.column);
         out.selectionMade = true;
     }
+    seenChanges_ = text1_.changeCount(); // the pads show the box as it stands
     out.repaint = pads_.takeRepaintRegion();
     return out;
 }
@@ -424,8 +427,7 @@ KeyOutcome TypingController::keyUp(const Keystroke& k, bool commandsOn) {
 // shift when the box scrolled by this key, then the rows from the one above the
 // caret when the character rewrapped them.
 void TypingController::redrawSteps(bool enter, qsizetype line) {
-    const AppState& s = appState();
-    const qsizetype first = s.FirstVisibleLine;
+    const qsizetype first = text1_.firstVisibleLine();
     const bool scrolled = first != prevFirstVisibleLine_;
 
     if (enter && atTextEnd_ && scrolled) {
@@ -461,9 +463,10 @@ void TypingController::redrawSteps(bool enter, qsizetype line) {
         // From the row above the caret, and above the line the character went into
         // when the caret ended further down (on a wrap boundary two lines below):
         // rewrapping can pull a word back onto the line above the changed one.
-        const int top = int(std::min<qsizetype>(s.CaretRow, keyLine_ - first)) - 1;
-        if (s.CaretRow > pads_.grid().LastRow)
-            pads_.blankRow(s.CaretRow); // a caret row the redraw below does not reach
+        const int caret = caretRow();
+        const int top = int(std::min<qsizetype>(caret, keyLine_ - first)) - 1;
+        if (caret > pads_.grid().LastRow)
+            pads_.blankRow(caret); // a caret row the redraw below does not reach
         int row = top;
         pads_.PageScroll(row, first + top, first + pads_.grid().LastRow);
         pads_.showCaret();
@@ -474,13 +477,10 @@ void TypingController::refresh() {
     pads_.RefreshWritePads();
 }
 
-QRect TypingController::scrollBarChanged(qsizetype value) {
-    AppState& s = appState();
-    s.FirstVisibleLine = text1_.firstVisibleLine();
-    text1_.lineScroll(value - s.FirstVisibleLine);
-    s.FirstVisibleLine = text1_.firstVisibleLine();
-    if (!s.ScrollSync)
+QRect TypingController::scrollBarChanged(qsizetype value, bool scrollSync) {
+    text1_.lineScroll(value - text1_.firstVisibleLine());
+    if (!scrollSync)
         return {};
-    pads_.drawPage(s.FirstVisibleLine);
+    pads_.drawPage(text1_.firstVisibleLine());
     return pads_.takeRepaintRegion();
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <optional>
 
 class KeyTextBox;
@@ -47,7 +48,7 @@ Keystroke keystrokeFromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QStr
 struct KeyOutcome {
     enum class Commands { Keep, TurnOn, TurnOff };
 
-    QString linePanel;   // panel 2: "Line: " n "/" LineCount
+    QString linePanel;   // panel 2: "Line: " n "/" the box's line count
     QString columnPanel; // panel 3: "Column: " n
     QString modePanel;   // panel 4: "Insert" or "Type-Over"
     qsizetype scrollMaximum = 0;
@@ -81,9 +82,15 @@ struct KeyOutcome {
 // only. A control character (Tab, Escape, Ctrl+letter) or a letter with an accent
 // is refused with a beep and does not reach the key text. Backspace is refused only
 // when there is nothing to delete: at the start of the text without a selection.
+//
+// The caret and the view are the box's alone. A change made to the box between keys
+// by anyone else (a find, a paste, the scroll bar) makes the next key redraw the page
+// instead of building on the pads, unless the pads followed it (follow).
 class TypingController {
 public:
-    TypingController(KeyTextBox& text1, WritePads& pads);
+    using Beep = std::function<void()>; // the refusal's sound; empty is silent
+
+    TypingController(KeyTextBox& text1, WritePads& pads, Beep beep);
 
     // The state a fresh layout starts with: insert mode, view at line 0.
     void resetForLayout();
@@ -101,9 +108,10 @@ public:
     // page redrawn: for a box changed without a key (a new grid, a find).
     KeyOutcome follow(bool commandsOn);
 
-    // Change of `vsbHu` to value: scrolls the box there and, when ScrollSync is True,
-    // redraws the pads without a caret mark. Returns the pad pixels to repaint.
-    QRect scrollBarChanged(qsizetype value);
+    // Change of `vsbHu` to value: scrolls the box there and, when scrollSync (the
+    // window's ScrollSync) is True, redraws the pads without a caret mark. Returns
+    // the pad pixels to repaint.
+    QRect scrollBarChanged(qsizetype value, bool scrollSync);
 
     bool typeOver() const { return typeOver_; }
     qsizetype prevFirstVisibleLine() const { return prevFirstVisibleLine_; }
@@ -117,6 +125,8 @@ public:
     KeyOutcome keyUp(const Keystroke& key, bool commandsOn);
 
 private:
+    void beep() const;
+    int caretRow() const; // the caret's display line less the first visible one
     KeyOutcome readCaretState(bool commandsOn, qsizetype& line);
     void boxAction(const Keystroke& key);
     void refuseJump(const Keystroke& key);
@@ -127,11 +137,13 @@ private:
 
     KeyTextBox& text1_;
     WritePads& pads_;
+    Beep beep_;
 
     // Window-level values of the key handling.
     qsizetype keyColumn_ = 0;
     qsizetype keyFirstLine_ = 0;
     qsizetype keyLine_ = 0;
+    qsizetype downLine_ = 0; // the caret's display line at key down
     qsizetype keySelLength_ = 0;
     bool atTextEnd_ = false;
     bool typedOnSelection_ = false; // the character replaced a selection
@@ -139,6 +151,8 @@ private:
     bool typeOver_ = false;
     qsizetype prevFirstVisibleLine_ = 0;
     bool refuseQuietly_ = false; // the "{UP}" call
-    bool outOfStep_ = false;     // the pads did not show the box's view at key down
+    bool outOfStep_ = false;     // the pads did not show the box at key down
+    bool viewLeftPads_ = false;  // ... because its view had moved away from them
+    quint64 seenChanges_ = 0;    // the box's changeCount when the pads last showed it
     int viewCatchUps_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "editor/write_pads.h"
 
-#include "app/app_state.h"
 #include "document/glyph_code.h"
 #include "document/key_text_box.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -307,7 +307,26 @@ void WritePads::drawPage(qsizetype firstLine) {
 }
 
 void WritePads::RefreshWritePads() {
-    drawPage(appState().FirstVisibleLine);
+    drawPage(text1_.firstVisibleLine());
+    showCaret();
+}
+
+void WritePads::drawPageOver(qsizetype firstLine) {
+    hideCaret();
+    if (firstLine == shownFirst_ + 1) {
+        scrollUpOneRow();
+    } else if (firstLine == shownFirst_ - 1) {
+        moveRows(0, 1, grid_.LastRow);
+        blankRow(0);
+    }
+    // Rows whose cells are not known (a highlight, a fresh grid) are drawn whole.
+    int row = 0;
+    PageScroll(row, firstLine, firstLine + grid_.LastRow);
+    shownFirst_ = firstLine;
+}
+
+void WritePads::updateWritePads() {
+    drawPageOver(text1_.firstVisibleLine());
     showCaret();
 }
 
@@ -357,9 +376,25 @@ void WritePads::showCaretAtCell(int row, int padColumn) {
     mark_ = Mark{row, padColumn};
 }
 
+WritePads::CaretCell WritePads::caretCell() const {
+    if (pinned_)
+        return *pinned_;
+    const qsizetype line = text1_.selStartLine();
+    return {int(std::clamp<qsizetype>(line - text1_.firstVisibleLine(), INT_MIN, INT_MAX)),
+            int(std::min<qsizetype>(text1_.selStartColumn(), INT_MAX))};
+}
+
+void WritePads::pinCaret(CaretCell cell) {
+    pinned_ = cell;
+}
+
+void WritePads::unpinCaret() {
+    pinned_.reset();
+}
+
 void WritePads::showCaret() {
-    const AppState& s = appState();
-    showCaretAtCell(s.CaretRow, padColumn(s.CaretColumn));
+    const CaretCell cell = caretCell();
+    showCaretAtCell(cell.row, padColumn(cell.column));
 }
 
 void WritePads::CaretDrawer() {
@@ -401,17 +436,15 @@ void WritePads::scrollUpOneRow() {
 }
 
 void WritePads::ShifDown() {
-    const AppState& s = appState();
     scrollUpOneRow();
-    DrawOneBlock(lineText(s.CaretLine + 1), grid_.LastRow);
+    DrawOneBlock(lineText(text1_.selStartLine() + 1), grid_.LastRow);
 }
 
 void WritePads::ShiftUp() {
-    const AppState& s = appState();
     moveRows(0, 1, grid_.LastRow);
     blankRow(0);
     --shownFirst_;
-    DrawOneBlock(lineText(s.CaretLine - 1), 0);
+    DrawOneBlock(lineText(text1_.selStartLine() - 1), 0);
 }
 
 QRect WritePads::takeRepaintRegion() {

@@ -24,8 +24,7 @@ class KeyTextBox;
 // (row r, column k) is the CellPixels square at x = k * CellPixels, y = r * CellPixels.
 // Character i of a display line goes to column i left to right, LastColumn - i right
 // to left. The grid and the direction are the pads' own, set by the editor; the
-// caret and the view (CaretLine, CaretRow, CaretColumn, FirstVisibleLine) are read
-// from the shared state typing keeps.
+// caret and the view are read from the key-text box, their one holder.
 //
 // The pads keep track of the one caret mark they show (an XOR circle), so that
 // removing it never draws a second one, of the pixels changed since the window
@@ -66,15 +65,35 @@ public:
     // Display lines start..end into rows row, row + 1, ...; row is advanced past the
     // last row drawn. Lines that do not exist draw blank rows.
     void PageScroll(int& row, qsizetype start, qsizetype end);
-    // Clears both pads, draws the screen page from the shared FirstVisibleLine and
+    // Clears both pads, draws the screen page from the box's first visible line and
     // the caret mark.
     void RefreshWritePads();
-    // Clears both pads and draws the screen page from `firstLine`, without a mark
-    // (the scroll bar's redraw).
+    // Clears both pads and draws the screen page from `firstLine`, without a mark.
     void drawPage(qsizetype firstLine);
+    // The same picture reached with the least drawing: a view one line away moves
+    // the picture one row, and then only the cells whose glyph differs are copied
+    // (the scroll bar's redraw).
+    void drawPageOver(qsizetype firstLine);
+    // RefreshWritePads's picture the same way (after Backspace and Delete).
+    void updateWritePads();
 
-    // The caret mark at (CaretRow, CaretColumn) of the shared state: CaretDrawer
-    // toggles it; hideCaret and showCaret put it into a known state.
+    // The cell of the caret mark: row CaretRow of the pad (the selection start's
+    // display line less the first visible line) and character CaretColumn of that
+    // line, unless a mouse click pinned the mark into the cell it pressed.
+    struct CaretCell {
+        int row = 0;
+        int column = 0; // character index on the display line, not the pad column
+    };
+    CaretCell caretCell() const;
+    // The mouse puts the mark into the cell it pressed or released, which may lie
+    // beyond the text; it stays there until unpinned (by the next key's reading of
+    // the box, or a redraw that follows the box).
+    void pinCaret(CaretCell cell);
+    void unpinCaret();
+    bool caretPinned() const { return pinned_.has_value(); }
+
+    // The caret mark in caretCell(): CaretDrawer toggles it; hideCaret and
+    // showCaret put it into a known state.
     void CaretDrawer();
     void hideCaret();
     void showCaret();
@@ -82,9 +101,10 @@ public:
     void showCaretAtCell(int row, int padColumn);
     bool caretShown() const { return mark_.has_value(); }
 
-    // One-row scrolls around the caret's display line CaretLine: ShifDown moves the
-    // picture up one row and draws line CaretLine + 1 into the bottom row; ShiftUp
-    // moves it down one row and draws line CaretLine - 1 into the top row.
+    // One-row scrolls around the caret's display line CaretLine (the box's selection
+    // start): ShifDown moves the picture up one row and draws line CaretLine + 1 into
+    // the bottom row; ShiftUp moves it down one row and draws line CaretLine - 1 into
+    // the top row.
     void ShifDown();
     void ShiftUp();
     // The picture moved up one row with a blank bottom row (typing's scroll).
@@ -152,6 +172,7 @@ private:
     int cell_ = 0;
     QList<QPoint> markMask_; // pixels of the circle, relative to its cell
     std::optional<Mark> mark_;
+    std::optional<CaretCell> pinned_;
     // What each cell of the pads shows: BlankCell (the row strip's background) or
     // the sheet and code it was copied from, row after row, shownColumns_ cells a
     // row, every cell that reaches into the pads. A row is exact while its pixels

@@ -84,6 +84,7 @@ SearchReport FindSession::findPrevious(KeyTextBox& box, QByteArrayView find) {
 }
 
 void FindSession::changeOnce(KeyTextBox& box, QByteArrayView find, QByteArrayView with) {
+    const KeyTextBox::ChangeBatch oneChange(box);
     box.select(FoundAt - 1, find.size());
     box.replaceSelection(with);
     selectResult(box, FoundAt - 1, with.size());
@@ -124,6 +125,7 @@ ReplaceAllReport FindSession::replaceAll(KeyTextBox& box, QByteArrayView find,
     if (done.count > 0) {
         // One edit over the whole text: the result is built once, and Undo brings
         // the old text back.
+        const KeyTextBox::ChangeBatch oneChange(box);
         box.select(0, text.size());
         box.replaceSelection(done.text);
         LastReplaceEnd = done.lastStart + with.size();

@@ -12,23 +12,22 @@
 namespace {
 
 // The caret, selection and view of the box, put back when the print ends however
-// it ends.
+// it ends (the editor follows the box back).
 class KeepEditorView {
 public:
-    explicit KeepEditorView(EditorInterface& editor)
-        : editor_(editor), box_(editor.keyTextBox()), caret_(box_.caret()),
+    explicit KeepEditorView(KeyTextBox& box)
+        : box_(box), caret_(box_.caret()),
           anchor_(caret_ == box_.selStart() ? box_.selStart() + box_.selLength() : box_.selStart()),
           first_(box_.firstVisibleLine()) {}
     ~KeepEditorView() {
+        const KeyTextBox::ChangeBatch oneChange(box_);
         box_.select(anchor_, caret_ - anchor_);
         box_.setFirstVisibleLine(first_);
-        editor_.followCaret();
     }
     KeepEditorView(const KeepEditorView&) = delete;
     KeepEditorView& operator=(const KeepEditorView&) = delete;
 
 private:
-    EditorInterface& editor_;
     KeyTextBox& box_;
     qsizetype caret_;
     qsizetype anchor_;
@@ -59,9 +58,9 @@ QString PrintAPage(QPainter& painter, const QImage& picture, const QRectF& slot)
 
 void PadPrinter::showScreenPage(qsizetype firstLine) {
     KeyTextBox& box = editor_.keyTextBox();
+    const KeyTextBox::ChangeBatch oneChange(box); // the editor follows once
     box.select(box.lineIndex(firstLine), 0);
     box.setFirstVisibleLine(firstLine);
-    editor_.followCaret();
 }
 
 PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
@@ -81,7 +80,7 @@ PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
     // The glyphs keep their sharp edges: no lossy compression of the pictures.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const KeepEditorView keep(editor_);
+    const KeepEditorView keep(box);
     print_plan::PaperLayout layout;
     result.sheets = 1;
     for (int i = 0; i < starts.size(); ++i) {

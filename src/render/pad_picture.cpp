@@ -23,6 +23,8 @@ namespace {
 constexpr int kMaxPdfPagePoints = 14400;
 // Beyond this a PNG would take more memory than a desktop should give it.
 constexpr qint64 kMaxPngPixels = qint64(1) << 28;
+// The longest side the PNG library writes.
+constexpr int kMaxPngSide = 1000000;
 
 struct CellFont {
     QFont font;
@@ -228,7 +230,8 @@ QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style) 
 
 QByteArray padPicturePng(const PadLayout& layout, const PadPictureStyle& style) {
     const QSize size = pictureSize(layout, style);
-    if (qint64(size.width()) * size.height() > kMaxPngPixels)
+    if (qint64(size.width()) * size.height() > kMaxPngPixels || size.width() > kMaxPngSide ||
+        size.height() > kMaxPngSide)
         return {};
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())

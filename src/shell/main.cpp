@@ -1,7 +1,10 @@
 #include "app/program_args.h"
+#include "shell/app_identity.h"
+#include "shell/no_display.h"
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,8 +36,7 @@ int answer(const QByteArray& text) {
 
 // --help and --version answer before the application object exists, so they work
 // on a terminal without a display. Returns the exit status, or -1 to go on.
-int answerOnTerminal(int argc, char** argv) {
-    const QStringList args = programArguments(argc, argv);
+int answerOnTerminal(const QStringList& args) {
     const ProgramArgs parsed = parseProgramArgs(args);
     if (parsed.action == ProgramArgs::Action::Help)
         return answer(programUsage().toUtf8());
@@ -52,13 +54,16 @@ int answerOnTerminal(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const int status = answerOnTerminal(argc, argv); status >= 0)
+    const QStringList args = programArguments(argc, argv);
+    if (const int status = answerOnTerminal(args); status >= 0)
         return status;
-
+    if (!displayNamed(args, QProcessEnvironment::systemEnvironment()))
+        return reportNoDisplay();
+    PlatformStartWatch watch;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Talverin"));
+    watch.stop();
+    setAppIdentity();
     QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.talverin.Talverin"));
     // The application object has taken its own options (-platform...) out of argv;
     // the rest are read as the system's bytes, as talverin-cli reads them, so an
     // old Latin-2 file name still names its file.

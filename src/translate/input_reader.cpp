@@ -1,6 +1,8 @@
 #include "translate/input_reader.h"
 
 #include "app/file_identity.h"
+#include "app/file_problems.h"
+#include "app/native_name.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,16 +22,16 @@ public:
     explicit InputFile(const QByteArray& path) : path_(path) {
         fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd_ < 0) {
-            error_ = systemError(errno);
+            error_ = errno == ENOENT ? fileNotFoundText(argumentText(path)) : systemProblem(errno);
             return;
         }
         struct stat st {};
         if (::fstat(fd_, &st) != 0) {
-            error_ = systemError(errno);
+            error_ = systemProblem(errno);
         } else if (S_ISDIR(st.st_mode)) {
-            error_ = QStringLiteral("Is a folder, not a file");
+            error_ = folderNotFileText(argumentText(path));
         } else if (!S_ISREG(st.st_mode)) {
-            error_ = QStringLiteral("Not a regular file");
+            error_ = notRegularFileText(argumentText(path));
         } else {
             size_ = st.st_size;
             opened_ = FileIdentity::of(st);
@@ -44,8 +46,13 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // The reason the file cannot be read, or an empty string.
+    // The description of why the file cannot be read (naming it), or an empty
+    // string.
     const QString& error() const { return error_; }
+    // A reason, with the file it concerns.
+    QString problem(const QString& reason) const {
+        return namedFileProblem(argumentText(path_), reason);
+    }
     qint64 size() const { return size_; }
 
     // Reads up to the buffer's size; 0 at the end, -1 on failure (see error()).
@@ -58,7 +65,7 @@ public:
                 return n;
             }
             if (errno != EINTR) {
-                error_ = systemError(errno);
+                error_ = systemProblem(errno);
                 return -1;
             }
         }
@@ -73,11 +80,13 @@ public:
     bool rewind() {
         if (::lseek(fd_, 0, SEEK_SET) == 0)
             return true;
-        error_ = systemError(errno);
+        error_ = systemProblem(errno);
         return false;
     }
 
 private:
+    QString systemProblem(int error) const { return problem(systemError(error)); }
+
     QByteArray path_;
     int fd_ = -1;
     qint64 size_ = 0;
@@ -193,10 +202,10 @@ QString readInputLines(const QByteArray& path,
             return file.error();
         survey.finish(scratch);
         if (!file.unchanged(total))
-            return changedWhileReadText();
+            return file.problem(changedWhileReadText());
         const std::optional<InputEncoding> encoding = encodingFromSurvey(survey.survey());
         if (!encoding)
-            return binaryInputText();
+            return file.problem(binaryInputText());
         report.encoding = *encoding;
         if (!file.rewind() || (n = file.read(buffer)) < 0)
             return file.error();
@@ -223,7 +232,7 @@ QString readInputLines(const QByteArray& path,
     decoder.finish(text);
     report.unreadableBytes = decoder.unreadableBytes();
     if (!file.unchanged(total))
-        return changedWhileReadText();
+        return file.problem(changedWhileReadText());
     if (cutter.feed(text))
         cutter.finish();
     return {};
@@ -253,13 +262,13 @@ QString readInputStart(const QByteArray& path, qint64 maxBytes, QByteArray& byte
     whole = bytes.size() >= file.size();
     // Read to its end, the file must be as large as it was when it was opened.
     if (bytes.size() != wanted)
-        return changedWhileReadText();
+        return file.problem(changedWhileReadText());
     if (whole) {
         const qsizetype more = file.read(buffer, 1);
         if (more != 0)
-            return more < 0 ? file.error() : changedWhileReadText();
+            return more < 0 ? file.error() : file.problem(changedWhileReadText());
     }
     if (!file.unchanged(file.size()))
-        return changedWhileReadText();
+        return file.problem(changedWhileReadText());
     return {};
 }

@@ -30,11 +30,12 @@ QString changedWhileReadText();
 // handed on in one or more pieces, the last with lineEnds set; lines end at CR LF,
 // LF or a lone CR, and a last line without a line end counts. A file without a
 // byte-order mark is read twice: once to choose its encoding, once to decode it.
-// Returns the system's description of a failure, or an empty string.
+// Returns the description of a failure (naming the file), or an empty string.
 QString readInputLines(const QByteArray& path,
                        const std::function<bool(QStringView piece, bool lineEnds)>& take,
                        InputReadReport& report);
 
 // The first maxBytes bytes of a file (all of it when it is not larger); whole tells
-// which. Returns the description of a failure, or an empty string.
+// which. Returns the description of a failure (naming the file), or an empty
+// string.
 QString readInputStart(const QByteArray& path, qint64 maxBytes, QByteArray& bytes, bool& whole);

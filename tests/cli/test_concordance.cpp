@@ -40,6 +40,16 @@ TEST(CliConcordance, JsonAndPlainReportsOfASmallDocument) {
     EXPECT_EQ(plain.out, readFile(fixture("small.txt")));
 }
 
+// With more than one longest word the caption is the window's, its two blanks kept.
+TEST(CliConcordance, PlainCaptionsAreTheWindowsExactly) {
+    QTemporaryDir dir;
+    const QString doc = dir.filePath("two.trd");
+    testing_support::writeFile(doc, "alma kert ut\r\n");
+    const CliResult r = cli({doc});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.contains("\n  A longest word: ALMA  \n")) << r.out.constData();
+}
+
 TEST(CliConcordance, ColumnsCutTheDocumentAsOpenAndTheBoxWould) {
     // At 5 columns Open folds the lines after 4 characters: "QrOk aSSoN kuTa" reads
     // as "QrOk", " aSS", "oN k" and "uTa", so aSSoN gives ASZSZ and ONY.

@@ -1,6 +1,7 @@
 #include "cli/cli_runner.h"
 #include "support/test_support.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,10 +70,54 @@ TEST_F(CliFind, ReplaceWritesWhatSaveWrites) {
     EXPECT_EQ(readFile(doc), "aoN aaa a\r\na\r\n");
 }
 
+// The window's answers to an empty find text: every count 0, nothing replaced.
+TEST_F(CliFind, AnEmptyTextCountsAndReplacesNothing) {
+    CliResult r = runCli({"count", doc, ""});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "Up-count=0\nDown-count=0\nAll-count=0\n");
+    const QString out = dir.filePath("out.trd");
+    r = runCli({"replace", doc, "", "b", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "Replace-All 0 Times\n");
+    EXPECT_EQ(readFile(out), "aSSoN aaa sas\r\nSaS\r\n");
+}
+
+// As the window's find box, the texts take every printable character: x, y and the
+// capitals without a letter find themselves.
+TEST_F(CliFind, TextsTakeCharactersOutsideTheAlphabet) {
+    const QString other = dir.filePath("other.trd");
+    writeFile(other, "max Yes\r\n");
+    CliResult r = runCli({"find", other, "xY"});
+    EXPECT_EQ(r.status, 1); // "x Y": not together
+    r = runCli({"count", other, "x"});
+    EXPECT_EQ(r.out, "Up-count=0\nDown-count=1\nAll-count=1\n");
+    r = runCli({"replace", other, "Y", "j", "-o", other});
+    EXPECT_EQ(r.out, "Replace-All 1 Times\n");
+    EXPECT_EQ(readFile(other), "max jes\r\n");
+}
+
+// Nothing replaced in the input itself (by its name or a link to it): the file
+// stays as it was, long lines unfolded.
+TEST_F(CliFind, NothingReplacedLeavesTheInputAlone) {
+    const QString link = dir.filePath("link.trd");
+    ASSERT_TRUE(QFile::link(doc, link));
+    for (const QString& out : {doc, link}) {
+        SCOPED_TRACE(out.toStdString());
+        const CliResult r = runCli({"replace", doc, "q", "z", "--columns", "10", "-o", out});
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_EQ(r.out, "Replace-All 0 Times\n");
+        EXPECT_EQ(readFile(doc), "aSSoN aaa sas\r\nSaS\r\n");
+    }
+    // Another output gets the text as Save writes it, folded at the columns.
+    const QString out = dir.filePath("out.trd");
+    runCli({"replace", doc, "q", "z", "--columns", "10", "-o", out});
+    EXPECT_EQ(readFile(out), "aSSoN aaa\r\n sas\r\nSaS\r\n");
+}
+
 TEST_F(CliFind, UsageErrors) {
     const QStringList bad[] = {
         {"find", doc},                              // no TEXT
-        {"find", doc, "xy"},                        // outside the alphabet
+        {"find", doc, "a\tb"},                      // not printable
         {"find", doc, "\u00e9"},                    // not ASCII
         {"find", doc, "a\nb"},                      // a line break
         {"find", doc, ""},                          // nothing to find

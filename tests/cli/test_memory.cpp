@@ -41,13 +41,13 @@ CliResult runCliWithin(long long limitBytes, const QByteArrayList& args) {
 }
 
 TEST(CliMemory, RunningOutOfMemoryFailsTheCommandWithAMessage) {
-    constexpr long long limit = 200ll << 20;
+    constexpr long long limit = 100ll << 20;
     if (runCliWithin(limit, {"--version"}).status != 0)
         GTEST_SKIP() << "talverin-cli does not start within " << (limit >> 20) << " MB here";
     QTemporaryDir dir;
-    // 30 MB of key text become four bytes a letter twice over as Unicode.
+    // 60 MB of key text do not fit beside the program in 100 MB, even read once.
     const QString trd = dir.filePath("big.trd");
-    testing_support::writeFile(trd, QByteArray("abcdefgh\r\n").repeated(3 << 20));
+    testing_support::writeFile(trd, QByteArray("abcdefgh\r\n").repeated(6 << 20));
     const CliResult run = runCliWithin(limit, {"unicode", QFile::encodeName(trd), "-o",
                                                QFile::encodeName(dir.filePath("big.txt"))});
     EXPECT_EQ(run.status, 1) << "-1: the command ended by a signal";

@@ -163,8 +163,7 @@ TEST(CliTranslate, FileNamesInAnOld8BitEncoding) {
 
     const RawCliResult missing = runCliRaw({"translate", in + "x"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(missing.err.startsWith("talverin-cli translate: " + in + "x: "))
-        << missing.err.constData();
+    EXPECT_EQ(missing.err, "talverin-cli translate: File not found: " + in + "x\n");
     removeFilesByTheirBytes(dir.path());
 }
 

@@ -6,6 +6,7 @@
 #include "document/key_text_box.h"
 
 #include <QIcon>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +100,7 @@ TEST(HistogramPicture, BarsReachTheirCountsAndAnEmptyWidthLeavesADot) {
     const Histogram h = computeHistogram(c);
     constexpr double kTwips = 15;
     QImage graph(345, 227, QImage::Format_RGB32);
-    const HistogramChart chart = layoutHistogram(h, c.LongestWidth, 345 * 15, 227 * 15, 225 * 15);
+    const HistogramChart chart = layoutHistogram(h, c.LongestWidth, 345 * 15, 227 * 15);
     drawHistogramGraph(graph, chart, kTwips);
 
     const auto barTop = [&](int width) {
@@ -116,11 +117,14 @@ TEST(HistogramPicture, BarsReachTheirCountsAndAnEmptyWidthLeavesADot) {
     EXPECT_LT(barTop(2), 227);
     EXPECT_EQ(graph.pixelColor(2, 2), kGraphBackground);
 
-    QImage axis(56, 225, QImage::Format_RGB32);
+    QImage axis(56, 227, QImage::Format_RGB32);
     drawFrequencyAxis(axis, chart, kTwips, Qt::lightGray, QFont());
-    // The top tick runs from 700 twips to the right edge.
-    EXPECT_EQ(axis.pixelColor(50, int(1 / kTwips)), QColor(Qt::black));
-    EXPECT_EQ(axis.pixelColor(45, int(1 / kTwips)), QColor(Qt::lightGray));
+    // The top tick, level with the tallest bar's top, runs from 700 twips to the
+    // right edge.
+    const int topTick = int(std::lround(chart.ticks[0].y / kTwips));
+    EXPECT_NEAR(topTick, barTop(3), 3);
+    EXPECT_EQ(axis.pixelColor(50, topTick), QColor(Qt::black));
+    EXPECT_EQ(axis.pixelColor(45, topTick), QColor(Qt::lightGray));
 }
 
 TEST(HistogramPicture, LargeCountsMoveLeftToBeReadWhole) {

@@ -3,6 +3,7 @@
 #include "document/key_text_box.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,34 +115,45 @@ Histogram histogramOf(std::vector<qint64> counts) {
     return h;
 }
 
-TEST(HistogramChart, TicksAreNumberedFromTheGreatestCountDown) {
+// A bar that reaches a tick has the count the tick names.
+TEST(HistogramChart, TicksStandAtTheCountsTheyName) {
     struct Case {
         qint64 f;
-        QStringList labels;
+        std::vector<qint64> labels;
     };
     const Case cases[] = {
-        {4, {" 4", "", "", "", ""}},
-        {5, {" 5", " 4", " 3", " 2", " 1"}},
-        {12, {" 12", " 10", " 8", " 6", " 4"}},
+        {1, {1}},
+        {4, {4, 3, 2, 1}},
+        {5, {5, 4, 3, 2, 1}},
+        {12, {12, 10, 8, 6, 4}},
+        {5000, {5000, 4000, 3000, 2000, 1000}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.f);
-        const HistogramChart chart = layoutHistogram(histogramOf({0, k.f}), 1, 5175, 3405, 3375);
-        QStringList labels;
-        std::vector<int> ys;
-        for (const HistogramChart::Tick& t : chart.ticks) {
-            labels << t.label;
-            ys.push_back(t.y);
+        // Widths 1 to 3: the greatest count, then 4 and 3 (or the greatest).
+        const qint64 four = std::min<qint64>(4, k.f), three = std::min<qint64>(3, k.f);
+        const HistogramChart chart =
+            layoutHistogram(histogramOf({0, k.f, four, three}), 3, 5175, 3405);
+        ASSERT_EQ(chart.ticks.size(), k.labels.size());
+        for (std::size_t i = 0; i < k.labels.size(); ++i) {
+            const HistogramChart::Tick& tick = chart.ticks[i];
+            EXPECT_EQ(tick.label, " " + QString::number(k.labels[i]));
+            EXPECT_NEAR(tick.y, 3405 - chart.Y * double(k.labels[i]), 1e-9);
         }
-        EXPECT_EQ(labels, k.labels);
-        EXPECT_EQ(ys, (std::vector<int>{1, 676, 1351, 2026, 2701}));
+        // The tallest bar ends at the top tick; a bar of 4 at the tick "4" where
+        // there is one, a bar of 3 below it.
+        EXPECT_DOUBLE_EQ(chart.bars[0].top, chart.ticks[0].y);
+        for (const HistogramChart::Tick& tick : chart.ticks)
+            if (tick.label == " 4") {
+                EXPECT_DOUBLE_EQ(chart.bars[1].top, tick.y);
+                EXPECT_GT(chart.bars[2].top, tick.y);
+            }
     }
 }
 
 TEST(HistogramChart, BarsStandAtTheirWidthsAndReachTheirCounts) {
     // Widths 1 to 4 with counts 2, 0, 4, 1: I = 5175 / 5, Y = 3405 / 5.
-    const HistogramChart chart =
-        layoutHistogram(histogramOf({0, 2, 0, 4, 1, 0}), 4, 5175, 3405, 3375);
+    const HistogramChart chart = layoutHistogram(histogramOf({0, 2, 0, 4, 1, 0}), 4, 5175, 3405);
     EXPECT_DOUBLE_EQ(chart.I, 1035);
     EXPECT_DOUBLE_EQ(chart.Y, 681);
     ASSERT_EQ(chart.bars.size(), 4u);
@@ -157,7 +169,7 @@ TEST(HistogramChart, BarsStandAtTheirWidthsAndReachTheirCounts) {
     EXPECT_EQ(chart.lastLabelText, "4");
 
     // Thousands of words still fit: the tallest bar ends one unit below the top.
-    const HistogramChart big = layoutHistogram(histogramOf({0, 5000, 2500}), 2, 5175, 3405, 3375);
+    const HistogramChart big = layoutHistogram(histogramOf({0, 5000, 2500}), 2, 5175, 3405);
     EXPECT_NEAR(big.bars[0].top, 3405.0 / 5001, 1e-9);
     EXPECT_NEAR(big.bars[1].top, 3405 - 2500 * 3405.0 / 5001, 1e-9);
 }

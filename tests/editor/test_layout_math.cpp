@@ -1,5 +1,6 @@
 #include "editor/layout_math.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(LayoutMath, GridOfAPad) {
@@ -43,4 +44,35 @@ TEST(LayoutMath, RoundsHalvesToEven) {
     } cases[] = {{134.5, 134}, {135.5, 136}, {137.0, 137}, {136.6, 137}, {-2.5, -2}, {0.5, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(LayoutMath, PanelsShareTheBarWithoutOverlapping) {
+    const std::vector<int> preferred = {100, 200, 50};
+    const std::vector<int> needed = {60, 150, 70}; // the last text is wider than planned
+    const struct {
+        const char* name;
+        int available;
+        std::vector<int> widths;
+    } cases[] = {
+        {"room to spare", 1000, {100, 200, 70}},
+        {"exactly enough", 370, {100, 200, 70}},
+        // 90 pixels short, taken from the 40 and 50 beyond the texts.
+        {"short", 280, {60, 150, 70}},
+        {"a little short", 361, {96, 195, 70}},
+        {"too narrow for the texts", 140, {30, 75, 35}},
+        {"no room", -5, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> widths = fitPanelWidths(preferred, needed, c.available);
+        EXPECT_EQ(widths, c.widths);
+        int sum = 0;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            sum += widths[i];
+            if (c.available >= 280) {
+                EXPECT_GE(widths[i], needed[i]);
+            }
+        }
+        EXPECT_LE(sum, std::max(c.available, 0));
+    }
 }

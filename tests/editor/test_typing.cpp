@@ -70,14 +70,14 @@ TEST(Typing, AWordPushedDownRedrawsTheLineItLeft) {
     ASSERT_EQ(ed.box.getLine(1), QByteArray(" cdO1eWb"));
     ed.type('d');
     ASSERT_EQ(ed.box.getLine(1), QByteArray(" "));
-    ASSERT_EQ(appState().CaretRow, 3);
+    ASSERT_EQ(ed.pads.caretCell().row, 3);
     EXPECT_TRUE(ed.matchesFreshPicture());
 }
 
 TEST(Typing, EnterAtTheEndOnTheBottomRowScrollsOneRow) {
     Editor ed(7, 3, 8);
     ed.typeText("a\rb\rc\rd");
-    EXPECT_EQ(appState().CaretRow, 3);
+    EXPECT_EQ(ed.pads.caretCell().row, 3);
     const KeyOutcome out = ed.type('\r');
     EXPECT_EQ(out.scrollValue, 1);
     EXPECT_EQ(out.linePanel, "Line: 5/5");
@@ -99,7 +99,7 @@ TEST(Typing, EnterInTheMiddleOfTheBottomRowSplitsTheLine) {
             ed.press(PadKey::Down);
         ed.press(PadKey::Right);
         ed.press(PadKey::Right);
-        ASSERT_EQ(appState().CaretRow, 3);
+        ASSERT_EQ(ed.pads.caretCell().row, 3);
         const KeyOutcome out = ed.type('\r');
         EXPECT_EQ(out.scrollValue, 1);
         const auto col = [&](int i) { return leftToRight ? i : 7 - i; };
@@ -238,17 +238,14 @@ TEST(Typing, UpKeySentByTheEditorIsQuietAndSetsTheStatus) {
 TEST(Typing, ScrollBarRedrawsWithoutAMarkOnlyWhenInSync) {
     Editor ed(7, 3, 8);
     ed.load("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng");
-    AppState& s = appState();
 
-    s.ScrollSync = false;
     const QImage before = ed.pads.runicPad();
-    EXPECT_TRUE(ed.typing.scrollBarChanged(2).isEmpty());
+    EXPECT_TRUE(ed.typing.scrollBarChanged(2, false).isEmpty());
     EXPECT_EQ(ed.box.firstVisibleLine(), 2);
     EXPECT_EQ(ed.pads.runicPad(), before);
 
-    s.ScrollSync = true;
-    EXPECT_FALSE(ed.typing.scrollBarChanged(3).isEmpty());
-    EXPECT_EQ(s.FirstVisibleLine, 3);
+    EXPECT_FALSE(ed.typing.scrollBarChanged(3, true).isEmpty());
+    EXPECT_EQ(ed.box.firstVisibleLine(), 3);
     EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 0, RuLTR, 3));
     EXPECT_EQ(markCount(ed.pads.runicPad()), 0);
 
@@ -256,7 +253,7 @@ TEST(Typing, ScrollBarRedrawsWithoutAMarkOnlyWhenInSync) {
     ed.press(PadKey::Right);
     EXPECT_EQ(ed.box.firstVisibleLine(), 0);
     EXPECT_TRUE(ed.matchesFreshPicture());
-    ed.typing.scrollBarChanged(3);
+    ed.typing.scrollBarChanged(3, true);
     ed.type('q');
     EXPECT_TRUE(ed.matchesFreshPicture());
 }

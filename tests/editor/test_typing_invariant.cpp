@@ -137,11 +137,11 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, 
         }
         ASSERT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
         ASSERT_TRUE(ed.matchesFreshPicture()) << context << "rows differing: " << differingRows(ed);
-        ASSERT_EQ(markCount(ed.pads.runicPad()),
-                  appState().CaretRow >= 0 && appState().CaretRow <= padGrid().LastRow &&
-                          appState().CaretColumn <= padGrid().LastColumn
-                      ? 1
-                      : 0);
+        const WritePads::CaretCell caret = ed.pads.caretCell();
+        ASSERT_EQ(markCount(ed.pads.runicPad()), caret.row >= 0 && caret.row <= padGrid().LastRow &&
+                                                         caret.column <= padGrid().LastColumn
+                                                     ? 1
+                                                     : 0);
     }
 }
 

@@ -81,7 +81,7 @@ TEST(WritePads, PageScrollAdvancesTheRowAndDrawsMissingLinesBlank) {
 TEST(WritePads, RefreshShowsBlankRowsBelowAShortTextAndOneMark) {
     Editor ed(5, 3, 8);
     ed.box.setText("abc");
-    appState().CaretColumn = 3;
+    ed.box.select(3, 0);
     ed.pads.RefreshWritePads();
     for (int r = 1; r <= 3; ++r)
         for (int c = 0; c <= 5; ++c)
@@ -101,7 +101,7 @@ TEST(WritePads, TheCaretMarkIsAnXorCircleThatASecondDrawingRemoves) {
     const QImage hu = ed.pads.hungarianPad();
     for (bool leftToRight : {true, false}) {
         ed.pads.setLeftToRight(leftToRight);
-        appState().CaretColumn = 1;
+        ed.box.select(1, 0);
         ed.pads.CaretDrawer();
         const int column = leftToRight ? 1 : 4;
         EXPECT_TRUE(hasMark(ed.pads.runicPad(), 0, column));
@@ -132,15 +132,16 @@ TEST(WritePads, ShowingTheMarkElsewhereRemovesTheOldOneAndACellCopyCoversIt) {
 TEST(WritePads, OneRowScrollsMoveThePictureAndDrawOneLine) {
     Editor ed(5, 3, 8);
     ed.box.setText("aa\r\nbb\r\ncc\r\ndd\r\nee\r\nff");
-    AppState& s = appState();
-    s.FirstVisibleLine = 1;
+    KeyTextBox& box = ed.box;
+    box.select(box.lineIndex(1), 0);
+    box.setFirstVisibleLine(1);
     ed.pads.RefreshWritePads(); // lines 1..4 (bb..ee) with the mark at (0, 0)
     ed.pads.hideCaret();
 
-    s.CaretLine = 4;
+    box.select(box.lineIndex(4), 0);
     ed.pads.ShifDown();
-    s.FirstVisibleLine = 2;
-    s.CaretRow = 0;
+    box.setFirstVisibleLine(2);
+    box.select(box.lineIndex(2), 0);
     auto [ru, hu] = ed.freshPicture();
     ed.pads.CaretDrawer();
     EXPECT_EQ(ed.pads.runicPad(), ru);
@@ -148,7 +149,6 @@ TEST(WritePads, OneRowScrollsMoveThePictureAndDrawOneLine) {
     EXPECT_EQ(ed.pads.shownFirstLine(), 2);
 
     ed.pads.CaretDrawer();
-    s.CaretLine = 2;
     ed.pads.ShiftUp();
     ed.pads.ShiftUp(); // CaretLine is still 2: line 1 drawn on top again
     EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 0, RuLTR, 1));
@@ -161,8 +161,7 @@ TEST(WritePads, ShiftsOnASingleRowPadOnlyRedrawThatRow) {
     Editor ed(5, 0, 8);
     ed.box.setText("ab\r\ncd");
     ed.pads.RefreshWritePads();
-    appState().CaretLine = 0;
-    ed.pads.ShifDown();
+    ed.pads.ShifDown(); // the caret on line 0
     EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 0, RuLTR, 2));
     EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 1, RuLTR, 3));
     EXPECT_EQ(markCount(ed.pads.runicPad()), 0); // the mark went with the old row
@@ -179,9 +178,9 @@ TEST(WritePads, PixelsBeyondTheGridStayBackgroundThroughScrolls) {
     pads.setBackgrounds(RuBack, HuBack);
     pads.resize(QSize(4 * 8 + 5, 3 * 8 + 3));
     ASSERT_EQ(pads.runicPad().size(), QSize(37, 27));
-    appState().CaretColumn = 4; // caret after a full row: its mark falls beyond the grid
+    box.select(4, 0); // caret after a full row: its mark falls beyond the grid
     pads.RefreshWritePads();
-    appState().CaretLine = 1;
+    box.select(box.lineIndex(1) + 4, 0);
     pads.ShifDown();
     pads.ShiftUp();
     pads.hideCaret(); // off the grid the mark is not moved: removing it leaves no trace
@@ -205,4 +204,52 @@ TEST(WritePads, AnInvertedCellKeepsTheMarkRemovable) {
     ed.pads.hideCaret();
     ed.pads.invertCell(0, 1);
     EXPECT_EQ(ed.pads.hungarianPad(), plain);
+}
+
+// Backspace and Delete redraw only the cells that change: nothing above the row the
+// edit rewraps from is repainted, and the pads still show what a fresh redraw does.
+TEST(WritePads, BackspaceAndDeleteRepaintOnlyFromTheChangedRowDown) {
+    Editor ed(7, 5, 8);
+    ed.load("row one\r\nrow two\r\nrow three is long\r\nrow four\r\nrow five\r\nrow six");
+    const struct {
+        const char* name;
+        PadKey key;
+        int downs; // to the caret's line
+        int lefts; // then from the line's end
+    } cases[] = {
+        {"Backspace in a line", PadKey::Backspace, 3, 2},
+        {"Delete in a line", PadKey::Delete, 3, 3},
+        {"Backspace joining two lines", PadKey::Backspace, 4, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ed.press(PadKey::Home, true);
+        for (int i = 0; i < c.downs; ++i)
+            ed.press(PadKey::Down);
+        ed.press(PadKey::End);
+        for (int i = 0; i < c.lefts; ++i)
+            ed.press(PadKey::Left);
+        const int row = int(ed.box.lineFromChar(ed.box.caret()) - ed.box.firstVisibleLine());
+        const QRect repainted = ed.press(c.key).repaint;
+        EXPECT_TRUE(ed.matchesFreshPicture());
+        EXPECT_FALSE(repainted.isEmpty());
+        EXPECT_GE(repainted.top(), (row - 1) * padGrid().CellPixels);
+    }
+}
+
+// The scroll bar's redraw moves the picture when it moves one line and copies only
+// changed cells, with the picture of a page drawn afresh (no mark) at every value.
+TEST(WritePads, TheScrollBarsRedrawEqualsAFreshPage) {
+    Editor ed(7, 2, 8);
+    ed.load("a1\r\nbb2\r\nccc3\r\ndddd4\r\neeeee5\r\nf6\r\ngg7\r\nhhh8");
+    for (const qsizetype value : {1, 2, 1, 0, 4, 5, 3, 7, 6}) {
+        SCOPED_TRACE(value);
+        ed.typing.scrollBarChanged(value, true);
+        WritePads fresh(ed.box);
+        ed.setupPads(fresh);
+        fresh.drawPage(ed.box.firstVisibleLine());
+        EXPECT_TRUE(ed.pads.runicPad() == fresh.runicPad());
+        EXPECT_TRUE(ed.pads.hungarianPad() == fresh.hungarianPad());
+        EXPECT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
+    }
 }

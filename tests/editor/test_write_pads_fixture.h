@@ -58,11 +58,15 @@ inline void setGrid(int lastColumn, int lastRow, int cell) {
     padGrid() = {cell, lastColumn, lastRow, cell * 15 / 2};
 }
 
-struct Editor {
+struct Editor : KeyTextListener {
     KeyTextBox box;
     WritePads pads{box};
-    TypingController typing{box, pads};
+    TypingController typing{box, pads, [] { systemBeep(); }};
     bool commandsOn = false;
+    // Follow the box's changes made outside a key, as the editor window does (off:
+    // most tests drive the box and the typing apart on purpose).
+    bool followsBox = false;
+    bool inKey = false;
 
     explicit Editor(int lastColumn = 7, int lastRow = 3, int cell = 8) {
         setGrid(lastColumn, lastRow, cell);
@@ -72,6 +76,15 @@ struct Editor {
         typing.resetForLayout();
         pads.RefreshWritePads();
         pads.takeRepaintRegion();
+        box.addListener(this);
+    }
+    ~Editor() { box.removeListener(this); }
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    void keyTextChanged(const KeyTextChange& /*change*/) override {
+        if (followsBox && !inKey)
+            apply(typing.follow(commandsOn));
     }
 
     void setupPads(WritePads& p) const {
@@ -82,13 +95,16 @@ struct Editor {
         p.resize();
     }
 
-    KeyOutcome press(PadKey key, bool ctrl = false) {
-        return apply(typing.keystroke(Keystroke{key, ctrl, -1}, commandsOn));
-    }
+    KeyOutcome press(PadKey key, bool ctrl = false) { return key_(Keystroke{key, ctrl, -1}); }
     KeyOutcome type(char c) {
         const PadKey key = c == '\r' ? PadKey::Enter : PadKey::Other;
-        return apply(
-            typing.keystroke(Keystroke{key, false, static_cast<unsigned char>(c)}, commandsOn));
+        return key_(Keystroke{key, false, static_cast<unsigned char>(c)});
+    }
+    KeyOutcome key_(const Keystroke& k) {
+        inKey = true;
+        const KeyOutcome out = apply(typing.keystroke(k, commandsOn));
+        inKey = false;
+        return out;
     }
     void typeText(const char* text) {
         for (const char* p = text; *p; ++p)
@@ -105,12 +121,10 @@ struct Editor {
     // Loads a text the way opening a document does: text, then "{UP}", then the
     // pads drawn afresh.
     void load(const char* text) {
+        inKey = true;
         box.setText(text);
-        AppState& s = appState();
-        s.CaretRow = 0;
-        s.CaretColumn = 0;
-        s.FirstVisibleLine = 0;
         apply(typing.sendUp(commandsOn));
+        inKey = false;
         pads.RefreshWritePads();
         pads.takeRepaintRegion();
     }

@@ -65,7 +65,6 @@ struct Pair {
 
     // One random step on both; returns its name.
     std::string step(testing_support::BeepCounter& beeps) {
-        AppState& s = appState();
         const PadGrid& g = padGrid();
         const int row = pick(-1, g.LastRow + 1);
         const int column = pick(-1, g.LastColumn + 1);
@@ -98,17 +97,19 @@ struct Pair {
             reference.scrollUpOneRow();
             return "scrollUpOneRow";
         case 8: {
-            s.CaretLine = pick(0, int(box.lineCount()));
+            box.select(box.lineIndex(pick(0, int(box.lineCount()) - 1)), 0);
+            const qsizetype line = box.selStartLine();
             pads.ShifDown();
             reference.ShifDown();
-            referenceBlock(reference, box.getLine(s.CaretLine + 1), g.LastRow);
+            referenceBlock(reference, box.getLine(line + 1), g.LastRow);
             return "ShifDown";
         }
         case 9: {
-            s.CaretLine = pick(0, int(box.lineCount()));
+            box.select(box.lineIndex(pick(0, int(box.lineCount()) - 1)), 0);
+            const qsizetype line = box.selStartLine();
             pads.ShiftUp();
             reference.ShiftUp();
-            referenceBlock(reference, s.CaretLine > 0 ? box.getLine(s.CaretLine - 1) : "", 0);
+            referenceBlock(reference, line > 0 ? box.getLine(line - 1) : "", 0);
             return "ShiftUp";
         }
         case 10: {

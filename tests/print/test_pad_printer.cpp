@@ -18,17 +18,18 @@ namespace {
 // picture handed out is recorded, so a test sees what went to paper.
 class FakeEditor : public EditorInterface {
 public:
-    FakeEditor() : editor(19, 3, 8) { grid_ = {8, 19, 3, 60}; }
+    FakeEditor() : editor(19, 3, 8) {
+        grid_ = {8, 19, 3, 60};
+        editor.followsBox = true;
+    }
 
     KeyTextBox& keyTextBox() override { return editor.box; }
     const PadGrid& grid() const override { return grid_; }
     bool leftToRight() const override { return true; }
     void RefreshWritePads() override { editor.pads.RefreshWritePads(); }
-    void followCaret() override { editor.apply(editor.typing.follow(editor.commandsOn)); }
     void sendKey(int) override {}
     void setPanelText(int, const QString&) override {}
     QString panelText(int) const override { return {}; }
-    void clearPads() override {}
     void showSelectionOnPads() override {}
     void setCommandEnabled(Command, bool) override {}
     bool isCommandEnabled(Command) const override { return true; }
@@ -123,7 +124,6 @@ TEST_F(PadPrinterTest, TheEditorIsAsBeforeAfterThePrint) {
     KeyTextBox& box = fake.editor.box;
     box.select(box.lineIndex(14) + 2, -5); // a selection made backwards
     box.setFirstVisibleLine(11);
-    fake.followCaret();
     const auto before = fake.editor.freshPicture();
     const qsizetype caret = box.caret();
     const qsizetype start = box.selStart();
@@ -133,7 +133,6 @@ TEST_F(PadPrinterTest, TheEditorIsAsBeforeAfterThePrint) {
     EXPECT_EQ(box.selStart(), start);
     EXPECT_EQ(box.selLength(), 5);
     EXPECT_EQ(box.firstVisibleLine(), 11);
-    EXPECT_EQ(appState().FirstVisibleLine, 11);
     EXPECT_EQ(fake.editor.pads.runicPad(), before.first);
 }
 

@@ -1,7 +1,7 @@
 // Pictures of every tab of the information window for the documentation.
 #include "app/app_state.h"
-#include "screenshots/screenshot_folder.h"
 #include "info/ui/frm_tabs.h"
+#include "screenshots/screenshot_folder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Pictures of the two windows for the documentation.
 #include "app/app_state.h"
-#include "screenshots/screenshot_folder.h"
 #include "document/key_text_box.h"
+#include "screenshots/screenshot_folder.h"
 #include "support/test_support.h"
 #include "translate/ui/frm_formator.h"
 #include "translate/ui/frm_translator.h"

@@ -16,17 +16,23 @@
 // captions of its menus, the pictures of its buttons, its pads and its keyboard.
 namespace testing_support {
 
-// A top menu or a menu item by its caption ("&" included); fails the test when
-// there is none.
-inline QAction* menuAction(const Form1& form, const QString& caption) {
-    for (QAction* top : form.menuBar()->actions()) {
-        if (top->text() == caption)
-            return top;
-        if (const QMenu* menu = top->menu())
-            for (QAction* item : menu->actions())
-                if (item->text() == caption)
-                    return item;
+// The action of that caption among these and the items of their menus, at any depth.
+inline QAction* findMenuAction(const QList<QAction*>& actions, const QString& caption) {
+    for (QAction* action : actions) {
+        if (action->text() == caption)
+            return action;
+        if (const QMenu* menu = action->menu())
+            if (QAction* found = findMenuAction(menu->actions(), caption))
+                return found;
     }
+    return nullptr;
+}
+
+// A top menu or a menu item (of a submenu too) by its caption ("&" included); fails
+// the test when there is none.
+inline QAction* menuAction(const Form1& form, const QString& caption) {
+    if (QAction* found = findMenuAction(form.menuBar()->actions(), caption))
+        return found;
     ADD_FAILURE() << "no menu " << caption.toStdString();
     static QAction none;
     return &none;
@@ -52,6 +58,19 @@ inline QScrollBar* scrollBar(const Form1& form) {
 }
 inline QProgressBar* busyBar(const Form1& form) {
     return form.findChild<QProgressBar*>(QStringLiteral("prbBusy"));
+}
+
+// The cell the caret mark stands in on the runic pad, as x = pad column and y =
+// row; (-1, -1) when no mark is shown.
+inline QPoint caretMarkCell(Form1& form) {
+    const QImage bare = form.runicPadImage();
+    const QImage& shown = *runicPad(form)->buffer();
+    const int cell = form.cellPixels();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                return {x / cell, y / cell};
+    return {-1, -1};
 }
 
 // The mouse on the Hungarian pad, in the pad's client pixels.

@@ -18,11 +18,9 @@ public:
     const PadGrid& grid() const override { return grid_; }
     bool leftToRight() const override { return true; }
     void RefreshWritePads() override {}
-    void followCaret() override {}
     void sendKey(int) override {}
     void setPanelText(int, const QString&) override {}
     QString panelText(int) const override { return {}; }
-    void clearPads() override {}
     void showSelectionOnPads() override {}
     void setCommandEnabled(Command, bool) override {}
     bool isCommandEnabled(Command) const override { return true; }

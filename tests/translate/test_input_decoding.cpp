@@ -206,10 +206,10 @@ TEST(InputDecoding, Utf16WithoutAMarkIsKnownByItsZeroBytes) {
     EXPECT_EQ(report.encoding, InputEncoding::Utf16LE);
     ASSERT_FALSE(pieces.empty());
     EXPECT_EQ(pieces[0].text, prose.left(prose.indexOf(u'\r')));
-    pieces =
-        readPieces(writeFile(dir, QByteArray(100, 'a') + QByteArray(100, '\0')), report, problem);
+    const QString binary = writeFile(dir, QByteArray(100, 'a') + QByteArray(100, '\0'));
+    pieces = readPieces(binary, report, problem);
     EXPECT_TRUE(pieces.empty());
-    EXPECT_EQ(problem, binaryInputText());
+    EXPECT_EQ(problem, binary + ": " + binaryInputText());
 }
 
 // Rewritten in place at the same size while it is read, the file would be read
@@ -228,7 +228,7 @@ TEST(InputReader, AFileRewrittenInPlaceWhileItIsReadIsRefused) {
             return true;
         },
         report);
-    EXPECT_EQ(problem, changedWhileReadText());
+    EXPECT_EQ(problem, path + ": " + changedWhileReadText());
 
     testing_support::backdate(path);
     QByteArray start;
@@ -240,12 +240,13 @@ TEST(InputReader, OnlyRegularFilesAreRead) {
     QTemporaryDir dir;
     InputReadReport report;
     QString problem;
+    // Worded as Open words them, each naming the file.
     readPieces(dir.path(), report, problem);
-    EXPECT_EQ(problem, "Is a folder, not a file");
+    EXPECT_EQ(problem, dir.path() + " is a folder, not a file");
     readPieces("/dev/zero", report, problem);
-    EXPECT_EQ(problem, "Not a regular file");
+    EXPECT_EQ(problem, "/dev/zero is not a regular file");
     readPieces(dir.filePath("missing"), report, problem);
-    EXPECT_EQ(problem, "No such file or directory");
+    EXPECT_EQ(problem, "File not found: " + dir.filePath("missing"));
 }
 
 TEST(InputReader, StartOfAFileOnly) {

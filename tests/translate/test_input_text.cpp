@@ -133,7 +133,7 @@ TEST(InputText, ReadingKeepsLinesValidAndReportsFailure) {
             SCOPED_TRACE(maxBytes);
             error.clear();
             EXPECT_FALSE(readInputFile(QStringLiteral("/proc/version"), &error, maxBytes));
-            EXPECT_EQ(error, QStringLiteral("the file changed while it was read"));
+            EXPECT_EQ(error, QStringLiteral("/proc/version: the file changed while it was read"));
         }
     }
 }

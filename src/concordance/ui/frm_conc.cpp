@@ -166,7 +166,8 @@ void frmConc::createHistogram() {
              1440, 240);
     picYaxis = new PictureBox(fraHistogram->palette().color(QPalette::Window), fraHistogram);
     picYaxis->setObjectName("picYaxis");
-    picYaxis->setGeometry(px(120), px(720), px(840), px(3375));
+    // Level with the graph, so that a tick stands at the height of the count it names.
+    picYaxis->setGeometry(px(120), px(615), px(840), px(3405));
     picGraph = new PictureBox(QColor(255, 224, 192), fraHistogram);
     picGraph->setObjectName("picGraph");
     picGraph->setGeometry(px(960), px(615), px(5175), px(3405));

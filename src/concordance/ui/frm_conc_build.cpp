@@ -104,9 +104,8 @@ void frmConc::drawChart(const Histogram& histogram) {
     const int longest = concordance_->LongestWidth;
     // The chart is laid out in twips at the resolution the window's own twips use.
     const double tpp = twipsPerPixel(screen());
-    const HistogramChart chart =
-        layoutHistogram(histogram, longest, int(picGraph->width() * tpp),
-                        int(picGraph->height() * tpp), int(picYaxis->height() * tpp));
+    const HistogramChart chart = layoutHistogram(histogram, longest, int(picGraph->width() * tpp),
+                                                 int(picGraph->height() * tpp));
 
     lblX1->move(picGraph->x() + int(chart.firstLabelLeft / tpp), lblX1->y());
     lblLongestWord->setText(chart.lastLabelText);

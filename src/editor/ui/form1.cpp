@@ -4,6 +4,7 @@
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
 #include "editor/mouse_selection.h"
+#include "editor/ui/form1_spelling.h"
 #include "editor/ui/pad_widget.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -41,9 +43,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyT
     createToolBar();
     createStatusBar();
     createPads();
+    createSpelling();
+    Text1->addListener(this);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    Text1->removeListener(this);
+}
 
 void Form1::createPads() {
     editArea_ = new QWidget(this);
@@ -109,6 +115,8 @@ void Form1::placePads() {
 }
 
 void Form1::loadLayout() {
+    // The layout draws the new text itself, once.
+    const QScopedValueRollback quiet(followsBox_, false);
     maximize(this);
     if (QLayout* l = layout())
         l->activate();
@@ -119,11 +127,12 @@ void Form1::loadLayout() {
     AppState& s = appState();
     const QByteArray kept = std::exchange(textAcrossLayout_, QByteArray());
     Text1->setText(kept);
+    // The text put back is no change of its own.
+    if (!std::exchange(unsavedAcrossLayout_, false))
+        dropRecoveryCopy();
     if (mouse_)
         mouse_->reset();
-    s.ScrollSync = true;
-    s.CaretRow = 0;
-    s.CaretColumn = 0;
+    ScrollSync = true;
     s.LeftToRight = true;
     justifyGroup_->actions().first()->setChecked(true);
     setPanelText(4, QStringLiteral("Insert"));
@@ -134,10 +143,10 @@ void Form1::loadLayout() {
     setSearchFollowUpsEnabled(false);
     if (!kept.isEmpty()) {
         // The view at the start, the scroll bar with it.
-        s.ScrollSync = false;
+        ScrollSync = false;
         vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
         vsbHu->setValue(0);
-        s.ScrollSync = true;
+        ScrollSync = true;
         TurnOn();
     }
     sendUpKey();
@@ -182,6 +191,9 @@ void Form1::showEditor() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusBar() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitStatusPanels();
     if (watched == editArea_) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
@@ -199,6 +211,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             // The pads follow the window: the cell size stays, the grid is recut.
             if (loaded_) {
+                const QScopedValueRollback quiet(followsBox_, false);
                 placePads();
                 padsLaidOut();
             }

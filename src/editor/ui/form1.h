@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/key_text_change.h"
 #include "editor/commands.h"
 #include "editor/editor_interface.h"
 #include "editor/glyph_sheet_receiver.h"
@@ -7,20 +8,22 @@
 #include "editor/layout_math.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class KeyTextBox;
+enum class RtlMarks;
 class PadWidget;
 class RecoveryCopy;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QToolBar;
@@ -32,7 +35,14 @@ class WritePads;
 // The class is split by role: form1.cpp builds the window and runs the layout,
 // form1_commands.cpp the menus, toolbar and command switches, form1_status.cpp the
 // status bar; the pads, editing and file commands have files of their own.
-class Form1 : public QMainWindow, public EditorInterface, public GlyphSheetReceiver {
+//
+// The window listens to its key-text box: whatever changes the box outside the
+// window's own drawing (a find, a print, Undo, Paste) is followed at once, so the
+// status bar, the scroll bar and the pads show the box as it stands.
+class Form1 : public QMainWindow,
+              public EditorInterface,
+              public GlyphSheetReceiver,
+              private KeyTextListener {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -60,7 +70,9 @@ public:
     // From now on keeps a recovery copy of the unsaved text in the user's state
     // folder (the start chain calls it once the editor is up), first offering to
     // bring back a copy an earlier run left. True when that text was brought back.
-    bool keepRecoveryCopy();
+    // `clock` gives milliseconds of a steady clock (a test hands in its own);
+    // empty means the system's.
+    bool keepRecoveryCopy(std::function<qint64()> clock = {});
     // The document commands are switched on (there is text).
     bool commandsOn() const { return CommandsOn; }
     // A mouse drag on a pad is under way.
@@ -73,11 +85,9 @@ public:
     const PadGrid& grid() const override { return grid_; }
     bool leftToRight() const override;
     void RefreshWritePads() override;
-    void followCaret() override;
     void sendKey(int qtKey) override;
     void setPanelText(int panel, const QString& text) override;
     QString panelText(int panel) const override;
-    void clearPads() override;
     void showSelectionOnPads() override;
     void setCommandEnabled(Command command, bool enabled) override;
     bool isCommandEnabled(Command command) const override;
@@ -104,6 +114,14 @@ public:
     // Ends the program (Exit). Tests record it here.
     std::function<void()> endProgram;
 
+    // Spell checking (form1_spell.cpp). The dictionary is the system's Hungarian one
+    // unless another .dic file is named here (tests, a dictionary of the user's).
+    void setSpellDictionary(const QString& dicPath);
+    bool spellCheckingOn() const;
+    // Shows the menu of a marked word at a global position and gives the item
+    // chosen (none when closed). Tests choose here.
+    std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
+
 signals:
     // The window is up: shown, laid out, its pads cleared (at the start and after
     // every run of the font makers).
@@ -117,6 +135,7 @@ private:
     // --- window, layout, menus, toolbar, status bar (form1.cpp, form1_commands.cpp,
     // form1_status.cpp)
     void createActions();
+    void createMenuAction(const MenuItem& item);
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -127,6 +146,7 @@ private:
     void placePads();
     void updateClock();
     bool surelyFits(const QLabel* label, const QString& text);
+    void fitStatusPanels();
     void updateCapsLock();
     void updateCapsLockFromKey(const QKeyEvent* event);
     void justify(bool leftToRight);
@@ -146,6 +166,13 @@ private:
     void clipboardChanged();
 
     // --- pads and typing (form1_pads.cpp)
+    // A change of the box made elsewhere: the caret, view and pads follow it.
+    void keyTextChanged(const KeyTextChange& change) override;
+    // Reads the caret and view from the box: status panels 2 to 4, the scroll bar
+    // and the pads follow.
+    void followCaret();
+    // Both pads to their background with the caret mark drawn.
+    void clearPads();
     // Called at the end of the layout, once the grid is known (the text is empty
     // then), and again whenever the window's size recuts the grid (the text stays;
     // the box has been told the new width and number of lines).
@@ -170,6 +197,7 @@ private:
     // form1_unicode.cpp: the selection (or all text) as Unicode Old Hungarian, the
     // key text of pasted Old Hungarian text, and the export of the pads' drawing.
     void editCopyUnicode();
+    RtlMarks chosenUnicodeMarks() const;
     QByteArray keyTextOfPasted(const QString& pasted);
     void fileExport();
     ExportChoice askExportChoice();
@@ -210,19 +238,42 @@ private:
     // After Open or a recovery: scroll bar, pads and commands for the new text.
     void showReadText();
 
+    // --- spell checking (form1_spell.cpp)
+    struct Spelling;
+    void createSpelling();
+    void openDictionary();
+    void setSpellChecking(bool on);
+    void checkSpelling();
+    void nextMisspelling();
+    // The marks of the misspelled words in view onto both pads, when the text, the
+    // view, the grid or the direction changed since they were last drawn.
+    void updateSpellMarks();
+    // A right click at a pad pixel: the menu of the marked word there. False when
+    // no marked word is there.
+    bool spellMenuAt(const PadWidget* pad, QPoint pixel);
+    void replaceWord(qsizetype start, qsizetype end, const QByteArray& keys);
+
     // --- the recovery copy (form1_recovery.cpp)
     bool bringBackRecoveryCopy();
     void writeRecoveryCopyWhenDue();
     // The text as it stands needs no recovery copy (saved, emptied, or the end).
     void dropRecoveryCopy();
+    // The text holds changes made since the last Open, New or Save.
+    bool textIsUnsaved() const;
 
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
-    QByteArray textAcrossLayout_; // the key text the next layout puts back (Fonts)
+    QByteArray textAcrossLayout_;      // the key text the next layout puts back (Fonts)
+    bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;
     bool reading_ = false; // an Open is letting events through
+    // False while the editor itself moves the scroll bar: its change does not redraw.
+    bool ScrollSync = true;
+    // False while the window changes the box and draws the result itself (typing,
+    // the mouse, the scroll bar, a new text), so the change is not followed twice.
+    bool followsBox_ = true;
 
     // Shared so that the window's destructor needs no complete type.
     std::shared_ptr<WritePads> pads_;
@@ -238,6 +289,8 @@ private:
     QToolBar* Toolbar1 = nullptr;
     QActionGroup* justifyGroup_ = nullptr;
     QList<QLabel*> panels_; // status panels 1..9 at index 0..8
+    // The widths panels 2..9 take when the bar has room; a panel's grows with its text.
+    std::vector<int> panelWidths_;
     // The advance of every printable ASCII character in panelFont_, the panels' font.
     QFont panelFont_;
     std::array<qreal, 95> panelAdvances_{};
@@ -245,8 +298,9 @@ private:
     QHash<Command, QAction*> menuActions_;
     QHash<Command, QAction*> toolActions_;
     std::unique_ptr<RecoveryCopy> recovery_;
-    QElapsedTimer recoveryClock_;
+    std::function<qint64()> recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once
     bool capsFromKeys_ = false; // Caps Lock as seen from key presses, where no LED can be read
     bool clipboardHoldsText_ = false;
+    std::unique_ptr<Spelling> spelling_;
 };

@@ -14,18 +14,35 @@
 #include <QMimeData>
 #include <QToolBar>
 
+void Form1::createMenuAction(const MenuItem& item) {
+    auto* action = new QAction(item.caption, this);
+    QList<QKeySequence> keys;
+    for (const QString& key : {item.shortcut, item.otherShortcut})
+        if (!key.isEmpty())
+            keys << QKeySequence(key, QKeySequence::PortableText);
+    action->setShortcuts(keys);
+    const Command command = item.command;
+    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    menuActions_.insert(item.command, action);
+}
+
 void Form1::createActions() {
     for (const Menu& menu : menuTable()) {
         for (const MenuItem& item : menu.items) {
-            auto* action = new QAction(item.caption, this);
-            QList<QKeySequence> keys;
-            for (const QString& key : {item.shortcut, item.otherShortcut})
-                if (!key.isEmpty())
-                    keys << QKeySequence(key, QKeySequence::PortableText);
-            action->setShortcuts(keys);
-            const Command command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-            menuActions_.insert(item.command, action);
+            const QList<MenuItem>* sub = subMenuItems(item.command);
+            if (!sub) {
+                createMenuAction(item);
+                continue;
+            }
+            // A submenu is one choice; its own action is the submenu's (createMenus).
+            auto* choice = new QActionGroup(this);
+            for (const MenuItem& subItem : *sub) {
+                createMenuAction(subItem);
+                QAction* action = menuActions_.value(subItem.command);
+                action->setCheckable(true);
+                choice->addAction(action);
+            }
+            choice->actions().first()->setChecked(true);
         }
     }
     justifyGroup_ = new QActionGroup(this);
@@ -68,7 +85,14 @@ void Form1::createMenus() {
         QMenu* drop = menuBar()->addMenu(menu.caption);
         menuActions_.insert(menu.command, drop->menuAction());
         for (const MenuItem& item : menu.items) {
-            drop->addAction(menuActions_.value(item.command));
+            if (const QList<MenuItem>* sub = subMenuItems(item.command)) {
+                QMenu* subMenu = drop->addMenu(item.caption);
+                menuActions_.insert(item.command, subMenu->menuAction());
+                for (const MenuItem& subItem : *sub)
+                    subMenu->addAction(menuActions_.value(subItem.command));
+            } else {
+                drop->addAction(menuActions_.value(item.command));
+            }
             if (item.separatorAfter)
                 drop->addSeparator();
         }
@@ -237,6 +261,16 @@ void Form1::runCommand(Command command) {
     case C::CopyUnicode:
         editCopyUnicode();
         return;
+    case C::CheckSpelling:
+        checkSpelling();
+        return;
+    case C::NextMisspelling:
+        nextMisspelling();
+        return;
+    case C::MarksNone:
+    case C::MarksRlm:
+    case C::MarksEmbed:
+        return; // a choice the next Copy as Unicode Rovás reads
     case C::Export:
         fileExport();
         takeFocusBack();
@@ -266,6 +300,7 @@ void Form1::runCommand(Command command) {
         // The font makers lead back to a freshly laid-out editor; the key text is
         // kept for it and wrapped anew at the grid the new cell size gives.
         textAcrossLayout_ = Text1->text();
+        unsavedAcrossLayout_ = textIsUnsaved();
         hide();
         Text1->setText(QByteArray());
         loaded_ = false;

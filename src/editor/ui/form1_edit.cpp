@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -43,7 +44,13 @@ void Form1::connectSelectionMouse() {
     if (!mouse_)
         mouse_ = std::make_shared<MouseSelection>(*Text1);
     for (PadWidget* pad : {picRuWritePad, picHuWritePad}) {
-        connect(pad, &PadWidget::mousePressed, this, &Form1::padMousePress, Qt::UniqueConnection);
+        // A right click on a word the spell checker marked opens its menu instead.
+        connect(pad, &PadWidget::mousePressed, this,
+                [this, pad](QPoint pixel, Qt::MouseButton button) {
+                    if (button == Qt::RightButton && spellMenuAt(pad, pixel))
+                        return;
+                    padMousePress(pixel);
+                });
         connect(pad, &PadWidget::mouseMoved, this, &Form1::padMouseMove, Qt::UniqueConnection);
         connect(pad, &PadWidget::mouseReleased, this, &Form1::padMouseRelease,
                 Qt::UniqueConnection);
@@ -55,26 +62,22 @@ bool Form1::isDragging() const {
 }
 
 void Form1::padMousePress(QPoint pixel) {
-    AppState& s = appState();
     const MouseSelection::Press press = mouse_->press(gridOf(grid_), leftToRight(), pixel);
-    s.FirstVisibleLine = Text1->firstVisibleLine();
     if (press.mirrored) {
         // A press on a right-to-left pad switches to left to right and puts the caret
-        // on the character pressed.
-        s.CaretRow = press.caret.row;
-        s.CaretColumn = press.caret.column;
+        // on the character pressed (the status bar follows the box).
+        writePads().pinCaret({press.caret.row, press.caret.column});
         runCommand(Command::JustifyLeft);
         QCoreApplication::processEvents();
         systemBeep();
         Text1->select(press.caretIndex, 0);
-        followCaret(); // the status bar shows the caret's new place
         editArea_->setFocus();
         return;
     }
+    const QScopedValueRollback quiet(followsBox_, false);
     RefreshWritePads();
     hideCaretMark(); // no caret mark during a drag
-    s.CaretRow = press.caret.row;
-    s.CaretColumn = press.caret.column;
+    writePads().pinCaret({press.caret.row, press.caret.column});
 }
 
 void Form1::padMouseMove(QPoint pixel) {
@@ -86,7 +89,7 @@ void Form1::padMouseMove(QPoint pixel) {
 }
 
 void Form1::padMouseRelease(QPoint pixel) {
-    AppState& s = appState();
+    const QScopedValueRollback quiet(followsBox_, false);
     const MouseSelection::Release release = mouse_->release(gridOf(grid_), pixel);
     if (!release.ended)
         return;
@@ -94,8 +97,7 @@ void Form1::padMouseRelease(QPoint pixel) {
         copyToClipboard(*Text1);
 
     // The caret mark, and with it CaretRow and CaretColumn, stands in the release cell.
-    s.CaretRow = release.caret.row;
-    s.CaretColumn = release.caret.column;
+    writePads().pinCaret({release.caret.row, release.caret.column});
     showCaretMarkAt(release.caret.row, release.caret.column);
     for (const selection::PadCell& cell : release.invert)
         invertCell(cell.row, cell.column);
@@ -104,7 +106,6 @@ void Form1::padMouseRelease(QPoint pixel) {
     if (release.selected)
         EditEnables();
     editArea_->setFocus();
-    s.LineCount = Text1->lineCount();
     setPanelText(2, release.linePanel);
     setPanelText(3, release.columnPanel);
     QCoreApplication::processEvents();
@@ -112,13 +113,11 @@ void Form1::padMouseRelease(QPoint pixel) {
 
 void Form1::editUndo() {
     Text1->undo();
-    followCaret();
     followHistoryAndClipboard();
 }
 
 void Form1::editRedo() {
     Text1->redo();
-    followCaret();
     followHistoryAndClipboard();
 }
 
@@ -135,12 +134,8 @@ void Form1::editCut() {
 void Form1::editDelete() {
     Text1->replaceSelection({});
     editArea_->setFocus();
-    if (Text1->length() == 0) {
-        appState().CaretRow = 0;
-        appState().CaretColumn = 0;
+    if (Text1->length() == 0)
         TurnOff();
-    }
-    followCaret();
 }
 
 void Form1::editPaste() {
@@ -153,7 +148,6 @@ void Form1::editPaste() {
     }
     Text1->replaceSelection(keyTextOfPasted(pasted));
     QCoreApplication::processEvents();
-    followCaret();
     editArea_->setFocus();
 }
 
@@ -161,15 +155,12 @@ void Form1::editSelectAll() {
     // Selected from the end back to the start, so the view and the caret stay at
     // the start of the text.
     Text1->select(Text1->length(), -Text1->length());
-    followCaret();
     editArea_->setFocus();
     EditEnables();
 }
 
 void Form1::editSelectScreen() {
-    AppState& s = appState();
-    s.FirstVisibleLine = Text1->firstVisibleLine();
-    s.LineCount = Text1->lineCount();
+    const QScopedValueRollback quiet(followsBox_, false);
     const selection::ScreenSelection screen =
         selection::selectScreen(*Text1, gridOf(grid_), leftToRight());
     for (const selection::PadCell& cell : screen.cells)
@@ -180,11 +171,11 @@ void Form1::editSelectScreen() {
 }
 
 void Form1::editUnselect() {
-    AppState& s = appState();
-    s.FirstVisibleLine = Text1->firstVisibleLine();
+    const QScopedValueRollback quiet(followsBox_, false);
     // The redraw removes the highlight and leaves one caret mark, at the caret.
     RefreshWritePads();
-    Text1->select(selection::caretIndex(*Text1, {s.CaretRow, s.CaretColumn}), 0);
+    const WritePads::CaretCell cell = writePads().caretCell();
+    Text1->select(selection::caretIndex(*Text1, {cell.row, cell.column}), 0);
     repaintPads();
     EditDisables();
 }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <climits>
 
@@ -110,29 +111,32 @@ bool Form1::OpenDocument() {
         return false;
     }
     document_file::appendToKeyText(*Text1, result.text);
-    AppState& s = appState();
-    s.CaretRow = 0;
-    s.CaretColumn = 0;
-    s.FirstVisibleLine = Text1->firstVisibleLine();
     return true;
 }
 
 void Form1::fileOpen() {
     if (reading_)
         return;
-    if (OpenDocument())
+    // A document opened into a text with nothing unsaved needs no recovery copy
+    // until it changes; one opened after unsaved changes keeps them recoverable.
+    const bool unsaved = textIsUnsaved();
+    // The text read is drawn once, by showReadText.
+    const QScopedValueRollback quiet(followsBox_, false);
+    if (OpenDocument()) {
         showReadText();
+        if (!unsaved)
+            dropRecoveryCopy();
+    }
     prbBusy->hide();
 }
 
 void Form1::showReadText() {
     // The view stands where the caret is, at the start: the scroll bar follows it
     // without a redraw of its own, then the pads are drawn once.
-    AppState& s = appState();
-    s.ScrollSync = false;
+    ScrollSync = false;
     vsbHu->setMaximum(int(std::min<qsizetype>(Text1->lineCount(), INT_MAX)));
-    vsbHu->setValue(int(std::min<qsizetype>(s.FirstVisibleLine, INT_MAX)));
-    s.ScrollSync = true;
+    vsbHu->setValue(int(std::min<qsizetype>(Text1->firstVisibleLine(), INT_MAX)));
+    ScrollSync = true;
     RefreshWritePads();
     if (Text1->length() > 0) {
         TurnOn();
@@ -190,14 +194,13 @@ void Form1::fileTranslate() {
     // The translation replaces the text: it may be saved first, as before New.
     if (reading_ || !offerToSave())
         return;
+    // The translator fills the box a piece at a time; the editor draws it at the end.
+    const QScopedValueRollback quiet(followsBox_, false);
     // A cancelled or failed run leaves the document as it was.
     if (!openWindow || !openWindow(Command::Translate))
         return;
     if (Text1->length() > 0)
         TurnOn();
-    AppState& s = appState();
-    s.CaretColumn = 0;
-    s.CaretRow = 0;
     sendUpKey();
     RefreshWritePads();
 }

@@ -8,6 +8,7 @@
 #include "editor/write_pads.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <climits>
 
@@ -23,7 +24,7 @@ void Form1::ensurePads() {
     if (pads_)
         return;
     pads_ = std::make_shared<WritePads>(*Text1);
-    typing_ = std::make_shared<TypingController>(*Text1, *pads_);
+    typing_ = std::make_shared<TypingController>(*Text1, *pads_, [] { systemBeep(); });
     picRuWritePad->setBuffer(&pads_->runicPad());
     picHuWritePad->setBuffer(&pads_->hungarianPad());
     connect(vsbHu, &QScrollBar::valueChanged, this, &Form1::onScrollBarChanged);
@@ -36,6 +37,7 @@ WritePads& Form1::writePads() {
 
 void Form1::padsLaidOut() {
     ensurePads();
+    const QScopedValueRollback quiet(followsBox_, false);
     const AppState& s = appState();
     pads_->setSheets(sheets_);
     pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
@@ -71,6 +73,7 @@ void Form1::RefreshWritePads() {
 void Form1::showPadChanges(const QRect& alsoChanged) {
     if (!pads_)
         return;
+    updateSpellMarks();
     const QRect region = pads_->takeRepaintRegion() | alsoChanged;
     if (region.isEmpty())
         return;
@@ -83,18 +86,26 @@ void Form1::showPadChanges(const QRect& alsoChanged) {
         pad->update(logical.translated(pad->contentsRect().topLeft()));
 }
 
+void Form1::keyTextChanged(const KeyTextChange& /*change*/) {
+    if (followsBox_ && loaded_)
+        followCaret();
+}
+
 void Form1::followCaret() {
     ensurePads();
+    const QScopedValueRollback quiet(followsBox_, false);
     showKeyOutcome(typing_->follow(CommandsOn));
 }
 
 void Form1::sendUpKey() {
     ensurePads();
+    const QScopedValueRollback quiet(followsBox_, false);
     showKeyOutcome(typing_->sendUp(CommandsOn));
 }
 
 void Form1::sendKey(int qtKey) {
     ensurePads();
+    const QScopedValueRollback quiet(followsBox_, false);
     showKeyOutcome(typing_->keystroke(keystrokeFromQt(qtKey, Qt::NoModifier, {}), CommandsOn));
 }
 
@@ -107,6 +118,7 @@ bool Form1::handleKeyEvent(QKeyEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const Keystroke key = keystrokeFromQt(event->key(), event->modifiers(), event->text());
+    const QScopedValueRollback quiet(followsBox_, false);
     showKeyOutcome(typing_->keystroke(key, CommandsOn));
     return true;
 }
@@ -125,18 +137,18 @@ void Form1::showKeyOutcome(const KeyOutcome& out) {
         EditEnables();
 
     // The editor moves the scroll bar itself: its change must not redraw the pads.
-    AppState& s = appState();
-    s.ScrollSync = false;
+    ScrollSync = false;
     vsbHu->setMaximum(scrollInt(out.scrollMaximum));
     if (out.scrollValue)
         vsbHu->setValue(scrollInt(*out.scrollValue));
-    s.ScrollSync = true;
+    ScrollSync = true;
     showPadChanges(out.repaint);
 }
 
 void Form1::onScrollBarChanged(int value) {
     ensurePads();
-    const QRect changed = typing_->scrollBarChanged(value);
+    const QScopedValueRollback quiet(followsBox_, false);
+    const QRect changed = typing_->scrollBarChanged(value, ScrollSync);
     editArea_->setFocus();
     showPadChanges(changed);
 }

@@ -1,26 +1,33 @@
-// The recovery copy of the unsaved text: written a few quiet seconds after the last
-// change, dropped once the text is saved, emptied or the editor ends cleanly, and
-// offered back at the next start when it was not.
+// The recovery copy of the unsaved text: written within two seconds of a change,
+// off the typing path, dropped once the text is saved, emptied or the editor ends
+// cleanly, and offered back at the next start when it was not.
 #include "app/app_state.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
 #include "editor/ui/form1.h"
 
+#include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 namespace {
 
-// How often the editor looks whether the text changed; the quiet time is longer.
-constexpr int kCheckMs = 1000;
+std::function<qint64()> steadyClock() {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    return [started] { return started->elapsed(); };
+}
 
 } // namespace
 
-bool Form1::keepRecoveryCopy() {
+bool Form1::keepRecoveryCopy(std::function<qint64()> clock) {
     if (recovery_)
         return false;
     recovery_ = std::make_unique<RecoveryCopy>(RecoveryCopy::defaultFolder());
-    recoveryClock_.start();
+    recoveryClock_ = clock ? std::move(clock) : steadyClock();
     if (!recovery_->claim()) {
         setPanelText(1, QStringLiteral("No recovery copy is kept: another editor keeps one, "
                                        "or %1 cannot be made")
@@ -30,7 +37,7 @@ bool Form1::keepRecoveryCopy() {
     const bool broughtBack = recovery_->exists() && bringBackRecoveryCopy();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &Form1::writeRecoveryCopyWhenDue);
-    timer->start(kCheckMs);
+    timer->start(int(RecoveryCopy::kCheckMs));
     return broughtBack;
 }
 
@@ -47,31 +54,36 @@ bool Form1::bringBackRecoveryCopy() {
         showFileProblem(found.error);
         return false;
     }
+    const QScopedValueRollback quiet(followsBox_, false);
     Text1->setText(found.text);
     recovery_->markKept(Text1->revision());
-    AppState& s = appState();
-    s.CaretRow = 0;
-    s.CaretColumn = 0;
-    s.FirstVisibleLine = 0;
     showReadText();
     return true;
 }
 
 void Form1::writeRecoveryCopyWhenDue() {
+    if (!recovery_)
+        return;
+    const qint64 now = recoveryClock_();
+    if (const std::optional<QString> error = recovery_->collectWrite(now)) {
+        if (!error->isEmpty() && *error != recoveryError_)
+            setPanelText(1, QStringLiteral("Recovery copy not written: %1").arg(*error));
+        recoveryError_ = *error;
+    }
     // While Open reads, or the font makers run (the text waits for the new layout,
     // the box is empty), the box does not hold the document.
-    if (!recovery_ || reading_ || !loaded_)
+    if (reading_ || !loaded_)
         return;
-    recovery_->noteRevision(Text1->revision(), recoveryClock_.elapsed());
-    if (!recovery_->due(recoveryClock_.elapsed()))
-        return;
-    const QString error = recovery_->write(Text1->text(), recoveryClock_.elapsed());
-    if (!error.isEmpty() && error != recoveryError_)
-        setPanelText(1, QStringLiteral("Recovery copy not written: %1").arg(error));
-    recoveryError_ = error;
+    recovery_->noteRevision(Text1->revision(), now);
+    if (recovery_->due(now))
+        recovery_->startWrite(Text1->text());
 }
 
 void Form1::dropRecoveryCopy() {
     if (recovery_)
         recovery_->discard(Text1->revision());
+}
+
+bool Form1::textIsUnsaved() const {
+    return Text1->length() > 0 && recovery_ && !recovery_->discarded(Text1->revision());
 }

@@ -1,5 +1,6 @@
 // The editor's status bar: nine panels, with live Caps Lock, time and date.
 #include "editor/caps_lock.h"
+#include "editor/layout_math.h"
 #include "editor/ui/form1.h"
 
 #include <QDateTime>
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -27,21 +30,22 @@ void Form1::createStatusBar() {
     bar->setObjectName(QStringLiteral("stbMain"));
     bar->setSizeGripEnabled(false);
     // Panels 1..9; panel 1 takes the room that is left.
-    static const int minimumWidths[] = {0, 110, 100, 80, 50, 190, 110, 80, 90};
+    static const int widths[] = {0, 110, 100, 80, 50, 190, 110, 80, 90};
     for (int i = 0; i < 9; ++i) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setMinimumWidth(minimumWidths[i]);
         label->setAlignment(Qt::AlignCenter);
         if (i == 0) {
             bar->addWidget(label, 1);
         } else {
-            label->setFixedSize(minimumWidths[i], panelHeight(label));
+            label->setFixedSize(widths[i], panelHeight(label));
             bar->addPermanentWidget(label);
+            panelWidths_.push_back(widths[i]);
         }
         panels_.append(label);
     }
+    bar->installEventFilter(this);
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, [this] {
         updateClock();
@@ -60,8 +64,35 @@ void Form1::setPanelText(int panel, const QString& text) {
     // Panels 2 to 9 have a fixed size, so that a text that changes with every key
     // (line, column) repaints its own panel only instead of laying the whole bar
     // out again. A panel grows when its text needs more room and never shrinks.
-    if (panel > 1 && !surelyFits(label, text) && label->sizeHint().width() > label->maximumWidth())
-        label->setFixedWidth(label->sizeHint().width());
+    if (panel > 1 && !surelyFits(label, text) &&
+        label->sizeHint().width() > label->maximumWidth()) {
+        int& width = panelWidths_[size_t(panel - 2)];
+        width = std::max(width, label->sizeHint().width());
+        fitStatusPanels();
+    }
+}
+
+// Fixed-width panels that do not fit the bar overlap, so on a narrow screen they
+// give up the room their texts do not need (the first panel takes what is left).
+void Form1::fitStatusPanels() {
+    QStatusBar* bar = statusBar();
+    std::vector<int> needed;
+    for (int i = 1; i < panels_.size(); ++i) {
+        // Measured as the label measures its text: its size hint is never below
+        // its fixed width, and kept from before that width changed.
+        const QLabel* label = panels_[i];
+        const QRect text = label->fontMetrics().boundingRect(0, 0, QWIDGETSIZE_MAX, 1000,
+                                                             label->alignment(), label->text());
+        needed.push_back(text.width() + 2 * (label->frameWidth() + label->margin()));
+    }
+    // The bar's layout: 2 pixels at each end and 6 between its items (the panels
+    // and a stretch before the permanent ones). A hidden bar has no width of its
+    // own yet; it is fitted when it is shown.
+    const int gaps = 4 + 6 * int(panels_.size());
+    const int available = bar->isVisible() ? bar->width() - gaps : INT_MAX;
+    const std::vector<int> widths = fitPanelWidths(panelWidths_, needed, available);
+    for (int i = 1; i < panels_.size(); ++i)
+        panels_[i]->setFixedWidth(widths[size_t(i - 1)]);
 }
 
 // Laying a text out to learn its width costs more than the rest of a keystroke, so a

@@ -21,14 +21,15 @@ namespace {
 const QString kRunicFilter = QStringLiteral("Runic write pad (*.svg *.pdf *.png)");
 const QString kHungarianFilter = QStringLiteral("Hungarian write pad (*.svg *.pdf *.png)");
 
-// The clipboard's HTML: the lines right to left, marked as Hungarian in the Old
-// Hungarian script, so that pages and word processors lay them out rightly.
-QString rovasHtml(const QString& text) {
+// The clipboard's HTML: the lines in the writing direction, marked as Hungarian in
+// the Old Hungarian script, so that pages and word processors lay them out rightly.
+QString rovasHtml(const QString& text, bool rightToLeft) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
         line = line.toHtmlEscaped();
-    return QStringLiteral("<div dir=\"rtl\" lang=\"hu-Hung\">%1</div>")
-        .arg(lines.join(QStringLiteral("<br>")));
+    return QStringLiteral("<div dir=\"%1\" lang=\"hu-Hung\">%2</div>")
+        .arg(rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"),
+             lines.join(QStringLiteral("<br>")));
 }
 
 } // namespace
@@ -36,13 +37,25 @@ QString rovasHtml(const QString& text) {
 void Form1::editCopyUnicode() {
     const QByteArray keyText =
         Text1->selectedText().isEmpty() ? Text1->text() : Text1->selectedText();
-    QString text = keyTextToUnicode(keyText);
+    UnicodeOptions options;
+    options.rightToLeft = !leftToRight();
+    options.marks = options.rightToLeft ? chosenUnicodeMarks() : RtlMarks::None;
+    QString text = keyTextToUnicode(keyText, options);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     auto* data = new QMimeData;
     data->setText(text);
-    data->setHtml(rovasHtml(text));
+    data->setHtml(rovasHtml(text, options.rightToLeft));
     QGuiApplication::clipboard()->setMimeData(data);
     setPanelText(1, QStringLiteral("Copied as Unicode rovás"));
+}
+
+// The marks are for right-to-left text: left-to-right copies take none.
+RtlMarks Form1::chosenUnicodeMarks() const {
+    if (menuActions_.value(Command::MarksRlm)->isChecked())
+        return RtlMarks::Rlm;
+    if (menuActions_.value(Command::MarksEmbed)->isChecked())
+        return RtlMarks::Embed;
+    return RtlMarks::None;
 }
 
 QByteArray Form1::keyTextOfPasted(const QString& pasted) {

@@ -47,7 +47,21 @@ void PadWidget::paintEvent(QPaintEvent* event) {
         }
         for (const QRect& rest : QRegion(asked).subtracted(shown))
             p.fillRect(rest, background_);
+        for (const QRect& line : underlines_)
+            p.fillRect(line.translated(client.topLeft()) & asked, Qt::red);
     }
+}
+
+void PadWidget::setUnderlines(const QList<QRect>& lines) {
+    if (lines == underlines_)
+        return;
+    QRegion changed;
+    for (const QRect& line : underlines_)
+        changed += line;
+    for (const QRect& line : lines)
+        changed += line;
+    underlines_ = lines;
+    update(changed.translated(contentsRect().topLeft()));
 }
 
 QPoint PadWidget::clientPos(const QPointF& widgetPos) const {

@@ -14,6 +14,7 @@ public:
     // The picture shown; the pad keeps a pointer, the owner keeps the image alive
     // and calls update() after drawing into it.
     void setBuffer(const QImage* buffer);
+    const QImage* buffer() const { return buffer_; }
 
     // Size of the client area (inside the border) in pixels.
     QSize clientSize() const { return contentsRect().size(); }
@@ -23,6 +24,11 @@ public:
 
     // The widget the mouse wheel over the pad goes to (the scroll bar beside it).
     void setWheelTarget(QWidget* target) { wheelTarget_ = target; }
+
+    // Thin red lines drawn over the picture (the spell checker's marks), in client
+    // pixels. They are no part of the picture: printing and export never see them.
+    void setUnderlines(const QList<QRect>& lines);
+    const QList<QRect>& underlines() const { return underlines_; }
 
 signals:
     void mousePressed(QPoint pos, Qt::MouseButton button);
@@ -42,4 +48,5 @@ private:
     const QImage* buffer_ = nullptr;
     QColor background_ = Qt::white;
     QWidget* wheelTarget_ = nullptr;
+    QList<QRect> underlines_;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -169,6 +170,23 @@ void FindFieldPair::takeSpellingAsKeyText() {
     addToHistory();
 }
 
+// The box's own menu, through which a text may be pasted into it. The menu stays up
+// after the event that opened it; once it has closed and the item chosen has run,
+// the box's text is taken as key text, if the menu changed it.
+void FindFieldPair::showSpellingMenu(const QPoint& globalPos) {
+    QMenu* menu = w_.user->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString before = w_.user->text();
+    connect(menu, &QMenu::aboutToHide, this, [this, before] {
+        // The chosen item is triggered after the menu hides.
+        QTimer::singleShot(0, this, [this, before] {
+            if (w_.user->text() != before)
+                takeSpellingAsKeyText();
+        });
+    });
+    menu->popup(globalPos);
+}
+
 bool FindFieldPair::eventFilter(QObject* watched, QEvent* event) {
     if (watched == w_.server)
         return serverEvent(event);
@@ -243,9 +261,7 @@ bool FindFieldPair::userEvent(QEvent* event) {
         });
         return true;
     case QEvent::ContextMenu:
-        // The box's own menu first (it may paste a text), then its text is taken.
-        static_cast<QObject*>(w_.user)->event(event);
-        takeSpellingAsKeyText();
+        showSpellingMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     default:
         return false;

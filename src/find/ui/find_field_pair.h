@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPoint;
 class QWidget;
 
 // One pair of find fields: the key-text box that takes the keys, covered by the
@@ -61,6 +62,7 @@ private:
     bool userEvent(QEvent* event);
     bool dropButtonEvent(QEvent* event);
     void showSpelling();
+    void showSpellingMenu(const QPoint& globalPos);
     void takeSpellingAsKeyText();
     void takeHistoryEntry(int row);
 

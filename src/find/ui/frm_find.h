@@ -66,6 +66,7 @@ private:
     void showStatus(const QString& text);
     void showProgress(qint64 value, qint64 maximum);
     void applySwitches(const CommandSwitches& switches);
+    void showEditorSelection();
     void hideReplaceFields();
     void showReplaceFields();
     void blinkReplaceLabel();

@@ -128,7 +128,10 @@ bool frmFind::CheckForEmpty() {
         txtReplaceUser->hide();
         findPair_->clear();
     } else {
+        // The window closes without the hand-back, but the selection a search left
+        // in the editor is shown: a key typed next replaces what the pads show.
         hide();
+        showEditorSelection();
     }
     return true;
 }
@@ -271,16 +274,24 @@ void frmFind::sliderTaken() {
     fraCurrentLine->setTitle(find_texts::currentLine(line));
 }
 
-// The hand-back: the editor selects the last match or replacement and shows it on
-// its pads as a selection made with the mouse.
+// The hand-back: the editor selects the last match or replacement (and follows the
+// box there) and shows it on its pads as a selection made with the mouse.
 void frmFind::Cancel() {
     hide();
-    editor_.clearPads();
+    {
+        KeyTextBox& box = editor_.keyTextBox();
+        const KeyTextBox::ChangeBatch oneChange(box);
+        session_.handBack(box);
+        box.scrollCaretIntoView();
+    }
+    showEditorSelection();
+}
+
+// The editor's selection on its pads as a selection made with the mouse, its caret
+// in the status bar (the editor follows the box by itself).
+void frmFind::showEditorSelection() {
     KeyTextBox& box = editor_.keyTextBox();
-    session_.handBack(box);
     box.scrollCaretIntoView();
-    appState().ScrollSync = true;
-    editor_.followCaret();
     // The column counts to the end of the selection, where the caret stands.
     const qsizetype lineStart = box.lineIndex(box.lineFromChar(box.selStart()));
     editor_.setPanelText(

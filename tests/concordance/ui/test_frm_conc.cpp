@@ -118,6 +118,21 @@ TEST_F(ConcordanceWindow, StatisticsAndHistogramAreMadeTogetherFromTheTree) {
         for (int x = 0; x < graph.width(); ++x)
             barPixels += graph.pixelColor(x, y) == kBarColor;
     EXPECT_GT(barPixels, 100);
+    // The top tick, naming the greatest count (4), stands level with the tallest
+    // bar's top in the window.
+    const auto* axisPicture = child<PictureBox>("picYaxis");
+    const auto* graphPicture = child<PictureBox>("picGraph");
+    const QImage axis = axisPicture->image();
+    int tickRow = -1, barRow = -1;
+    for (int y = 0; y < axis.height() && tickRow < 0; ++y)
+        if (axis.pixelColor(axis.width() - 1, y) == QColor(Qt::black))
+            tickRow = y + axisPicture->y();
+    for (int y = 0; y < graph.height() && barRow < 0; ++y)
+        for (int x = 0; x < graph.width(); ++x)
+            if (graph.pixelColor(x, y) == kBarColor)
+                barRow = y + graphPicture->y();
+    ASSERT_GE(tickRow, 0);
+    EXPECT_NEAR(barRow, tickRow, 2);
     EXPECT_TRUE(appState().ChartFont.holdsFont());
 
     press("cmdOK");

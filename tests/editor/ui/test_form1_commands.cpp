@@ -15,8 +15,10 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -77,6 +79,34 @@ TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_EQ(bar.right() + 1, areaWidth);
 }
 
+// The offscreen screen is 800 x 600; wider and narrower windows too.
+TEST_F(Form1Commands, StatusPanelsNeverOverlap) {
+    form.show();
+    form.setWindowState(Qt::WindowNoState);
+    for (int width : {800, 640, 1024, 1920}) {
+        SCOPED_TRACE(width);
+        form.resize(width, 600);
+        QApplication::processEvents();
+        const QStatusBar* bar = form.statusBar();
+        ASSERT_EQ(bar->width(), width);
+        std::vector<QRect> places;
+        for (int panel = 1; panel <= 9; ++panel) {
+            const auto* label = bar->findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
+            ASSERT_NE(label, nullptr);
+            const QRect place = label->geometry();
+            EXPECT_TRUE(bar->rect().contains(place)) << panel;
+            for (const QRect& other : places)
+                EXPECT_FALSE(place.intersects(other)) << panel;
+            places.push_back(place);
+            if (width >= 800) {
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()))
+                    << panel;
+            }
+        }
+    }
+}
+
 TEST_F(Form1Commands, LayoutEndsADrag) {
     form.keyTextBox().setText("abc");
     pressOnPad(form, QPoint(2, 2));
@@ -88,10 +118,7 @@ TEST_F(Form1Commands, LayoutEndsADrag) {
 
 TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
     // Text in the box switches the document commands on, none switches them off.
-    auto haveText = [this](const char* text) {
-        form.keyTextBox().setText(text);
-        form.followCaret();
-    };
+    auto haveText = [this](const char* text) { form.keyTextBox().setText(text); };
     haveText("abc");
     EXPECT_TRUE(form.commandsOn());
     for (const QString& c : documentMenus)
@@ -169,9 +196,27 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
         {"F&ind", {"&Find...", "Find &Next", "Find &Previous"}},
         {"&Replace", {"&Replace...", "Replace &Next"}},
         {"&Edit",
-         {"&Undo", "R&edo", "-", "&Copy", "Copy as Unicode Ro&vás", "C&ut", "&Paste", "&Delete",
-          "-", "Select Sc&reen", "Select &All", "-", "Unselec&t", "-", "Refresh &Write Pads", "-",
-          "Capture &Runic Write Pad"}},
+         {"&Undo",
+          "R&edo",
+          "-",
+          "&Copy",
+          "Copy as Unicode Ro&vás",
+          "Unicode Rovás Mar&ks",
+          "C&ut",
+          "&Paste",
+          "&Delete",
+          "-",
+          "Select Sc&reen",
+          "Select &All",
+          "-",
+          "Unselec&t",
+          "-",
+          "Refresh &Write Pads",
+          "-",
+          "Capture &Runic Write Pad",
+          "-",
+          "Check &Spelling",
+          "Next &Misspelling"}},
         {"&Help",
          {"Help Inde&x", "Search &Help", "&Using Help", "-", "&System", "-", "S&unrise",
           "Mo&onrise", "-", "&About"}},
@@ -183,6 +228,11 @@ TEST_F(Form1Commands, MenuBarAndToolbarLayout) {
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(items, d.items);
     }
+    QStringList marks;
+    for (QAction* a : menuAction(form, "Unicode Rovás Mar&ks")->menu()->actions())
+        marks << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(marks,
+              (QStringList{"&No Marks*", "Right-to-Left &Marks", "Right-to-Left &Embedding"}));
     for (const char* single : {"F&onts", "&Count", "&Key Board", "Concord&ance"})
         EXPECT_EQ(menuAction(form, single)->menu(), nullptr) << single;
 

@@ -34,10 +34,7 @@ protected:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
-    void setText(const char* text) {
-        form.keyTextBox().setText(text);
-        form.followCaret(); // the document commands go on
-    }
+    void setText(const char* text) { form.keyTextBox().setText(text); }
     // The middle of a pad cell, in pixels.
     QPoint at(int row, int column) const {
         const int c = form.grid().CellPixels;
@@ -89,9 +86,8 @@ TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
         EXPECT_EQ(clipboard(), QStringLiteral("cdef"));
         EXPECT_TRUE(editEnabled());
         EXPECT_FALSE(form.isDragging());
-        // The caret state stands where the mark is: the release cell.
-        EXPECT_EQ(appState().CaretRow, 0);
-        EXPECT_EQ(appState().CaretColumn, to);
+        // The caret mark stands in the release cell.
+        EXPECT_EQ(caretMarkCell(form), QPoint(to, 0));
         EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
         EXPECT_EQ(form.panelText(3), QStringLiteral("Column: %1").arg(to + 1));
     }
@@ -167,8 +163,8 @@ TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {
         SCOPED_TRACE(c.column);
         pressOnPad(form, at(0, c.column));
         EXPECT_TRUE(form.isDragging());
-        EXPECT_EQ(appState().CaretColumn, c.landed);
         releaseOnPad(form, at(0, c.column));
+        EXPECT_EQ(caretMarkCell(form), QPoint(c.landed, 0));
         EXPECT_EQ(form.keyTextBox().selLength(), 0);
         EXPECT_EQ(form.keyTextBox().selStart(), c.landed);
         EXPECT_EQ(clipboard(), QStringLiteral("before"));
@@ -197,7 +193,7 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     EXPECT_TRUE(toolButton(form, QStringLiteral("LeftToRight"))->isChecked());
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(form.isDragging());
-    EXPECT_EQ(appState().CaretColumn, 3);
+    EXPECT_EQ(caretMarkCell(form), QPoint(3, 0));
     EXPECT_EQ(form.keyTextBox().selStart(), 3);
     EXPECT_EQ(form.keyTextBox().selLength(), 0);
     EXPECT_EQ(clipboard(), QStringLiteral("before"));
@@ -226,8 +222,7 @@ TEST_F(Form1Edit, DeletingTheWholeTextEmptiesTheEditor) {
     form.runCommand(Command::SelectAll);
     form.runCommand(Command::Delete);
     EXPECT_EQ(form.keyTextBox().text(), "");
-    EXPECT_EQ(appState().CaretRow, 0);
-    EXPECT_EQ(appState().CaretColumn, 0);
+    EXPECT_EQ(caretMarkCell(form), QPoint(0, 0));
     EXPECT_FALSE(form.commandsOn());
 
     // The document commands are off, but Undo stays within reach and brings it back.
@@ -246,15 +241,14 @@ TEST_F(Form1Edit, CutAndPasteGoThroughTheSystemClipboard) {
     form.runCommand(Command::Cut);
     EXPECT_EQ(clipboard(), QStringLiteral("bcd"));
     EXPECT_EQ(form.keyTextBox().text(), "aef");
-    EXPECT_EQ(appState().CaretColumn, 1);
+    EXPECT_EQ(caretMarkCell(form), QPoint(1, 0));
 
     // Text from another program: its LF becomes CR LF in the key text.
     QGuiApplication::clipboard()->setText(QStringLiteral("X\nY"));
     form.keyTextBox().select(3, 0);
     form.runCommand(Command::Paste);
     EXPECT_EQ(form.keyTextBox().text(), "aefX\r\nY");
-    EXPECT_EQ(appState().CaretRow, 1);
-    EXPECT_EQ(appState().CaretColumn, 1);
+    EXPECT_EQ(caretMarkCell(form), QPoint(1, 1));
 
     form.keyTextBox().select(0, 2);
     form.runCommand(Command::Copy);

@@ -74,15 +74,13 @@ TEST_F(Form1Files, SavedTextOpensAgainTheSame) {
     EXPECT_EQ(contents(path), doc);
     EXPECT_EQ(dialogs, std::vector{Form1::FileDialogKind::Save});
 
-    form.keyTextBox().setText("");
-    form.followCaret(); // the document commands go off
+    form.keyTextBox().setText(""); // the editor follows: the document commands go off
     open(path);
     EXPECT_EQ(text(), doc);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(form.commandsOn());
     EXPECT_EQ(form.keyTextBox().selStart(), 0);
-    EXPECT_EQ(appState().CaretRow, 0);
-    EXPECT_EQ(appState().CaretColumn, 0);
+    EXPECT_EQ(caretMarkCell(form), QPoint(0, 0));
     EXPECT_FALSE(busyBar(form)->isVisible());
     // The caret state and the status bar follow the opened text.
     EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/5"));

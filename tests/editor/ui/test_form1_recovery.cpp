@@ -59,20 +59,30 @@ protected:
     int ended = 0;
 };
 
-TEST_F(Form1Recovery, TypedTextIsKeptAfterAPauseAndDroppedWhenSaved) {
-    EXPECT_FALSE(form.keepRecoveryCopy()); // no copy found: no question
+// The editor's clock is the test's: it moves only when told, while the editor
+// looks for changes every RecoveryCopy::kCheckMs of real time.
+TEST_F(Form1Recovery, TypedTextIsKeptWithinTwoSecondsWhileTypingGoesOnAndDroppedWhenSaved) {
+    qint64 now = 0;
+    EXPECT_FALSE(form.keepRecoveryCopy([&] { return now; })); // no copy found: no question
     EXPECT_TRUE(recorder.asked.empty());
 
-    form.keyTextBox().replaceSelection("elso sor");
-    form.followCaret();
-    ASSERT_TRUE(
-        waitFor([&] { return QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 3000));
-    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
+    const auto type = [&](const QByteArray& keys) {
+        form.keyTextBox().replaceSelection(keys);
+        waitFor([] { return false; }, int(RecoveryCopy::kCheckMs) + 100); // one look
+    };
+    type("elso");
+    now = RecoveryCopy::kDelayMs - 100; // typing never pauses
+    type(" sor");
+    EXPECT_FALSE(QFile::exists(copyPath()));
+    now = RecoveryCopy::kDelayMs;
+    type(" es");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
+    EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor es"));
 
     QString saved = docs.filePath(QStringLiteral("a.trd"));
     form.fileDialog = [&](Form1::FileDialogKind) { return saved; };
     form.runCommand(Command::Save);
-    EXPECT_EQ(readFile(saved), QByteArray("elso sor"));
+    EXPECT_EQ(readFile(saved), QByteArray("elso sor es"));
     EXPECT_FALSE(QFile::exists(copyPath()));
 }
 
@@ -123,13 +133,44 @@ TEST_F(Form1Recovery, NewDropsTheCopy) {
 TEST_F(Form1Recovery, TheCopyOutlastsTheFontMakers) {
     leaveCopy("elso sor");
     recorder.answers = {int(QMessageBox::Yes)};
-    ASSERT_TRUE(form.keepRecoveryCopy());
+    qint64 now = 0;
+    ASSERT_TRUE(form.keepRecoveryCopy([&] { return now; }));
     form.runCommand(Command::Fonts);
+    now = 10 * RecoveryCopy::kDelayMs;
     EXPECT_FALSE(
-        waitFor([&] { return !QFile::exists(copyPath()); }, int(RecoveryCopy::kQuietMs) + 1500));
+        waitFor([&] { return !QFile::exists(copyPath()); }, 3 * int(RecoveryCopy::kCheckMs)));
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor"));
     form.showEditor();
     EXPECT_EQ(text(), QByteArray("elso sor"));
+}
+
+// A document only opened (and kept across the font makers' new layout) is in its
+// file already: a copy is written only once it changes.
+TEST_F(Form1Recovery, AnOpenedDocumentGetsACopyOnlyOnceItChanges) {
+    qint64 now = 0;
+    ASSERT_FALSE(form.keepRecoveryCopy([&] { return now; }));
+    // The editor takes one look at the text, then the clock moves past the delay.
+    const auto looked = [&] {
+        waitFor([] { return false; }, int(RecoveryCopy::kCheckMs) + 100);
+        now += 10 * RecoveryCopy::kDelayMs;
+    };
+    const QString path = docs.filePath(QStringLiteral("a.trd"));
+    writeFile(path, "elso sor\r\n");
+    form.openPath(path);
+    ASSERT_EQ(text(), QByteArray("elso sor\r\n"));
+    form.runCommand(Command::Fonts);
+    form.showEditor();
+    looked();
+    EXPECT_FALSE(
+        waitFor([&] { return QFile::exists(copyPath()); }, 3 * int(RecoveryCopy::kCheckMs)));
+
+    form.keyTextBox().replaceSelection("x");
+    looked();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
+    // Opened after that change, a second document leaves the change recoverable.
+    form.openPath(path);
+    looked();
+    EXPECT_TRUE(waitFor([&] { return readFile(copyPath()) == text(); }, 3000));
 }
 
 } // namespace

@@ -101,7 +101,6 @@ TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
 
     bar->setValue(0); // the user drags it
     EXPECT_EQ(form.keyTextBox().firstVisibleLine(), 0);
-    EXPECT_EQ(appState().FirstVisibleLine, 0);
     EXPECT_EQ(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF);
 }
 
@@ -137,7 +136,6 @@ TEST_F(Form1Typing, KeysSentByTheEditorItselfRunTheSameHandling) {
     for (int i = 0; i < form.grid().LastRow * 3; ++i)
         text += i % 2 ? "a\r\n" : "b\r\n";
     form.keyTextBox().setText(text);
-    form.followCaret();
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(form.grid().LastRow * 3 + 1));
 
@@ -183,7 +181,6 @@ TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheC
     for (int i = 0; i < lastRow * 3; ++i)
         text += "ab\r\n";
     form.keyTextBox().setText(text);
-    form.followCaret();
     for (PadWidget* pad : {runicPad(form), hungarianPad(form)}) {
         const QPointF at(10, 10);
         QWheelEvent down(at, pad->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -253,10 +250,8 @@ TEST_F(Form1Typing, AKeyRepaintsEveryPixelItChangesOnThePads) {
             box.select(box.length(), 0);
         } else {
             box.select(box.lineIndex(box.lineCount() / 2), 0);
-            form.followCaret();
             box.select(box.lineIndex(box.lineCount() / 2 + form.grid().LastRow / 2) + 5, 0);
         }
-        form.followCaret();
         QApplication::processEvents();
         ASSERT_GT(box.firstVisibleLine(), 0);
         QImage before[2];
@@ -293,6 +288,10 @@ TEST_F(Form1Typing, AKeyRepaintsEveryPixelItChangesOnThePads) {
 // Panels 2 to 9 keep their size while their texts change with every key; a text
 // that needs more room widens its panel, which then shows it whole.
 TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
+    // Wide enough for one long text beside the others.
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1920, 600);
+    QApplication::processEvents();
     for (int panel = 2; panel <= 9; ++panel) {
         SCOPED_TRACE(panel);
         QLabel* label = form.findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
@@ -314,6 +313,7 @@ TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
             form.setPanelText(panel, growing);
             ASSERT_GE(label->width(), label->sizeHint().width()) << growing.toStdString();
         }
+        form.setPanelText(panel, QStringLiteral("1"));
     }
 }
 

@@ -27,10 +27,7 @@ protected:
         resetAppState();
         form.ensureLoaded();
     }
-    void setText(const char* text) {
-        form.keyTextBox().setText(text);
-        form.followCaret();
-    }
+    void setText(const char* text) { form.keyTextBox().setText(text); }
     void click(const QString& caption) { menuAction(form, caption)->trigger(); }
 
     Form1 form;
@@ -38,18 +35,50 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Form1Unicode, CopyGivesTheSelectionOrAllAsPlainTextAndRightToLeftHtml) {
+TEST_F(Form1Unicode, CopyGivesTheSelectionOrAllInTheWritingDirection) {
     setText("ab,\r\nc");
     click(QStringLiteral("Copy as Unicode Ro&vás"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
+    // Left to right: the comma keeps its usual form.
+    EXPECT_EQ(data->text(), u(0x10CC0) + u(0x10CC2) + "," + "\n" + u(0x10CC4));
+    EXPECT_TRUE(data->html().startsWith(QStringLiteral("<div dir=\"ltr\" lang=\"hu-Hung\">")));
+    EXPECT_TRUE(data->html().contains(QStringLiteral("<br>")));
+
+    form.runCommand(Command::JustifyRight);
+    click(QStringLiteral("Copy as Unicode Ro&vás"));
+    data = QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(data->text(), u(0x10CC0) + u(0x10CC2) + u(0x2E41) + "\n" + u(0x10CC4));
     EXPECT_TRUE(data->html().startsWith(QStringLiteral("<div dir=\"rtl\" lang=\"hu-Hung\">")));
-    EXPECT_TRUE(data->html().contains(QStringLiteral("<br>")));
 
     form.keyTextBox().select(1, 1); // the b
     click(QStringLiteral("Copy as Unicode Ro&vás"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u(0x10CC2));
+}
+
+// The marks chosen in the submenu go into right-to-left copies only.
+TEST_F(Form1Unicode, CopyTakesTheChosenMarksRightToLeft) {
+    setText("a b");
+    const QString rlm = u(0x200F);
+    const struct {
+        const char* choice;
+        QString rightToLeft;
+    } cases[] = {
+        {"&No Marks", u(0x10CC0) + " " + u(0x10CC2)},
+        {"Right-to-Left &Marks", u(0x10CC0) + " " + rlm + u(0x10CC2)},
+        {"Right-to-Left &Embedding", u(0x202B) + u(0x10CC0) + " " + u(0x10CC2) + u(0x202C)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        click(QString::fromUtf8(c.choice));
+        EXPECT_TRUE(menuAction(form, QString::fromUtf8(c.choice))->isChecked());
+        form.runCommand(Command::JustifyRight);
+        click(QStringLiteral("Copy as Unicode Ro&vás"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.rightToLeft);
+        form.runCommand(Command::JustifyLeft);
+        click(QStringLiteral("Copy as Unicode Ro&vás"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u(0x10CC0) + " " + u(0x10CC2));
+    }
 }
 
 TEST_F(Form1Unicode, PastedOldHungarianBecomesKeyTextAndTheRestIsReported) {

@@ -10,9 +10,11 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +50,6 @@ protected:
     void setDocument(const char* text, qsizetype caret = 0) {
         form.keyTextBox().setText(text);
         form.keyTextBox().select(caret, 0);
-        form.followCaret(); // the document commands go on
     }
     frmFind& window() { return command.window(); }
     template <typename T> T* child(const char* name) {
@@ -260,21 +261,44 @@ TEST_F(FindWindow, EnterInTheFindTextIsFindNextAndGoesToTheHistory) {
     EXPECT_EQ(highlighted(), "B");
 }
 
-TEST_F(FindWindow, RightButtonTakesTheSpellingBoxText) {
+// The spelling box's own menu stays up after the right click: a text pasted through
+// it is taken as key text once the menu has closed; a menu left without a change
+// leaves the key text alone.
+TEST_F(FindWindow, PasteThroughTheSpellingBoxMenuIsTakenWhenTheMenuCloses) {
     setDocument("abc");
     open(Command::Find, "a");
     QLineEdit* user = child<QLineEdit>("txtFindUser");
-    user->setText(QStringLiteral("bc~"));
-    // The box's own menu comes first; it is closed as a person would leave it.
-    QTimer::singleShot(0, [] {
-        if (QWidget* menu = QApplication::activePopupWidget())
-            menu->close();
-    });
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), user->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(user, &menu);
+    auto openMenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                user->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(user, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        return menu;
+    };
+    QApplication::clipboard()->setText(QStringLiteral("bc"));
+    user->setSelection(0, 2); // "A~"
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(child<QLineEdit>("txtFindServer")->text(), "a"); // nothing taken yet
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QStringLiteral("&Paste")))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    // As a click on the item does it: the menu hides, then the item runs.
+    menu->hide();
+    paste->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(child<QLineEdit>("txtFindServer")->text(), "bc");
     EXPECT_EQ(spelling(), "BC~");
     EXPECT_EQ(child<QListWidget>("lstFindUser")->count(), 1);
+
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child<QLineEdit>("txtFindServer")->text(), "bc");
 }
 
 TEST_F(FindWindow, ReplaceOnceInTwoStages) {
@@ -352,6 +376,31 @@ TEST_F(FindWindow, EmptyFindTextAsks) {
     button("cmdFindPrevious")->click();
     EXPECT_EQ(messages.asked.size(), 2u);
     EXPECT_FALSE(window().isVisible());
+}
+
+// No closes the window without the hand-back; the match a search selected stays
+// selected and shows on the pads, so the next key replaces nothing unseen.
+TEST_F(FindWindow, NoAtTheEmptyTextQuestionShowsTheSelectionLeft) {
+    setDocument("abc\r\nabc");
+    MessageRecorder messages;
+    messages.answers = {QMessageBox::No};
+    open(Command::Find, "c");
+    window().show();
+    button("cmdFindNext")->click();
+    button("cmdFindNext")->click();
+    ASSERT_EQ(selStart(), 7);
+    for (int i = 0; i < 3; ++i)
+        key("txtFindServer", Qt::Key_Backspace);
+    button("cmdFindNext")->click();
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(selStart(), 7);
+    EXPECT_EQ(selLength(), 1);
+    EXPECT_EQ(form.panelText(2), "Line: 2/2");
+    EXPECT_EQ(form.panelText(3), "Column: 4");
+    const QImage shown = form.hungarianPadImage();
+    form.showSelectionOnPads();
+    EXPECT_EQ(form.hungarianPadImage(), shown);
 }
 
 TEST_F(FindWindow, CancelHandsTheResultBack) {

@@ -102,7 +102,6 @@ protected:
     QImage padAt(qsizetype firstLine, bool hungarian) {
         box().select(box().lineIndex(firstLine), 0);
         box().setFirstVisibleLine(firstLine);
-        form.followCaret();
         return hungarian ? form.hungarianPadImage() : form.runicPadImage();
     }
 
@@ -156,7 +155,6 @@ TEST_F(PrintCommandTest, EveryDisplayLineIsPrintedExactlyOnce) {
     const int lines = 5 * pageLines() - 2; // five screen pages, the last one short
     box().setText(numberedLines(lines));
     box().select(box().lineIndex(pageLines() + 1) + 2, 3); // caret and selection on page 2
-    form.followCaret();
     const QByteArray text = box().text();
     const qsizetype selStart = box().selStart();
     const qsizetype firstVisible = box().firstVisibleLine();
@@ -185,7 +183,6 @@ TEST_F(PrintCommandTest, CurrentPageOnlyPrintsThePageInViewAtTheTop) {
     box().setText(numberedLines(3 * pageLines()));
     box().setFirstVisibleLine(pageLines());
     box().select(box().lineIndex(pageLines()), 0);
-    form.followCaret();
     print({"optCurrent"});
     const std::vector<QImage> pages = renderedPages();
     ASSERT_EQ(pages.size(), 1u);
@@ -195,7 +192,6 @@ TEST_F(PrintCommandTest, CurrentPageOnlyPrintsThePageInViewAtTheTop) {
 
 TEST_F(PrintCommandTest, HungarianPrintsTheHungarianPadAndTheNextOpeningIsRunic) {
     box().setText(numberedLines(2 * pageLines()));
-    form.followCaret();
     print({"optHungarian", "optAllPages"});
     const std::vector<QImage> pages = renderedPages();
     ASSERT_EQ(pages.size(), 1u);
@@ -210,7 +206,6 @@ TEST_F(PrintCommandTest, HungarianPrintsTheHungarianPadAndTheNextOpeningIsRunic)
 
 TEST_F(PrintCommandTest, CancelPrintsNothing) {
     box().setText(numberedLines(30));
-    form.followCaret();
     print({"optAllPages"}, false);
     EXPECT_EQ(windowsOpened, 1);
     EXPECT_EQ(printersAsked, 0);
@@ -221,7 +216,6 @@ TEST_F(PrintCommandTest, CancelPrintsNothing) {
 TEST_F(PrintCommandTest, AnUnwritablePdfGivesThePrinterProblemAndKeepsTheEditor) {
     box().setText(numberedLines(30));
     box().select(7, 0);
-    form.followCaret();
     pdfPath = dir.filePath(QStringLiteral("no/such/folder/pads.pdf"));
     recorder.answers.push_back(int(QMessageBox::Ok));
     print({"optAllPages"});
@@ -239,7 +233,6 @@ TEST_F(PrintCommandTest, NoPrinterAtAllGivesThePrinterProblem) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a printer; the test would print on it";
     box().setText(numberedLines(30));
-    form.followCaret();
     recorder.answers.push_back(int(QMessageBox::Ok));
     print({"optCurrent"}, true, false);
     ASSERT_EQ(recorder.asked.size(), 1u);

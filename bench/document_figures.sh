@@ -1,0 +1,95 @@
+#!/bin/bash
+# The batch commands on big documents against the plain tools that do the same
+# work (grep, sed, iconv): median wall time of several runs and peak resident
+# memory, each as a ratio to the tool's time and to the file's size. With a second
+# build folder the same figures are printed for it too (an older build, to compare).
+#
+#   bench/document_figures.sh BUILD [OTHER_BUILD] [RUNS]
+#
+# The documents are made in $TMPDIR (default /tmp) from the Hungarian corpus in
+# ../shared/corpus, turned into key text by talverin-cli translate; without the
+# corpus, generated Hungarian-like text stands in. They are kept for later runs.
+set -euo pipefail
+
+build=$(realpath "${1:?usage: $0 BUILD [OTHER_BUILD] [RUNS]}")
+other=${2:+$(realpath "$2")}
+runs=${3:-5}
+here=$(cd "$(dirname "$0")" && pwd)
+work=${TMPDIR:-/tmp}/talverin-figures
+mkdir -p "$work"
+cli="$build/src/cli/talverin-cli"
+word=nem
+
+# The UTF-8 Hungarian text everything is made from, about 1 MB.
+source_text() {
+    local corpus="$here/../../shared/corpus/hu_messages.txt"
+    if [[ -f $corpus ]]; then
+        cat "$corpus"
+    else
+        local words=(nem hogy a az egy kert virág alma szép vizet rovás betű könyv fa hold nap csillag és)
+        for ((i = 0; i < 150000; i++)); do
+            printf '%s ' "${words[i % ${#words[@]} * 7 % ${#words[@]}]}"
+            ((i % 12 == 11)) && printf '\n'
+        done
+    fi
+}
+
+# A file of `size` bytes made of repeats of `piece`.
+repeat_to() {
+    local piece=$1 size=$2 out=$3
+    [[ -f $out && $(stat -c %s "$out") -eq $size ]] && return
+    local tmp="$out.part"
+    : >"$tmp"
+    while (($(stat -c %s "$tmp") < size)); do cat "$piece" >>"$tmp"; done
+    truncate -s "$size" "$tmp"
+    mv "$tmp" "$out"
+}
+
+[[ -f $work/source.txt ]] || source_text >"$work/source.txt"
+[[ -f $work/piece.trd ]] || "$cli" translate "$work/source.txt" -o "$work/piece.trd" 2>/dev/null
+MB=$((1024 * 1024))
+repeat_to "$work/source.txt" $((10 * MB)) "$work/10.txt"
+repeat_to "$work/piece.trd" $((10 * MB)) "$work/10.trd"
+repeat_to "$work/piece.trd" $((64 * MB)) "$work/64.trd"
+iconv -f utf-8 -t cp1250 -c "$work/10.txt" >"$work/10-cp1250.txt" 2>/dev/null || true
+
+# Median seconds and median peak KiB of `runs` runs of a command line.
+measure() {
+    local times=() peaks=() start end
+    for ((r = 0; r < runs; r++)); do
+        start=$(date +%s%N)
+        /usr/bin/time -o "$work/time.out" -f '%M' bash -c "$1" >/dev/null 2>&1 || true
+        end=$(date +%s%N)
+        times+=("$(awk -v ns=$((end - start)) 'BEGIN { printf "%.4f", ns / 1e9 }')")
+        peaks+=("$(tail -1 "$work/time.out")")
+    done
+    printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")" \
+        "$(printf '%s\n' "${peaks[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")"
+}
+
+# job, the file measured, the tool's command, the program's command (CLI for the
+# talverin-cli under test).
+compare() {
+    local job=$1 file=$2 tool=$3 ours=$4 size tool_t ours_t ours_m
+    size=$(stat -c %s "$file")
+    read -r tool_t _ < <(measure "$tool")
+    for b in "$build" $other; do
+        read -r ours_t ours_m < <(measure "${ours//CLI/$b/src/cli/talverin-cli}")
+        awk -v job="$job" -v b="$(basename "$(dirname "$b")")/$(basename "$b")" -v t="$ours_t" \
+            -v tt="$tool_t" -v m="$ours_m" -v s="$size" 'BEGIN {
+                printf "%-34s %-18s %7.3f s  %5.1fx the tool (%.3f s)  peak %5.2fx the file\n",
+                       job, b, t, (tt > 0 ? t / tt : 0), tt, m * 1024 / s }'
+    done
+}
+
+echo "medians of $runs runs; files in $work"
+compare "count on 64 MB" "$work/64.trd" "grep -o -i $word '$work/64.trd' | wc -l" \
+    "CLI count '$work/64.trd' $word"
+compare "find (first match) on 10 MB" "$work/10.trd" "grep -m1 -i $word '$work/10.trd'" \
+    "CLI find '$work/10.trd' $word"
+compare "replace on 10 MB" "$work/10.trd" "sed 's/$word/nEm/gI' '$work/10.trd' > '$work/out.sed'" \
+    "CLI replace '$work/10.trd' $word nEm -o '$work/out.trd'"
+compare "unicode on 10 MB" "$work/10.trd" "iconv -f cp1250 -t utf-8 '$work/10.trd' > '$work/out.iconv'" \
+    "CLI unicode '$work/10.trd' -o '$work/out.txt'"
+compare "translate 10 MB" "$work/10.txt" "iconv -f utf-8 -t cp1250 -c '$work/10.txt' > '$work/out.iconv'" \
+    "CLI translate '$work/10.txt' -o '$work/out.trd'"
