@@ -197,7 +197,7 @@ QByteArray KeyTextLines::text() const {
 QByteArray KeyTextLines::sharedText() {
     if (const QByteArray* whole = d->wholeStore())
         return *whole;
-    const QByteArray whole = d->bytesOf(0, d->chunks.size() - 1);
+    QByteArray whole = d->bytesOf(0, d->chunks.size() - 1);
     qsizetype offset = 0;
     for (Chunk& c : d->chunks) {
         c.store = whole;
