@@ -51,9 +51,10 @@ MB=$((1024 * 1024))
 repeat_to "$work/source.txt" $((10 * MB)) "$work/10.txt"
 repeat_to "$work/piece.trd" $((10 * MB)) "$work/10.trd"
 repeat_to "$work/piece.trd" $((64 * MB)) "$work/64.trd"
-iconv -f utf-8 -t cp1250 -c "$work/10.txt" >"$work/10-cp1250.txt" 2>/dev/null || true
+: >"$work/empty.trd" # the program's own memory, netted out of the peaks
 
-# Median seconds and median peak KiB of `runs` runs of a command line.
+# Median seconds and median peak KiB of `runs` runs of a command line (the peak
+# "net" leaves out what the program holds with an empty document).
 measure() {
     local times=() peaks=() start end
     for ((r = 0; r < runs; r++)); do
@@ -75,10 +76,11 @@ compare() {
     read -r tool_t _ < <(measure "$tool")
     for b in "$build" $other; do
         read -r ours_t ours_m < <(measure "${ours//CLI/$b/src/cli/talverin-cli}")
+        read -r _ floor_m < <(measure "$b/src/cli/talverin-cli count '$work/empty.trd' a")
         awk -v job="$job" -v b="$(basename "$(dirname "$b")")/$(basename "$b")" -v t="$ours_t" \
-            -v tt="$tool_t" -v m="$ours_m" -v s="$size" 'BEGIN {
-                printf "%-34s %-18s %7.3f s  %5.1fx the tool (%.3f s)  peak %5.2fx the file\n",
-                       job, b, t, (tt > 0 ? t / tt : 0), tt, m * 1024 / s }'
+            -v tt="$tool_t" -v m="$ours_m" -v f="$floor_m" -v s="$size" 'BEGIN {
+                printf "%-28s %-16s %6.3f s %5.1fx the tool (%.3f s)  peak %5.2fx the file, %5.2fx net\n",
+                       job, b, t, (tt > 0 ? t / tt : 0), tt, m * 1024 / s, (m - f) * 1024 / s }'
     done
 }
 
@@ -93,3 +95,37 @@ compare "unicode on 10 MB" "$work/10.trd" "iconv -f cp1250 -t utf-8 '$work/10.tr
     "CLI unicode '$work/10.trd' -o '$work/out.txt'"
 compare "translate 10 MB" "$work/10.txt" "iconv -f utf-8 -t cp1250 -c '$work/10.txt' > '$work/out.iconv'" \
     "CLI translate '$work/10.txt' -o '$work/out.trd'"
+
+# The editor holding a 100 MB document, under the X display $DISPLAY (Xvfb will
+# do; skipped without one): resident memory and its peak net of an empty editor,
+# per document byte, and the processor time the opening took beyond the empty
+# start's (the window shows before the document is read, so that is Open's cost).
+[[ -n ${DISPLAY:-} ]] && command -v xdotool >/dev/null || exit 0
+repeat_to "$work/piece.trd" $((100 * MB)) "$work/100.trd"
+export XDG_STATE_HOME=$work/state # the recovery copy stays in the scratch folder
+# Resident KiB, peak KiB and processor ticks of an editor started on `file` once
+# it has settled.
+editor_figures() {
+    local app=$1 file=$2 pid prev=-1 rss
+    "$app" --no-splash ${file:+"$file"} >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name '^EDITOR$' >/dev/null 2>&1; do sleep 0.05; done
+    for _ in $(seq 80); do
+        sleep 0.25
+        rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+        [[ $rss == "$prev" ]] && break
+        prev=$rss
+    done
+    echo "$rss $(awk '/VmHWM/ {print $2}' "/proc/$pid/status") $(awk '{print $14 + $15}' "/proc/$pid/stat")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+size=$(stat -c %s "$work/100.trd")
+for b in "$build" $other; do
+    read -r rss0 _ cpu0 < <(editor_figures "$b/src/talverin" "")
+    read -r rss hwm cpu < <(editor_figures "$b/src/talverin" "$work/100.trd")
+    awk -v b="$(basename "$(dirname "$b")")/$(basename "$b")" -v r0="$rss0" -v r="$rss" -v h="$hwm" \
+        -v c0="$cpu0" -v c="$cpu" -v s="$size" -v hz="$(getconf CLK_TCK)" 'BEGIN {
+            printf "%-28s %-16s resident %.2fx the text, peak %.2fx, Open %.2f s of processor\n",
+                   "editor holding 100 MB", b, (r - r0) * 1024 / s, (h - r0) * 1024 / s, (c - c0) / hz }'
+done

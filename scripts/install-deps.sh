@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # The translations: lupdate and lrelease, their CMake functions, and Qt's own
+    # Hungarian texts for its dialogs.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     fonts-noto-core # families without Latin letters, as many desktops have

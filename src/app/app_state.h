@@ -30,14 +30,6 @@ struct AppState {
     int StatusTop = 0;
 
     bool LeftToRight = true; // writing direction
-    bool ScrollSync = true;  // false while the editor itself moves the scroll bar
-
-    // Caret and view of the key-text box.
-    qsizetype CaretLine = 0;
-    qsizetype LineCount = 1;
-    qsizetype FirstVisibleLine = 0;
-    int CaretRow = 0;
-    int CaretColumn = 0;
 
     // What the find window opens with.
     qsizetype SearchStart = 1;
@@ -52,13 +44,6 @@ struct AppState {
     int PrintRange = 0;
     QString PrintScript;
     double PageCount = 0;
-
-    // Place, day and time offset shared by the sun and moon tabs and reset by the
-    // information window whenever a tab is chosen.
-    double ObserverLatitude = 0;
-    double ObserverLongitude = 0;
-    int ObservationYear = 2000, ObservationMonth = 1, ObservationDay = 1;
-    double TimeOffset = 0;
 
     // The font shared by the Hungarian font maker and the rotated chart labels.
     SharedFontSlot ChartFont;

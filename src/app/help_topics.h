@@ -21,12 +21,14 @@ QString helpUrlForContext(long long context);
 QString helpContentsUrl();
 QString helpUsingHelpUrl();
 
-// The keyword index: a keyword and the page it leads to, sorted by keyword.
+// The keyword index: a keyword (in English, the source text of context
+// HelpTopics) and the page it leads to, sorted by keyword.
 struct HelpKeyword {
     QString keyword;
     QString url;
 };
 const QList<HelpKeyword>& helpKeywords();
 
-// Keywords containing the search text (case-insensitive); all for an empty text.
+// Keywords in the user's language containing the search text (case-insensitive),
+// sorted; all for an empty text.
 QList<HelpKeyword> findHelpKeywords(const QString& text);

@@ -2,6 +2,8 @@
 
 #include "app/native_name.h"
 
+#include <QCoreApplication>
+
 ProgramArgs parseProgramArgs(const QStringList& args) {
     ProgramArgs result;
     bool optionsEnded = false;
@@ -19,13 +21,15 @@ ProgramArgs parseProgramArgs(const QStringList& args) {
             result.splash = false;
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             result.action = ProgramArgs::Action::UsageError;
-            result.error = QStringLiteral("unknown option '%1'").arg(arg);
+            result.error =
+                QCoreApplication::translate("ProgramArgs", "unknown option '%1'").arg(arg);
             return result;
         } else if (result.file.isEmpty()) {
             result.file = arg;
         } else {
             result.action = ProgramArgs::Action::UsageError;
-            result.error = QStringLiteral("only one document can be opened at a time");
+            result.error = QCoreApplication::translate("ProgramArgs",
+                                                       "only one document can be opened at a time");
             return result;
         }
     }
@@ -40,7 +44,8 @@ QStringList programArguments(int argc, const char* const* argv) {
 }
 
 QString programUsage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ProgramArgs",
         "Usage: talverin [--no-splash] [FILE.trd]\n"
         "\n"
         "Talverin, an editor for writing Hungarian in the Old Hungarian runic script.\n"

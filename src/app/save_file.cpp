@@ -3,6 +3,7 @@
 #include "app/native_name.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -95,9 +96,10 @@ QByteArray resolvedTarget(const QByteArray& path) {
 QString notRegularText(const QString& path, mode_t mode) {
     const QString name = QDir::toNativeSeparators(path);
     if (S_ISDIR(mode))
-        return QStringLiteral("%1 is a folder, not a file").arg(name);
-    return QStringLiteral("%1 is not a regular file (a device, a pipe or a socket) and is not "
-                          "replaced")
+        return QCoreApplication::translate("SaveFile", "%1 is a folder, not a file").arg(name);
+    return QCoreApplication::translate(
+               "SaveFile", "%1 is not a regular file (a device, a pipe or a socket) and is not "
+                           "replaced")
         .arg(name);
 }
 
@@ -212,13 +214,14 @@ struct SavePlan {
 std::unique_ptr<SavePlan> planSave(const QByteArray& nativePath) {
     auto plan = std::make_unique<SavePlan>();
     if (nativePath.isEmpty()) {
-        plan->error = QStringLiteral("No file name given");
+        plan->error = QCoreApplication::translate("SaveFile", "No file name given");
         return plan;
     }
     const QString path = argumentText(nativePath);
     if (isPlantedLink(nativePath)) {
-        plan->error = QStringLiteral("%1 is a link another user made in a shared folder and is "
-                                     "not followed")
+        plan->error = QCoreApplication::translate(
+                          "SaveFile", "%1 is a link another user made in a shared folder and is "
+                                      "not followed")
                           .arg(QDir::toNativeSeparators(path));
         return plan;
     }

@@ -1,5 +1,8 @@
 #include "cli/astro_args.h"
 
+#include "info/sky_texts.h"
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -53,41 +56,49 @@ std::optional<AstroArgs> parseAstroArgs(const QStringList& args, QString* error)
         const bool known = name == QLatin1String("--lat") || name == QLatin1String("--lon") ||
                            name == QLatin1String("--zone") || name == QLatin1String("--date");
         if (!known) {
-            *error = QStringLiteral("unknown argument '%1'").arg(args[i]);
+            *error =
+                QCoreApplication::translate("talverin-cli", "unknown argument '%1'").arg(args[i]);
             return std::nullopt;
         }
         if (!inlineValue) {
             if (i + 1 >= args.size()) {
-                *error = QStringLiteral("%1 needs a value").arg(name);
+                *error = QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(name);
                 return std::nullopt;
             }
             value = args[++i];
         }
         if (name == QLatin1String("--lat")) {
             if (!readNumber(value, 90, &parsed.latitude)) {
-                *error =
-                    QStringLiteral("latitude must be a number from -90 to 90, not '%1'").arg(value);
+                *error = QCoreApplication::translate(
+                             "talverin-cli", "latitude must be a number from -90 to 90, not '%1'")
+                             .arg(value);
                 return std::nullopt;
             }
             haveLat = true;
         } else if (name == QLatin1String("--lon")) {
             if (!readNumber(value, 180, &parsed.longitude)) {
-                *error = QStringLiteral("longitude must be a number from -180 to 180, not '%1'")
-                             .arg(value);
+                *error =
+                    QCoreApplication::translate(
+                        "talverin-cli", "longitude must be a number from -180 to 180, not '%1'")
+                        .arg(value);
                 return std::nullopt;
             }
             haveLon = true;
         } else if (name == QLatin1String("--zone")) {
             if (!readNumber(value, 12, &parsed.zone)) {
-                *error = QStringLiteral("zone must be a number of hours from -12 to 12, not '%1'")
-                             .arg(value);
+                *error =
+                    QCoreApplication::translate(
+                        "talverin-cli", "zone must be a number of hours from -12 to 12, not '%1'")
+                        .arg(value);
                 return std::nullopt;
             }
             haveZone = true;
         } else {
             if (!readDate(value, &parsed)) {
-                *error = QStringLiteral("date must be a real date written YYYY-MM-DD, not '%1'")
-                             .arg(value);
+                *error =
+                    QCoreApplication::translate(
+                        "talverin-cli", "date must be a real date written YYYY-MM-DD, not '%1'")
+                        .arg(value);
                 return std::nullopt;
             }
             haveDate = true;
@@ -103,7 +114,8 @@ std::optional<AstroArgs> parseAstroArgs(const QStringList& args, QString* error)
     if (!haveDate)
         missing << QStringLiteral("--date");
     if (!missing.isEmpty()) {
-        *error = QStringLiteral("missing %1").arg(missing.join(QStringLiteral(", ")));
+        *error = QCoreApplication::translate("talverin-cli", "missing %1")
+                     .arg(missing.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     return parsed;
@@ -112,11 +124,17 @@ std::optional<AstroArgs> parseAstroArgs(const QStringList& args, QString* error)
 bool astroHelpShown(const char* command, const QStringList& args) {
     if (!args.contains(QLatin1String("--help")) && !args.contains(QLatin1String("-h")))
         return false;
-    std::printf("Usage: talverin-cli %s --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD "
+    std::fputs(
+        qPrintable(
+            QCoreApplication::translate(
+                "talverin-cli",
+                "Usage: talverin-cli %1 --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD "
                 "[--json]\n"
                 "  latitude north positive, longitude east positive, zone in hours added to\n"
-                "  local time to get universal time (positive west)\n",
-                command);
+                "  local time to get universal time (positive west: -1 for Budapest in winter,\n"
+                "  5 for Montreal)\n")
+                .arg(QLatin1String(command))),
+        stdout);
     return true;
 }
 
@@ -164,8 +182,9 @@ QByteArray plainRows(const std::vector<const char*>& captions,
                      const std::vector<std::string>& values) {
     QByteArray out;
     for (std::size_t i = 0; i < captions.size() && i < values.size(); ++i) {
-        out += QByteArray(captions[i]).trimmed();
-        const QByteArray value = QByteArray::fromStdString(values[i]).trimmed();
+        // The captions are the information window's, and translated as there.
+        out += QCoreApplication::translate("frmTabs", captions[i]).trimmed().toUtf8();
+        const QByteArray value = translatedSkyText(values[i]).trimmed().toUtf8();
         if (!value.isEmpty())
             out += ' ' + value;
         out += '\n';

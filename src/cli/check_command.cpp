@@ -9,6 +9,7 @@
 #include "spell/orthography.h"
 #include "spell/spell_checker.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,8 @@
 
 namespace {
 
-const char usage[] =
+const char usage[] = QT_TRANSLATE_NOOP(
+    "talverin-cli",
     R"(Usage: talverin-cli check FILE.trd [--columns N] [--json] [--dictionary PATH]
 
 Checks the spelling of a document with the Hungarian dictionary (Hunspell) and
@@ -39,7 +41,7 @@ Options:
 
 Exit status: 0 when the check ran, 1 when the document or the dictionary cannot
 be read, 2 for a usage error.
-)";
+)");
 
 struct Options : DocumentOptions {
     QString dictionary;
@@ -53,16 +55,16 @@ int usageError(const QString& message) {
 QString parseOptions(const QStringList& given, Options& options) {
     const QStringList args =
         splitOptionValues(given, {QStringLiteral("--columns"), QStringLiteral("--dictionary")});
-    return parseDocumentOptions(args, options,
-                                [&options](const QStringList& all, qsizetype& i, QString& problem) {
-                                    if (all[i] != u"--dictionary")
-                                        return false;
-                                    if (i + 1 >= all.size() || all[i + 1].isEmpty())
-                                        problem = QStringLiteral("--dictionary needs a path");
-                                    else
-                                        options.dictionary = all[++i];
-                                    return true;
-                                });
+    return parseDocumentOptions(
+        args, options, [&options](const QStringList& all, qsizetype& i, QString& problem) {
+            if (all[i] != u"--dictionary")
+                return false;
+            if (i + 1 >= all.size() || all[i + 1].isEmpty())
+                problem = QCoreApplication::translate("talverin-cli", "--dictionary needs a path");
+            else
+                options.dictionary = all[++i];
+            return true;
+        });
 }
 
 struct Misspelt {
@@ -136,7 +138,7 @@ QByteArray jsonReport(const CheckResult& result) {
 
 int runCheck(const QStringList& args) {
     if (args.contains(QStringLiteral("--help"))) {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stdout);
         return 0;
     }
     Options options;

@@ -8,11 +8,13 @@
 #include "document/document_file.h"
 #include "document/key_text_box.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
 
-const char usage[] = R"(Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
+const char usage[] = QT_TRANSLATE_NOOP(
+    "talverin-cli", R"(Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
 
 The concordance of a document: every distinct word under its first letter with
 its number of occurrences, then the word-width statistics. The document is read
@@ -23,7 +25,7 @@ Options:
   --columns N   columns of a pad row (2 to 100000)
   --json        one JSON object: the tree, the widths and the statistics
   --help        show this text
-)";
+)");
 
 using Options = DocumentOptions;
 
@@ -85,7 +87,7 @@ QByteArray jsonReport(const Concordance& c, const Histogram& h) {
 
 QByteArray plainReport(const Concordance& c, const Histogram& h) {
     QByteArray out;
-    out += "Root\n";
+    out += QCoreApplication::translate("ConcordanceModel", "Root").toUtf8() + '\n';
     const ConcordanceTree& tree = c.tree();
     for (int letter = 0; letter < ConcordanceTree::kLetterCount; ++letter) {
         out += "  " + ConcordanceTree::letterTexts()[size_t(letter)].toUtf8() + '\n';
@@ -96,12 +98,16 @@ QByteArray plainReport(const Concordance& c, const Histogram& h) {
     }
     out += '\n';
     if (h.insufficient()) {
-        out += "Insufficient data: Not enough words in Write-Pads\n";
+        // The concordance window's message, its title first.
+        out += QCoreApplication::translate("frmConc", "Insufficient data").toUtf8() + ": " +
+               QCoreApplication::translate("frmConc", "Not enough words in Write-Pads").toUtf8() +
+               '\n';
         return out;
     }
     // The captions exactly as the window shows them, "  A longest word:" with its blanks.
     for (const StatisticBox& box : statisticsTable(c, h))
-        out += box.caption.toUtf8() + ' ' + box.value.toUtf8() + '\n';
+        out += QCoreApplication::translate("Statistics", qUtf8Printable(box.caption)).toUtf8() +
+               ' ' + box.value.toUtf8() + '\n';
     return out;
 }
 
@@ -115,7 +121,7 @@ bool writeOut(const QByteArray& bytes) {
 
 int runConcordance(const QStringList& args) {
     if (args.contains(QStringLiteral("--help"))) {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stdout);
         return 0;
     }
     Options options;
@@ -141,7 +147,9 @@ int runConcordance(const QStringList& args) {
     const QByteArray report =
         options.json ? jsonReport(concordance, histogram) : plainReport(concordance, histogram);
     if (!writeOut(report)) {
-        std::fputs("talverin-cli concordance: cannot write to standard output\n", stderr);
+        std::fprintf(stderr, "talverin-cli concordance: %s\n",
+                     qPrintable(QCoreApplication::translate("talverin-cli",
+                                                            "cannot write to standard output")));
         return 1;
     }
     return 0;

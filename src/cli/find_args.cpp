@@ -4,6 +4,8 @@
 #include "document/document_file.h"
 #include "document/key_text_box.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The key text of an argument, or a reason why it is not key text.
@@ -13,15 +15,18 @@ std::optional<QByteArray> keyTextArgument(const QString& arg, QString* error) {
     for (const QChar ch : arg) {
         const char16_t u = ch.unicode();
         if (u == u'\r' || u == u'\n') {
-            *error = QStringLiteral("'%1' holds a line break, which a search text cannot hold")
+            *error = QCoreApplication::translate(
+                         "talverin-cli", "'%1' holds a line break, which a search text cannot hold")
                          .arg(arg.simplified());
             return std::nullopt;
         }
         // The window's boxes take every printable ASCII character, x, y and the
         // capitals without a letter included (they find the same characters).
         if (u < 32 || u > 126) {
-            *error = QStringLiteral("'%1' holds '%2', which is not a printable ASCII character")
-                         .arg(arg, QString(ch));
+            *error =
+                QCoreApplication::translate(
+                    "talverin-cli", "'%1' holds '%2', which is not a printable ASCII character")
+                    .arg(arg, QString(ch));
             return std::nullopt;
         }
         out.append(char(u));
@@ -67,11 +72,11 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
         const bool valued = arg == u"--columns" || (arg == u"--from" && syntax.takesFrom) ||
                             (arg == u"-o" && syntax.needsOutput);
         if (!valued) {
-            *error = QStringLiteral("unknown option '%1'").arg(arg);
+            *error = QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {
-            *error = QStringLiteral("%1 needs a value").arg(arg);
+            *error = QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(arg);
             return std::nullopt;
         }
         const QString& value = args[++i];
@@ -80,7 +85,8 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
             a.output = value;
         } else if (arg == u"--from") {
             if (!takeNumber(value, 1, number)) {
-                *error = QStringLiteral("--from needs a position of at least 1");
+                *error = QCoreApplication::translate("talverin-cli",
+                                                     "--from needs a position of at least 1");
                 return std::nullopt;
             }
             a.from = number;
@@ -94,9 +100,12 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
         }
     }
     if (positional.size() != 1 + syntax.textCount) {
-        *error = QStringLiteral("expected FILE and %1 key text%2 (try --help)")
-                     .arg(syntax.textCount)
-                     .arg(syntax.textCount == 1 ? "" : "s");
+        *error = syntax.textCount == 1
+                     ? QCoreApplication::translate("talverin-cli",
+                                                   "expected FILE and 1 key text (try --help)")
+                     : QCoreApplication::translate("talverin-cli",
+                                                   "expected FILE and %1 key texts (try --help)")
+                           .arg(syntax.textCount);
         return std::nullopt;
     }
     a.file = positional.takeFirst();
@@ -107,11 +116,11 @@ std::optional<FindArgs> parseFindArgs(const FindCommandSyntax& syntax, const QSt
         a.texts.append(*key);
     }
     if (a.texts.first().isEmpty() && !syntax.takesEmptyFind) {
-        *error = QStringLiteral("the text to find is empty");
+        *error = QCoreApplication::translate("talverin-cli", "the text to find is empty");
         return std::nullopt;
     }
     if (syntax.needsOutput && a.output.isEmpty()) {
-        *error = QStringLiteral("-o OUT is needed");
+        *error = QCoreApplication::translate("talverin-cli", "-o OUT is needed");
         return std::nullopt;
     }
     return a;

@@ -27,7 +27,7 @@ struct FindCommandSyntax {
     bool takesPrevious;
     bool needsOutput;
     bool takesEmptyFind; // an empty first text finds nothing, as in the window
-    const char* usage;   // the --help text
+    const char* usage;   // the --help text, in English (translated in context talverin-cli)
 };
 
 // The parsed arguments, or nothing with a one-line reason in *error. The texts hold

@@ -11,6 +11,7 @@
 #include "find/find_texts.h"
 #include "find/key_text_search.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -25,11 +26,13 @@ const FindCommandSyntax findSyntax{
     true,
     false,
     false,
-    "Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]\n"
-    "Runs one Find Next (or Find Previous) for the key text TEXT from position POS\n"
-    "(1-based, default 1) and prints \"Text Found at Line: n\" or \"Text Not Found\".\n"
-    "Lines are the editor's display lines at N columns (default 55). Exit status 1\n"
-    "when the text is not found.\n"};
+    QT_TRANSLATE_NOOP(
+        "talverin-cli",
+        "Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]\n"
+        "Runs one Find Next (or Find Previous) for the key text TEXT from position POS\n"
+        "(1-based, default 1) and prints \"Text Found at Line: n\" or \"Text Not Found\".\n"
+        "Lines are the editor's display lines at N columns (default 55). Exit status 1\n"
+        "when the text is not found.\n")};
 
 const FindCommandSyntax countSyntax{
     "count",
@@ -38,11 +41,13 @@ const FindCommandSyntax countSyntax{
     false,
     false,
     true,
-    "Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]\n"
-    "Counts the key text TEXT above POS (every start up to POS, overlapping ones\n"
-    "too), below POS and in the whole document, as the find window's Up, Down and\n"
-    "All counts do, and prints Up-count=U, Down-count=D and All-count=A (an empty\n"
-    "TEXT counts 0).\n"};
+    QT_TRANSLATE_NOOP(
+        "talverin-cli",
+        "Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]\n"
+        "Counts the key text TEXT above POS (every start up to POS, overlapping ones\n"
+        "too), below POS and in the whole document, as the find window's Up, Down and\n"
+        "All counts do, and prints Up-count=U, Down-count=D and All-count=A (an empty\n"
+        "TEXT counts 0).\n")};
 
 const FindCommandSyntax replaceSyntax{
     "replace",
@@ -51,12 +56,14 @@ const FindCommandSyntax replaceSyntax{
     false,
     true,
     true,
-    "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
-    "Replaces every FIND by WITH (key texts; either may be empty) as the find window's\n"
-    "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
-    "OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes\n"
-    "to standard output and the report to standard error). When nothing is replaced\n"
-    "and OUT is FILE itself, the file is left as it is.\n"};
+    QT_TRANSLATE_NOOP(
+        "talverin-cli",
+        "Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd\n"
+        "Replaces every FIND by WITH (key texts; either may be empty) as the find window's\n"
+        "Replace All does, prints \"Replace-All N Times\" and writes the key text to\n"
+        "OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes\n"
+        "to standard output and the report to standard error). When nothing is replaced\n"
+        "and OUT is FILE itself, the file is left as it is.\n")};
 
 void writeLine(const QString& text, std::FILE* stream = stdout) {
     std::fputs(qPrintable(text + u'\n'), stream);
@@ -72,7 +79,7 @@ void writeJson(const QJsonObject& object, std::FILE* stream = stdout) {
 std::optional<int> prepare(const FindCommandSyntax& syntax, const QStringList& args, FindArgs& out,
                            KeyTextBox& box) {
     if (args.contains(u"--help") || args.contains(u"-h")) {
-        std::fputs(syntax.usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", syntax.usage)), stdout);
         return 0;
     }
     QString error;

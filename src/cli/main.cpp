@@ -1,8 +1,10 @@
 #include "app/native_name.h"
+#include "app/translations.h"
 #include "cli/commands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +16,7 @@
 
 namespace {
 
-const char usage[] = R"(Usage: talverin-cli COMMAND [ARGS]
+const char usage[] = QT_TRANSLATE_NOOP("talverin-cli", R"(Usage: talverin-cli COMMAND [ARGS]
 
 Commands:
   translate FILE [--mode packed|word|line|word-and-line] [--spacing single|double]
@@ -47,7 +49,7 @@ Commands:
 Options:
   --help             show this text
   --version          show the version
-)";
+)");
 
 // Every command writes through the standard streams, whose error state stays set
 // once a write failed: output that did not arrive (a full disk, a closed stdout)
@@ -58,11 +60,18 @@ int checkedOutput(int status, bool stdoutClosed) {
     if (status != 0 || (flushed && !std::ferror(stdout)))
         return status;
     if (stdoutClosed)
-        std::fputs("talverin-cli: cannot write the output: standard output is closed\n", stderr);
+        std::fprintf(stderr, "talverin-cli: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "talverin-cli", "cannot write the output: standard output is closed")));
     else if (flushed) // an earlier write failed, its reason no longer known
-        std::fputs("talverin-cli: cannot write the output\n", stderr);
+        std::fprintf(
+            stderr, "talverin-cli: %s\n",
+            qPrintable(QCoreApplication::translate("talverin-cli", "cannot write the output")));
     else
-        std::fprintf(stderr, "talverin-cli: cannot write the output: %s\n", std::strerror(error));
+        std::fprintf(
+            stderr, "talverin-cli: %s\n",
+            qPrintable(QCoreApplication::translate("talverin-cli", "cannot write the output: %1")
+                           .arg(QString::fromLocal8Bit(std::strerror(error)))));
     return 1;
 }
 
@@ -115,13 +124,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 
 int runCommand(QStringList args, QByteArrayList rawArgs) {
     if (args.isEmpty()) {
-        std::fputs(usage, stderr);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stderr);
         return 2;
     }
     const QString command = args.takeFirst();
     rawArgs.removeFirst();
     if (command == "--help" || command == "-h") {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stdout);
         return 0;
     }
     if (command == "--version") {
@@ -152,8 +161,12 @@ int runCommand(QStringList args, QByteArrayList rawArgs) {
         return runConcordance(args);
     if (command == "check")
         return runCheck(args);
-    std::fprintf(stderr, "talverin-cli: unknown command '%s' (try --help)\n",
-                 nativeName(command).constData());
+    // The command is told as the bytes it was given, whatever their encoding.
+    QByteArray message =
+        QCoreApplication::translate("talverin-cli", "unknown command '%1' (try --help)")
+            .toLocal8Bit();
+    message.replace("%1", nativeName(command));
+    std::fprintf(stderr, "talverin-cli: %s\n", message.constData());
     return 2;
 }
 
@@ -163,7 +176,9 @@ int runGuarded(const QStringList& args, const QByteArrayList& rawArgs) {
     try {
         return runCommand(args, rawArgs);
     } catch (const std::bad_alloc&) {
-        std::fputs("talverin-cli: not enough memory for the work\n", stderr);
+        std::fprintf(stderr, "talverin-cli: %s\n",
+                     qPrintable(QCoreApplication::translate("talverin-cli",
+                                                            "not enough memory for the work")));
         return 1;
     }
 }
@@ -178,6 +193,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         rawArgs << QByteArray(argv[i]);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    installTranslations(*app, QLocale());
     QStringList args;
     for (const QByteArray& raw : rawArgs)
         args << argumentText(raw);

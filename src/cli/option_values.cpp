@@ -1,5 +1,7 @@
 #include "cli/option_values.h"
 
+#include <QCoreApplication>
+
 QStringList splitOptionValues(const QStringList& args, const QStringList& valued) {
     QStringList out;
     out.reserve(args.size());
@@ -28,7 +30,8 @@ std::optional<int> columnsValue(const QString& value) {
 }
 
 QString columnsProblem() {
-    return QStringLiteral("--columns needs a whole number from %1 to %2")
+    return QCoreApplication::translate("talverin-cli",
+                                       "--columns needs a whole number from %1 to %2")
         .arg(kFewestColumns)
         .arg(kMostColumns);
 }
@@ -45,20 +48,20 @@ QString parseDocumentOptions(const QStringList& args, DocumentOptions& options,
             options.json = true;
         } else if (arg == u"--columns") {
             if (i + 1 >= args.size())
-                return QStringLiteral("--columns needs a value");
+                return QCoreApplication::translate("talverin-cli", "--columns needs a value");
             const std::optional<int> columns = columnsValue(args[++i]);
             if (!columns)
                 return columnsProblem();
             options.columns = *columns;
         } else if (arg.startsWith(u'-') && arg != u"-") {
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
         } else {
             if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
+                return QCoreApplication::translate("talverin-cli", "more than one FILE given");
             options.file = arg;
         }
     }
     if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
+        return QCoreApplication::translate("talverin-cli", "expected a FILE.trd");
     return {};
 }

@@ -7,24 +7,29 @@
 #include "render/pad_layout.h"
 #include "render/pad_picture.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-const char kUsage[] =
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "talverin-cli",
     "Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]\n"
-    "           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY] -o "
-    "OUT.svg|OUT.pdf|OUT.png\n"
+    "           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY]\n"
+    "           [--paper a4|letter] [--rows N] -o OUT.svg|OUT.pdf|OUT.png\n"
     "Lay the document out on the pad grid as the editor does and draw it: the runic\n"
     "glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,\n"
-    "ltr, a cell of 18 pixels, 55 columns, weight 1.\n";
+    "ltr, a cell of 18 pixels, 55 columns, weight 1.\n"
+    "A PDF goes on paper as printing puts it: a screen page of --rows lines (16)\n"
+    "in each of four slots down an A4 (or letter) sheet.\n");
 
 struct RenderArgs {
     QString file;
     QString output;
     int columns = 55;
     PadPictureStyle style = defaultPictureStyle(PadScript::Runic);
+    PdfPaper paper;
 };
 
 int usageError(const QString& message) {
@@ -43,8 +48,9 @@ std::optional<int> boundedNumber(const QString& value, int low, int high) {
 
 // An error text for wrong arguments; empty when they are right.
 QString parse(const QStringList& given, RenderArgs& out) {
-    static const QStringList options = {"--script", "--direction", "--cell", "--columns",
-                                        "--weight", "--font",      "-o"};
+    static const QStringList options = {"--script",  "--direction", "--cell",
+                                        "--columns", "--weight",    "--font",
+                                        "--paper",   "--rows",      "-o"};
     const QStringList args = splitOptionValues(given, options);
     QString script = QStringLiteral("runic");
     QString family;
@@ -52,27 +58,29 @@ QString parse(const QStringList& given, RenderArgs& out) {
         const QString& arg = args[i];
         if (!arg.startsWith(u'-')) {
             if (!out.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
+                return QCoreApplication::translate("talverin-cli", "more than one FILE given");
             out.file = arg;
             continue;
         }
         if (!options.contains(arg))
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
         if (i + 1 >= args.size())
-            return QStringLiteral("%1 needs a value").arg(arg);
+            return QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(arg);
         const QString& value = args[++i];
         if (arg == u"--script") {
             if (value != u"runic" && value != u"hungarian")
-                return QStringLiteral("--script is runic or hungarian");
+                return QCoreApplication::translate("talverin-cli",
+                                                   "--script is runic or hungarian");
             script = value;
         } else if (arg == u"--direction") {
             if (value != u"rtl" && value != u"ltr")
-                return QStringLiteral("--direction is rtl or ltr");
+                return QCoreApplication::translate("talverin-cli", "--direction is rtl or ltr");
             out.style.leftToRight = value == u"ltr";
         } else if (arg == u"--cell") {
             const auto cell = boundedNumber(value, 4, 2000);
             if (!cell)
-                return QStringLiteral("--cell is a whole number of pixels from 4 to 2000");
+                return QCoreApplication::translate(
+                    "talverin-cli", "--cell is a whole number of pixels from 4 to 2000");
             out.style.cellPixels = *cell;
         } else if (arg == u"--columns") {
             const std::optional<int> columns = columnsValue(value);
@@ -82,22 +90,35 @@ QString parse(const QStringList& given, RenderArgs& out) {
         } else if (arg == u"--weight") {
             const auto weight = boundedNumber(value, 1, 10);
             if (!weight)
-                return QStringLiteral("--weight is a whole number from 1 to 10");
+                return QCoreApplication::translate("talverin-cli",
+                                                   "--weight is a whole number from 1 to 10");
             out.style.weight = *weight;
         } else if (arg == u"--font") {
             family = value;
+        } else if (arg == u"--paper") {
+            if (value != u"a4" && value != u"letter")
+                return QCoreApplication::translate("talverin-cli", "--paper is a4 or letter");
+            out.paper.size = value == u"a4" ? QPageSize::A4 : QPageSize::Letter;
+        } else if (arg == u"--rows") {
+            const auto rows = boundedNumber(value, 1, 100000);
+            if (!rows)
+                return QCoreApplication::translate("talverin-cli",
+                                                   "--rows is a whole number from 1 to 100000");
+            out.paper.slotRows = *rows;
         } else if (arg == u"-o") {
             out.output = value;
         } else {
-            return QStringLiteral("unknown option '%1'").arg(arg);
+            return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
         }
     }
     if (out.file.isEmpty())
-        return QStringLiteral("expected a FILE.trd");
+        return QCoreApplication::translate("talverin-cli", "expected a FILE.trd");
     if (out.output.isEmpty())
-        return QStringLiteral("expected -o OUT.svg, OUT.pdf or OUT.png");
+        return QCoreApplication::translate("talverin-cli",
+                                           "expected -o OUT.svg, OUT.pdf or OUT.png");
     if (!pictureFormatFor(out.output))
-        return QStringLiteral("the output's name must end in .svg, .pdf or .png");
+        return QCoreApplication::translate("talverin-cli",
+                                           "the output's name must end in .svg, .pdf or .png");
     const PadPictureStyle chosen =
         defaultPictureStyle(script == u"hungarian" ? PadScript::Hungarian : PadScript::Runic);
     out.style.script = chosen.script;
@@ -111,7 +132,7 @@ QString parse(const QStringList& given, RenderArgs& out) {
 
 int runRender(const QStringList& args) {
     if (args.contains(QStringLiteral("--help"))) {
-        std::fputs(kUsage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", kUsage)), stdout);
         return 0;
     }
     RenderArgs render;
@@ -125,7 +146,7 @@ int runRender(const QStringList& args) {
         return reportFailure("render", document.error);
     }
     const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);
-    if (const QString error = exportPadPicture(render.output, layout, render.style);
+    if (const QString error = exportPadPicture(render.output, layout, render.style, render.paper);
         !error.isEmpty()) {
         return reportOutputFailure("render", render.output, error);
     }

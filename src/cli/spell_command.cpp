@@ -2,6 +2,7 @@
 #include "document/glyph_code.h"
 #include "translate/spelling.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -30,13 +31,16 @@ QByteArray keyTextOfArgument(const QString& text) {
 int runSpell(const QStringList& args) {
     // "-h" is left alone: it is key text too (a hyphen and H).
     if (args.contains(QLatin1String("--help"))) {
-        std::fputs("Usage: talverin-cli spell KEYTEXT\n"
-                   "  prints the Hungarian spelling of key text\n",
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "talverin-cli", "Usage: talverin-cli spell KEYTEXT\n"
+                                       "  prints the Hungarian spelling of key text\n")),
                    stdout);
         return 0;
     }
     if (args.size() != 1) {
-        std::fputs("talverin-cli spell: expected one KEYTEXT argument\n", stderr);
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "talverin-cli", "talverin-cli spell: expected one KEYTEXT argument\n")),
+                   stderr);
         return 2;
     }
     std::printf("%s\n", spellKeyText(keyTextOfArgument(args.first())).toUtf8().constData());

@@ -9,6 +9,7 @@
 #include "translate/input_statistics.h"
 #include "translate/translation_run.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,8 @@ struct TranslateOptions {
     qint64 limit = -1;
 };
 
-const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
+const char usage[] = QT_TRANSLATE_NOOP(
+    "talverin-cli", R"(Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
        [--spacing single|double] [--columns N] [--limit CHARS] [-o OUT]
   turns a Hungarian text file (UTF-8, else Windows-1250) into key text in pad rows
   --mode      how rows are broken (default word-and-line)
@@ -33,7 +35,7 @@ const char usage[] = R"(Usage: talverin-cli translate FILE [--mode packed|word|l
   --columns   characters in a pad row, 2 to 100000 (default 55)
   --limit     characters of the file used (default the whole file)
   -o          the key-text file to write (default standard output)
-)";
+)");
 
 int usageError(const QString& message) {
     std::fprintf(stderr, "talverin-cli translate: %s\n", qPrintable(message));
@@ -66,11 +68,12 @@ QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& 
     if (name == u"--mode") {
         const std::optional<BreakMode> mode = modeFromOption(value);
         if (!mode)
-            return QStringLiteral("--mode is packed, word, line or word-and-line");
+            return QCoreApplication::translate("talverin-cli",
+                                               "--mode is packed, word, line or word-and-line");
         options.settings.breakMode = *mode;
     } else if (name == u"--spacing") {
         if (value != u"single" && value != u"double")
-            return QStringLiteral("--spacing is single or double");
+            return QCoreApplication::translate("talverin-cli", "--spacing is single or double");
         options.settings.lineSpacing =
             value == u"double" ? LineSpacing::Double : LineSpacing::Single;
     } else if (name == u"--columns") {
@@ -81,13 +84,15 @@ QString setOption(const QString& name, const QByteArray& raw, TranslateOptions& 
     } else if (name == u"--limit") {
         options.limit = value.toLongLong(&ok);
         if (!ok || options.limit < 0)
-            return QStringLiteral("--limit needs a whole number of characters");
+            return QCoreApplication::translate("talverin-cli",
+                                               "--limit needs a whole number of characters");
     } else if (name == u"-o") {
         if (raw.isEmpty())
-            return QStringLiteral("-o needs a file name (or - for standard output)");
+            return QCoreApplication::translate("talverin-cli",
+                                               "-o needs a file name (or - for standard output)");
         options.output = raw == "-" ? QByteArray() : raw;
     } else {
-        return QStringLiteral("unknown option '%1'").arg(name);
+        return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(name);
     }
     return {};
 }
@@ -100,9 +105,9 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
         const QByteArray& arg = args[i];
         if (!arg.startsWith('-') || arg == "-") {
             if (!options.file.isEmpty())
-                return QStringLiteral("more than one FILE given");
+                return QCoreApplication::translate("talverin-cli", "more than one FILE given");
             if (arg.isEmpty())
-                return QStringLiteral("an empty FILE name");
+                return QCoreApplication::translate("talverin-cli", "an empty FILE name");
             options.file = arg;
             continue;
         }
@@ -113,20 +118,22 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
             name = arg.left(equals);
         // An unknown option is told as such, not as one missing its value.
         if (!isOption(name))
-            return QStringLiteral("unknown option '%1'").arg(QString::fromLocal8Bit(name));
+            return QCoreApplication::translate("talverin-cli", "unknown option '%1'")
+                .arg(QString::fromLocal8Bit(name));
         if (equals > 0) {
             value = arg.mid(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(arg));
+            return QCoreApplication::translate("talverin-cli", "%1 needs a value")
+                .arg(QString::fromLocal8Bit(arg));
         }
         if (QString problem = setOption(QString::fromLocal8Bit(name), value, options);
             !problem.isEmpty())
             return problem;
     }
     if (options.file.isEmpty())
-        return QStringLiteral("expected a FILE to translate");
+        return QCoreApplication::translate("talverin-cli", "expected a FILE to translate");
     return {};
 }
 
@@ -168,7 +175,7 @@ QString translateFile(const TranslateOptions& options, OutputSink& sink, InputRe
 
 int runTranslate(const QByteArrayList& args) {
     if (args.contains("--help") || args.contains("-h")) {
-        std::fputs(usage, stdout);
+        std::fputs(qPrintable(QCoreApplication::translate("talverin-cli", usage)), stdout);
         return 0;
     }
     TranslateOptions options;
@@ -183,13 +190,15 @@ int runTranslate(const QByteArrayList& args) {
             return reportFailure("translate", problem);
     } catch (const std::bad_alloc&) {
         return reportFailure(
-            "translate", namedFileProblem(argumentText(options.file),
-                                          QStringLiteral("not enough memory for the key text")));
+            "translate",
+            namedFileProblem(
+                argumentText(options.file),
+                QCoreApplication::translate("talverin-cli", "not enough memory for the key text")));
     }
     if (const QString unread = unreadableBytesText(report.unreadableBytes); !unread.isEmpty())
-        std::fprintf(stderr, "talverin-cli translate: %s: %s (read as %s)\n",
-                     options.file.constData(), qPrintable(unread),
-                     qPrintable(inputEncodingName(report.encoding)));
+        std::fprintf(stderr, "talverin-cli translate: %s: %s\n", options.file.constData(),
+                     qPrintable(QCoreApplication::translate("talverin-cli", "%1 (read as %2)")
+                                    .arg(unread, inputEncodingName(report.encoding))));
     if (const QString error = sink.finish(); !error.isEmpty())
         return reportOutputFailure("translate", argumentText(sink.name()), error);
     return 0;

@@ -14,6 +14,7 @@
 #include "translate/input_decoding.h"
 #include "translate/input_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -32,7 +33,8 @@ int usageError(const char* command, const QString& message) {
 }
 
 QString emptyOutputText() {
-    return QStringLiteral("-o needs a file name (or - for standard output)");
+    return QCoreApplication::translate("talverin-cli",
+                                       "-o needs a file name (or - for standard output)");
 }
 
 // Standard output when `path` is empty (no -o) or "-", else the one save routine.
@@ -41,7 +43,7 @@ QString writeOutput(const QString& path, const QByteArray& bytes) {
         return saveFile(path, bytes);
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        return QStringLiteral("cannot write to standard output");
+        return QCoreApplication::translate("talverin-cli", "cannot write to standard output");
     return {};
 }
 
@@ -86,8 +88,9 @@ std::optional<QString> readUnicodeFile(const QString& path, QString& error) {
                                            : QString::fromLocal8Bit(std::strerror(reason)));
     }
     if (file.size() > document_file::kMaxDocumentBytes)
-        return failBecause(QStringLiteral("the file is larger than %1 MB")
-                               .arg(document_file::kMaxDocumentBytes >> 20));
+        return failBecause(
+            QCoreApplication::translate("talverin-cli", "the file is larger than %1 MB")
+                .arg(document_file::kMaxDocumentBytes >> 20));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failBecause(file.errorString());
@@ -105,8 +108,9 @@ std::optional<QString> readUnicodeFile(const QString& path, QString& error) {
                                                                       : QStringDecoder::Utf16BE);
     QString text = decoder(bytes);
     if (decoder.hasError())
-        return failBecause(utf16 ? QStringLiteral("the file is not UTF-16 text")
-                                 : QStringLiteral("the file is not UTF-8 text"));
+        return failBecause(
+            utf16 ? QCoreApplication::translate("talverin-cli", "the file is not UTF-16 text")
+                  : QCoreApplication::translate("talverin-cli", "the file is not UTF-8 text"));
     return text;
 }
 
@@ -120,17 +124,26 @@ int runUnicode(const QStringList& given) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"--help") {
-            std::fputs("Usage: talverin-cli unicode FILE.trd [--capitals] "
-                       "[--marks none|rlm|embed] [-o OUT.txt]\n"
-                       "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n",
-                       stdout);
+            std::fputs(
+                qPrintable(QCoreApplication::translate(
+                    "talverin-cli",
+                    "Usage: talverin-cli unicode FILE.trd [--capitals] "
+                    "[--marks none|rlm|embed] [--numerals] [-o OUT.txt]\n"
+                    "Write a document's key text as Unicode Old Hungarian letters (UTF-8).\n"
+                    "--numerals writes numbers as Old Hungarian numerals, added up (1848 is\n"
+                    "one thousand, eight hundreds, four tens, five and three ones); zero, a\n"
+                    "number with a leading zero or of more than six digits stays in digits.\n")),
+                stdout);
             return 0;
         }
         if (arg == u"--capitals") {
             options.capitals = true;
+        } else if (arg == u"--numerals") {
+            options.numerals = true;
         } else if (arg == u"--marks" || arg == u"-o") {
             if (i + 1 >= args.size())
-                return usageError(name, QStringLiteral("%1 needs a value").arg(arg));
+                return usageError(
+                    name, QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(arg));
             const QString& value = args[++i];
             if (arg == u"-o") {
                 if (value.isEmpty())
@@ -139,18 +152,21 @@ int runUnicode(const QStringList& given) {
             } else if (const auto marks = marksFromOption(value)) {
                 options.marks = *marks;
             } else {
-                return usageError(name, QStringLiteral("--marks is none, rlm or embed"));
+                return usageError(name, QCoreApplication::translate(
+                                            "talverin-cli", "--marks is none, rlm or embed"));
             }
         } else if (arg.startsWith(u'-') && arg != u"-") {
-            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg));
         } else if (!file.isEmpty()) {
-            return usageError(name, QStringLiteral("more than one FILE given"));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "more than one FILE given"));
         } else {
             file = arg;
         }
     }
     if (file.isEmpty())
-        return usageError(name, QStringLiteral("expected a FILE.trd"));
+        return usageError(name, QCoreApplication::translate("talverin-cli", "expected a FILE.trd"));
 
     document_file::ReadOptions read;
     read.foldWidth = std::numeric_limits<qsizetype>::max();
@@ -182,11 +198,14 @@ int runFromUnicode(const QStringList& args) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"--help") {
-            std::fputs("Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
-                       "Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its\n"
-                       "byte-order mark) into key text.\n"
-                       "A character without a key-text letter stops the work (exit status 1);\n"
-                       "with --lenient it is skipped and counted.\n",
+            std::fputs(qPrintable(QCoreApplication::translate(
+                           "talverin-cli",
+                           "Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]\n"
+                           "Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its\n"
+                           "byte-order mark) into key text. Old Hungarian numerals become the\n"
+                           "number they add up to; U+2E42 and U+201F are read as '\"'.\n"
+                           "A character without a key-text letter stops the work (exit status 1);\n"
+                           "with --lenient it is skipped and counted.\n")),
                        stdout);
             return 0;
         }
@@ -194,20 +213,23 @@ int runFromUnicode(const QStringList& args) {
             lenient = true;
         } else if (arg == u"-o") {
             if (i + 1 >= args.size())
-                return usageError(name, QStringLiteral("-o needs a value"));
+                return usageError(name,
+                                  QCoreApplication::translate("talverin-cli", "-o needs a value"));
             output = args[++i];
             if (output.isEmpty())
                 return usageError(name, emptyOutputText());
         } else if (arg.startsWith(u'-')) {
-            return usageError(name, QStringLiteral("unknown option '%1'").arg(arg));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg));
         } else if (!file.isEmpty()) {
-            return usageError(name, QStringLiteral("more than one FILE given"));
+            return usageError(
+                name, QCoreApplication::translate("talverin-cli", "more than one FILE given"));
         } else {
             file = arg;
         }
     }
     if (file.isEmpty())
-        return usageError(name, QStringLiteral("expected a FILE.txt"));
+        return usageError(name, QCoreApplication::translate("talverin-cli", "expected a FILE.txt"));
 
     QString error;
     const std::optional<QString> text = readUnicodeFile(file, error);
@@ -217,17 +239,20 @@ int runFromUnicode(const QStringList& args) {
     if (!reading.unconverted.isEmpty()) {
         const Unconvertible& first = reading.unconverted.first();
         if (!lenient)
-            return reportFailure(name, QStringLiteral("%1:%2: %3 has no key-text character "
-                                                      "(--lenient skips such characters)")
+            return reportFailure(name, QCoreApplication::translate(
+                                           "talverin-cli", "%1:%2: %3 has no key-text character "
+                                                           "(--lenient skips such characters)")
                                            .arg(file)
                                            .arg(first.line)
                                            .arg(describeCodePoint(first.codePoint)));
-        std::fprintf(stderr,
-                     "talverin-cli %s: skipped %lld characters without a key-text character, "
-                     "the first on line %lld: %s\n",
-                     name, static_cast<long long>(reading.unconverted.size()),
-                     static_cast<long long>(first.line),
-                     qPrintable(describeCodePoint(first.codePoint)));
+        std::fprintf(
+            stderr, "talverin-cli %s: %s\n", name,
+            qPrintable(QCoreApplication::translate(
+                           "talverin-cli", "skipped %1 characters without a key-text character, "
+                                           "the first on line %2: %3")
+                           .arg(reading.unconverted.size())
+                           .arg(first.line)
+                           .arg(describeCodePoint(first.codePoint))));
     }
     if (const QString written = writeOutput(output, reading.keyText); !written.isEmpty())
         return reportOutputFailure(name, output.isEmpty() ? QStringLiteral("-") : output, written);

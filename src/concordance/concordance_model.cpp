@@ -3,6 +3,8 @@
 #include "concordance/concordance_tree.h"
 #include "concordance/tree_pictures.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A node's place packed into an index's internal id: its level in the top bits,
@@ -100,7 +102,7 @@ QVariant ConcordanceModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (level) {
     case Level::Root:
-        return QStringLiteral("Root");
+        return QCoreApplication::translate("ConcordanceModel", "Root");
     case Level::Letter:
         return ConcordanceTree::letterTexts()[size_t(letterOf(id))];
     case Level::Word:

@@ -3,6 +3,7 @@
 #include "app/rotated_label.h"
 #include "concordance/statistics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -27,7 +28,8 @@ double tickLabelLeft(double twipsPerPixel, double textWidth, int axisWidth) {
 
 void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
                        const QColor& background, const QFont& labelFont) {
-    DrawRotatedLabel(QStringLiteral("Frequency"), axis, 14, 14, Qt::black, 48, 2, background);
+    DrawRotatedLabel(QCoreApplication::translate("HistogramPicture", "Frequency"), axis, 14, 14,
+                     Qt::black, 48, 2, background);
     QPainter painter(&axis);
     painter.setPen(Qt::black);
     painter.setFont(labelFont);

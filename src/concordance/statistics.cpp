@@ -2,6 +2,7 @@
 
 #include "concordance/concordance.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -63,19 +64,25 @@ std::vector<StatisticBox> statisticsTable(const Concordance& concordance, const 
     // Rounding can leave a hair below zero when every width is the same.
     const double variance = std::max(0.0, (h.S2 - s1 * s1 / n) / (n - 1));
     const qint64 longestCount = h.WidthCounts[size_t(concordance.LongestWidth)];
-    const QString longestCaption = longestCount < 2 ? QStringLiteral("The longest word:")
-                                                    : QStringLiteral("  A longest word:");
+    const QString longestCaption = longestCount < 2
+                                       ? QT_TRANSLATE_NOOP("Statistics", "The longest word:")
+                                       : QT_TRANSLATE_NOOP("Statistics", "  A longest word:");
     return {
-        {9, QStringLiteral("Vocabulary:"), QString::number(h.V)},
-        {0, QStringLiteral("Total # of words:"), QString::number(h.N)},
-        {1, QStringLiteral("Average width:"), formatDecimals(average, 2)},
-        {2, QStringLiteral("Standard deviation:"), formatDecimals(std::sqrt(variance), 3)},
-        {3, QStringLiteral("Longest word's width:"), QString::number(concordance.LongestWidth)},
-        {4, longestCaption, concordance.LongestWord + QStringLiteral("  ")},
-        {5, QStringLiteral("Number of longest words:"), QString::number(longestCount)},
-        {8, QStringLiteral("Shortest word's width:"), QString::number(concordance.ShortestWidth)},
-        {6, QStringLiteral("Most frequent width:"), QString::number(h.g)},
-        {7, QStringLiteral("Number of most frequent words:"), QString::number(h.f)},
+        {9, QT_TRANSLATE_NOOP("Statistics", "Vocabulary:"), QString::number(h.V)},
+        {0, QT_TRANSLATE_NOOP("Statistics", "Total # of words:"), QString::number(h.N)},
+        {1, QT_TRANSLATE_NOOP("Statistics", "Average width:"), formatDecimals(average, 2)},
+        {2, QT_TRANSLATE_NOOP("Statistics", "Standard deviation:"),
+         formatDecimals(std::sqrt(variance), 3)},
+        {3, QT_TRANSLATE_NOOP("Statistics", "Longest word's width:"),
+         QString::number(concordance.LongestWidth)},
+        {4, longestCaption, concordance.LongestWord + QT_TRANSLATE_NOOP("Statistics", "  ")},
+        {5, QT_TRANSLATE_NOOP("Statistics", "Number of longest words:"),
+         QString::number(longestCount)},
+        {8, QT_TRANSLATE_NOOP("Statistics", "Shortest word's width:"),
+         QString::number(concordance.ShortestWidth)},
+        {6, QT_TRANSLATE_NOOP("Statistics", "Most frequent width:"), QString::number(h.g)},
+        {7, QT_TRANSLATE_NOOP("Statistics", "Number of most frequent words:"),
+         QString::number(h.f)},
     };
 }
 

@@ -31,7 +31,7 @@ Histogram computeHistogram(const Concordance& concordance,
 // One box of the statistics table: its number (0 to 9), caption and text.
 struct StatisticBox {
     int box = 0;
-    QString caption;
+    QString caption; // English; shown through the translation of context Statistics
     QString value;
 };
 

@@ -6,6 +6,7 @@
 #include "app/save_file.h"
 #include "document/key_text_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -163,7 +164,8 @@ QString refusal(const QString& path, const struct stat& st) {
     if (!S_ISREG(st.st_mode))
         return notRegularFileText(path);
     if (st.st_size > kMaxDocumentBytes)
-        return QStringLiteral("%1 is too large for the editor (%2 bytes; at most %3)")
+        return QCoreApplication::translate("DocumentFile",
+                                           "%1 is too large for the editor (%2 bytes; at most %3)")
             .arg(name)
             .arg(qint64(st.st_size))
             .arg(kMaxDocumentBytes);
@@ -194,8 +196,52 @@ QString openForReading(const QString& path, QFile& file, FileIdentity& opened) {
 
 } // namespace
 
+QString filter() {
+    return QCoreApplication::translate("DocumentFile", "Translated files(*.trd)");
+}
+
+QString wrongKindPrompt() {
+    return QCoreApplication::translate("DocumentFile",
+                                       "This is not a translated file\r\nDo you want to continue?");
+}
+
+QString wrongKindTitle() {
+    return QCoreApplication::translate("DocumentFile",
+                                       "WARNING!  You are trying open a wrong kind of file");
+}
+
+QString foldPrompt() {
+    return QCoreApplication::translate("DocumentFile", "Do you want to continue?");
+}
+
+QString foldTitle() {
+    return QCoreApplication::translate("DocumentFile",
+                                       "Input lines will be folded to fit text-box");
+}
+
+QString problemTitle() {
+    return QCoreApplication::translate("DocumentFile", "File/Drive Problem");
+}
+
+QString newPrompt() {
+    return QCoreApplication::translate("DocumentFile", "Save text on Write-Pads?");
+}
+
+QString newTitle() {
+    return QCoreApplication::translate("DocumentFile", "Before Opening a New-File");
+}
+
+QString exitPrompt() {
+    return QCoreApplication::translate("DocumentFile",
+                                       "Do you want to make a backup of your work?");
+}
+
+QString exitTitle() {
+    return QCoreApplication::translate("DocumentFile", "Before Exiting");
+}
+
 QString problemText(const QString& description) {
-    return QStringLiteral("Description of problem: ") + description;
+    return QCoreApplication::translate("DocumentFile", "Description of problem: ") + description;
 }
 
 bool isTranslatedFileName(const QString& path) {
@@ -237,11 +283,13 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
             break;
         total += n;
         if (total > kMaxDocumentBytes)
-            return failure(QStringLiteral("%1 is too large for the editor")
-                               .arg(QDir::toNativeSeparators(path)));
+            return failure(
+                QCoreApplication::translate("DocumentFile", "%1 is too large for the editor")
+                    .arg(QDir::toNativeSeparators(path)));
         const QByteArrayView view(chunk.constData(), n);
         if (std::memchr(view.data(), 0, size_t(n)) != nullptr)
-            return failure(QStringLiteral("%1 holds binary data (NUL bytes), not key text")
+            return failure(QCoreApplication::translate(
+                               "DocumentFile", "%1 holds binary data (NUL bytes), not key text")
                                .arg(QDir::toNativeSeparators(path)));
         if (!splitter.feed(view)) {
             result.status = ReadResult::Status::Stopped;
@@ -253,8 +301,9 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
     // mixture.
     if (result.status == ReadResult::Status::Complete &&
         (total != size || !stillTheFileOpened(file.handle(), nativeName(path), opened)))
-        return failure(QStringLiteral("%1: the file changed while it was read")
-                           .arg(QDir::toNativeSeparators(path)));
+        return failure(
+            QCoreApplication::translate("DocumentFile", "%1: the file changed while it was read")
+                .arg(QDir::toNativeSeparators(path)));
     if (result.status == ReadResult::Status::Complete && !splitter.finish())
         result.status = ReadResult::Status::Stopped;
     report();
@@ -270,8 +319,9 @@ ReadResult readDocument(const QString& path, const ReadOptions& options) {
     try {
         return readWholeDocument(path, options);
     } catch (const std::bad_alloc&) {
-        return failure(QStringLiteral("%1: not enough memory to read the file")
-                           .arg(QDir::toNativeSeparators(path)));
+        return failure(
+            QCoreApplication::translate("DocumentFile", "%1: not enough memory to read the file")
+                .arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -13,21 +13,18 @@ class KeyTextBox;
 // cannot be read leaves the present text as it was.
 namespace document_file {
 
-// The file dialogs' filter.
-inline const QString kFilter = QStringLiteral("Translated files(*.trd)");
-
-// The messages of the file commands.
-inline const QString kWrongKindPrompt =
-    QStringLiteral("This is not a translated file\r\nDo you want to continue?");
-inline const QString kWrongKindTitle =
-    QStringLiteral("WARNING!  You are trying open a wrong kind of file");
-inline const QString kFoldPrompt = QStringLiteral("Do you want to continue?");
-inline const QString kFoldTitle = QStringLiteral("Input lines will be folded to fit text-box");
-inline const QString kProblemTitle = QStringLiteral("File/Drive Problem");
-inline const QString kNewPrompt = QStringLiteral("Save text on Write-Pads?");
-inline const QString kNewTitle = QStringLiteral("Before Opening a New-File");
-inline const QString kExitPrompt = QStringLiteral("Do you want to make a backup of your work?");
-inline const QString kExitTitle = QStringLiteral("Before Exiting");
+// The file dialogs' filter and the messages of the file commands, in the
+// user's language.
+QString filter();
+QString wrongKindPrompt();
+QString wrongKindTitle();
+QString foldPrompt();
+QString foldTitle();
+QString problemTitle();
+QString newPrompt();
+QString newTitle();
+QString exitPrompt();
+QString exitTitle();
 
 // "Description of problem: " + description, the text of the file/drive message.
 QString problemText(const QString& description);

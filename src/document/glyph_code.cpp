@@ -1,7 +1,5 @@
 #include "document/glyph_code.h"
 
-#include "app/app_state.h"
-
 #include <array>
 #include <utility>
 
@@ -69,22 +67,22 @@ GlyphCell glyphCell(int charCode) {
     return charCode >= 0 && charCode < 256 ? table[charCode] : GlyphCell{};
 }
 
-GlyphCell GetGlyphCell(int charCode) {
+GlyphCell GetGlyphCell(int charCode, const Beep& beep) {
     const GlyphCell cell = glyphCell(charCode);
     if (!cell.mapped)
-        systemBeep();
+        sound(beep);
     return cell;
 }
 
-GlyphMapping GetGlyphCode(int charCode) {
+GlyphMapping GetGlyphCode(int charCode, const Beep& beep) {
     GlyphMapping m = mapGlyph(charCode);
     if (!m.mapped)
-        systemBeep();
+        sound(beep);
     return m;
 }
 
-int GetGlyphCode(int charCode, QString& letterText) {
-    GlyphMapping m = GetGlyphCode(charCode);
+int GetGlyphCode(int charCode, QString& letterText, const Beep& beep) {
+    GlyphMapping m = GetGlyphCode(charCode, beep);
     letterText = std::move(m.letterText);
     return m.code;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/beep.h"
+
 #include <QString>
 
 // The key-text alphabet: every key-text character selects one glyph cell.
@@ -30,11 +32,11 @@ GlyphCell glyphCell(int charCode);
 
 // The editor's mapping: the pure mapping, with one beep for an unmapped character.
 // Its isLetter says which sheet the code is a cell of.
-GlyphMapping GetGlyphCode(int charCode);
+GlyphMapping GetGlyphCode(int charCode, const Beep& beep);
 // The same, as a glyph code with the letter text given back.
-int GetGlyphCode(int charCode, QString& letterText);
+int GetGlyphCode(int charCode, QString& letterText, const Beep& beep);
 // The same cell and the same beep, without the letter text: for drawing.
-GlyphCell GetGlyphCell(int charCode);
+GlyphCell GetGlyphCell(int charCode, const Beep& beep);
 
 // The Hungarian spelling of a key text (the letter texts one after the other),
 // without beeping for unmapped characters, which spell as a blank.

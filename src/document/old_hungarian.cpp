@@ -1,6 +1,8 @@
 #include "document/old_hungarian.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -34,6 +36,25 @@ constexpr std::array<PunctuationPair, 3> kReversed{{
     {'?', 0x2E2E}, // REVERSED QUESTION MARK
     {';', 0x204F}, // REVERSED SEMICOLON
 }};
+
+// The other converters' and the xkb layout's quotation marks, read as '"'.
+constexpr char32_t kQuotationMarks[] = {0x2E42, 0x201F};
+
+// The Old Hungarian numerals, greatest first; a number is written additively.
+struct Numeral {
+    char32_t codePoint;
+    qint64 value;
+};
+constexpr std::array<Numeral, 6> kNumerals{{
+    {0x10CFF, 1000},
+    {0x10CFE, 100},
+    {0x10CFD, 50},
+    {0x10CFC, 10},
+    {0x10CFB, 5},
+    {0x10CFA, 1},
+}};
+// Numbers of more digits would take a thousand signs and more: they stay in digits.
+constexpr qsizetype kMostNumeralDigits = 6;
 
 constexpr char32_t kRlm = 0x200F;
 constexpr char32_t kRle = 0x202B;
@@ -78,12 +99,56 @@ char keyOfReversed(char32_t c) {
     return 0;
 }
 
+qint64 numeralValue(char32_t c) {
+    for (const Numeral& n : kNumerals)
+        if (n.codePoint == c)
+            return n.value;
+    return 0;
+}
+
+// The number `digits` as Old Hungarian numerals, if the number
+// has that form: not zero, no leading zero (it would be lost) and not too great.
+bool appendNumerals(QString& out, QByteArrayView digits) {
+    if (digits.isEmpty() || digits[0] == '0' || digits.size() > kMostNumeralDigits)
+        return false;
+    qint64 number = 0;
+    for (char d : digits)
+        number = number * 10 + (d - '0');
+    for (const Numeral& n : kNumerals)
+        for (; number >= n.value; number -= n.value)
+            append(out, n.codePoint);
+    return true;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // One line of key text (no line breaks) in Unicode.
 void appendLine(QString& out, QByteArrayView line, const UnicodeOptions& options) {
     if (options.marks == RtlMarks::Embed && !line.isEmpty())
         append(out, kRle);
     bool inNeutralRun = false;
-    for (char c : line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (options.numerals && isDigit(c)) {
+            qsizetype end = i;
+            while (end < line.size() && isDigit(line[end]))
+                ++end;
+            // Numerals are right-to-left letters of their own, digits neutral.
+            QString numerals;
+            if (appendNumerals(numerals, line.sliced(i, end - i))) {
+                if (inNeutralRun && options.marks == RtlMarks::Rlm)
+                    append(out, kRlm);
+                out.append(numerals);
+                inNeutralRun = false;
+            } else {
+                out.append(QLatin1StringView(line.sliced(i, end - i)));
+                inNeutralRun = true;
+            }
+            i = end - 1;
+            continue;
+        }
         const char32_t letter = oldHungarianLetter(c);
         if (letter && inNeutralRun && options.marks == RtlMarks::Rlm)
             append(out, kRlm);
@@ -160,6 +225,25 @@ KeyTextReading unicodeToKeyText(QStringView text) {
         }
         if (const char key = keyOfReversed(c); key) {
             reading.keyText.append(key);
+            continue;
+        }
+        if (std::find(std::begin(kQuotationMarks), std::end(kQuotationMarks), c) !=
+            std::end(kQuotationMarks)) {
+            reading.keyText.append('"');
+            continue;
+        }
+        if (qint64 number = numeralValue(c); number) {
+            // A run of numerals is one number, the sum of their values.
+            for (qsizetype after = i; after < text.size();) {
+                qsizetype next = after;
+                const qint64 value = numeralValue(nextCodePoint(text, next));
+                if (!value)
+                    break;
+                number += value;
+                after = i = next;
+                ++column;
+            }
+            reading.keyText.append(QByteArray::number(number));
             continue;
         }
         reading.unconverted.append({c, line, column});

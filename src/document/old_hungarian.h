@@ -11,10 +11,13 @@
 //
 // Every key-text letter has one Old Hungarian letter (small by default, capital
 // on request); every other character passes through as it is, except that
-// right-to-left output writes the comma, question mark and semicolon reversed.
-// Reading back takes small and capital letters, either form of the punctuation
-// and any bidirectional marks, so key text -> Unicode -> key text gives the key
-// text again.
+// right-to-left output writes the comma, question mark and semicolon reversed,
+// and numbers may be written as Old Hungarian numerals (U+10CFA..U+10CFF: one,
+// five, ten, fifty, one hundred, one thousand, added up). Reading back takes
+// small and capital letters, either form of the punctuation, the quotation marks
+// U+2E42 and U+201F that other converters write for '"', numerals (a run of them
+// is one number) and any bidirectional marks, so key text -> Unicode -> key text
+// gives the key text again.
 
 // How the right-to-left order is marked. The letters are right to left by
 // themselves; blanks, digits and punctuation between them take their direction
@@ -29,6 +32,9 @@ struct UnicodeOptions {
     bool capitals = false;
     RtlMarks marks = RtlMarks::None;
     bool rightToLeft = true; // false: the punctuation keeps its usual form
+    // Runs of digits as numerals, greatest first; a number without that form
+    // (zero, a leading zero, above 999999) stays in digits.
+    bool numerals = false;
 };
 
 // The Old Hungarian small letter of a key-text letter, 0 for any other character.
@@ -38,8 +44,8 @@ char32_t oldHungarianLetter(char keyLetter);
 QString keyTextToUnicode(QByteArrayView keyText, const UnicodeOptions& options = {});
 
 // A character of the input that has no key-text letter or character: a historical
-// letter, an Old Hungarian number, or anything outside ASCII that is not one of
-// the marks or the reversed punctuation.
+// letter, or anything outside ASCII that is not one of the marks, numerals or
+// punctuation read above.
 struct Unconvertible {
     char32_t codePoint = 0;
     qsizetype line = 0;   // 1-based

@@ -2,6 +2,7 @@
 
 #include "app/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,16 @@ const QString kLockName = QStringLiteral("editor.lock");
 constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
+
+QString RecoveryCopy::prompt() {
+    return QCoreApplication::translate(
+        "RecoveryCopy", "Text that was not saved was found from the last session.\r\n"
+                        "Do you want it back on the Write-Pads?");
+}
+
+QString RecoveryCopy::title() {
+    return QCoreApplication::translate("RecoveryCopy", "Unsaved Text Found");
+}
 
 QString RecoveryCopy::folderFor(const QString& xdgStateHome, const QString& home) {
     // A relative XDG path is to be ignored, as the base directory rules say.
@@ -70,17 +81,22 @@ RecoveryCopy::Found RecoveryCopy::read() const {
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
     if (file.size() > kMaxBytes)
-        return {{}, QStringLiteral("The copy is too large (%1 bytes).").arg(file.size())};
+        return {{},
+                QCoreApplication::translate("RecoveryCopy", "The copy is too large (%1 bytes).")
+                    .arg(file.size())};
     QByteArray text;
     try {
         text = file.readAll();
     } catch (const std::bad_alloc&) {
-        return {{}, QStringLiteral("Not enough memory to read the copy.")};
+        return {{},
+                QCoreApplication::translate("RecoveryCopy", "Not enough memory to read the copy.")};
     }
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};
     if (text.contains('\0'))
-        return {{}, QStringLiteral("The copy is damaged: it is not key text.")};
+        return {{},
+                QCoreApplication::translate("RecoveryCopy",
+                                            "The copy is damaged: it is not key text.")};
     return {text, {}};
 }
 
@@ -137,7 +153,8 @@ std::optional<QString> RecoveryCopy::collectWrite(qint64 nowMs) {
 
 QString RecoveryCopy::write(QByteArrayView text, qint64 nowMs) {
     if (!claimed())
-        return QStringLiteral("Another editor keeps the recovery copy.");
+        return QCoreApplication::translate("RecoveryCopy",
+                                           "Another editor keeps the recovery copy.");
     startWrite(text.toByteArray());
     if (!writing_)
         return {};

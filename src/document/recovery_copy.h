@@ -25,10 +25,8 @@ class QLockFile;
 class RecoveryCopy {
 public:
     // The question at start when an earlier run left a copy.
-    static inline const QString kPrompt =
-        QStringLiteral("Text that was not saved was found from the last session.\r\n"
-                       "Do you want it back on the Write-Pads?");
-    static inline const QString kTitle = QStringLiteral("Unsaved Text Found");
+    static QString prompt();
+    static QString title();
 
     // How often the editor looks for changes (milliseconds), and how long after
     // the first change the copy does not hold it starts the write: a change is

@@ -19,13 +19,4 @@ qsizetype firstLineLength(std::string_view rest, int width) {
     return w;
 }
 
-void appendLineStarts(std::string_view paragraph, int width, std::vector<qsizetype>& starts) {
-    qsizetype offset = 0;
-    const auto n = static_cast<qsizetype>(paragraph.size());
-    while (n - offset > width) {
-        offset += firstLineLength(paragraph.substr(offset), width);
-        starts.push_back(offset);
-    }
-}
-
 } // namespace text_wrap

@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 #include <string_view>
-#include <vector>
 
 // The key-text box's one wrapping rule, for a single paragraph (the text between
 // two CR LF). A paragraph of at most `width` characters is one display line; a
@@ -20,9 +19,5 @@ inline bool isBlank(char ch) {
 // The length of the first display line of `rest` (the unwrapped remainder of a
 // paragraph) at a row width of `width` >= 1 characters.
 qsizetype firstLineLength(std::string_view rest, int width);
-
-// Appends to `starts` the offset of every display line of `paragraph` after the
-// first (whose offset is always 0); appends nothing for a one-line paragraph.
-void appendLineStarts(std::string_view paragraph, int width, std::vector<qsizetype>& starts);
 
 } // namespace text_wrap

@@ -13,9 +13,9 @@ UnicodeWriter::UnicodeWriter(const UnicodeOptions& options) : options_(options) 
 }
 
 void UnicodeWriter::append(QByteArrayView keyText, QByteArray& out) const {
-    // The marks depend on the runs of a line; they are rare enough in batch work to
-    // take the general way.
-    if (options_.marks != RtlMarks::None) {
+    // Marks and numerals depend on the runs of a line; they are rare enough in batch
+    // work to take the general way.
+    if (options_.marks != RtlMarks::None || options_.numerals) {
         out.append(keyTextToUnicode(keyText, options_).toUtf8());
         return;
     }

@@ -13,8 +13,8 @@ class UnicodeWriter {
 public:
     explicit UnicodeWriter(const UnicodeOptions& options);
 
-    // Appends the UTF-8 of `keyText` to `out`. With marks, the pieces must end after
-    // a line break (or at the text's end), since marks are set line by line.
+    // Appends the UTF-8 of `keyText` to `out`. With marks or numerals, the pieces must
+    // end after a line break (or at the text's end), since they go line by line.
     void append(QByteArrayView keyText, QByteArray& out) const;
 
 private:

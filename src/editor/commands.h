@@ -67,7 +67,8 @@ inline size_t qHash(Command command, size_t seed = 0) noexcept {
 }
 
 struct MenuItem {
-    QString caption;  // "&" marks the access key
+    QString caption;  // English source text, shown through tr() in context Form1; "&" marks the
+                      // access key
     QString shortcut; // portable text, e.g. "Ctrl+W"; empty for none
     Command command = Command::None;
     bool separatorAfter = false;
@@ -83,8 +84,8 @@ struct Menu {
 };
 
 struct ToolButton {
-    QString key; // the picture's name and the action's object name
-    QString tooltip;
+    QString key;     // the picture's name and the action's object name
+    QString tooltip; // English source text, shown through tr() in context Form1
     Command command;
     bool separatorAfter = false; // the last button of its group
     bool checkable = false;      // the two justify buttons, which form a group

@@ -1,5 +1,6 @@
 #include "editor/layout_math.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -19,13 +20,13 @@ PadGrid computePadGrid(int padWidth, int padHeight, int fontSize, double tpp) {
 }
 
 QString writePadSizeText(const PadGrid& grid) {
-    return QStringLiteral(" Write-pad Size: %1 X %2 ")
+    return QCoreApplication::translate("StatusBar", " Write-pad Size: %1 X %2 ")
         .arg(grid.LastColumn + 1)
         .arg(grid.LastRow + 1);
 }
 
 QString fontSizeText(const PadGrid& grid) {
-    return QStringLiteral("Font Size: %1").arg(grid.CellPixels * 15);
+    return QCoreApplication::translate("StatusBar", "Font Size: %1").arg(grid.CellPixels * 15);
 }
 
 std::vector<int> fitPanelWidths(const std::vector<int>& preferred, const std::vector<int>& needed,

@@ -2,6 +2,7 @@
 
 #include "document/key_text_box.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using selection::PadCell;
@@ -58,10 +59,10 @@ MouseSelection::Release MouseSelection::release(const selection::Grid& grid, QPo
     out.caret = landed;
     if (out.selected)
         out.invert.push_back(landed);
-    out.linePanel = QStringLiteral("Line: %1/%2")
+    out.linePanel = QCoreApplication::translate("StatusBar", "Line: %1/%2")
                         .arg(text1_.firstVisibleLine() + landed.row + 1)
                         .arg(text1_.lineCount());
-    out.columnPanel = QStringLiteral("Column: %1").arg(landed.column + 1);
+    out.columnPanel = QCoreApplication::translate("StatusBar", "Column: %1").arg(landed.column + 1);
     return out;
 }
 

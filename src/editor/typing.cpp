@@ -4,6 +4,7 @@
 #include "editor/mouse_selection.h"
 #include "editor/write_pads.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -103,8 +104,8 @@ TypingController::TypingController(KeyTextBox& text1, WritePads& pads, Beep beep
     : text1_(text1), pads_(pads), beep_(std::move(beep)) {}
 
 void TypingController::beep() const {
-    if (!refuseQuietly_ && beep_)
-        beep_();
+    if (!refuseQuietly_)
+        sound(beep_);
 }
 
 int TypingController::caretRow() const {
@@ -328,9 +329,12 @@ KeyOutcome TypingController::readCaretState(bool commandsOn, qsizetype& line) {
     const qsizetype start = text1_.selStart();
     line = text1_.lineFromChar(start);
     const qsizetype lineCount = text1_.lineCount();
-    out.modePanel = typeOver_ ? QStringLiteral("Type-Over") : QStringLiteral("Insert");
-    out.linePanel = QStringLiteral("Line: %1/%2").arg(line + 1).arg(lineCount);
-    out.columnPanel = QStringLiteral("Column: %1").arg(start - text1_.lineIndex(line) + 1);
+    out.modePanel = typeOver_ ? QCoreApplication::translate("StatusBar", "Type-Over")
+                              : QCoreApplication::translate("StatusBar", "Insert");
+    out.linePanel =
+        QCoreApplication::translate("StatusBar", "Line: %1/%2").arg(line + 1).arg(lineCount);
+    out.columnPanel = QCoreApplication::translate("StatusBar", "Column: %1")
+                          .arg(start - text1_.lineIndex(line) + 1);
 
     const qsizetype first = text1_.firstVisibleLine();
     out.scrollMaximum = lineCount;

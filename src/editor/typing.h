@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/beep.h"
+
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -88,8 +90,7 @@ struct KeyOutcome {
 // instead of building on the pads, unless the pads followed it (follow).
 class TypingController {
 public:
-    using Beep = std::function<void()>; // the refusal's sound; empty is silent
-
+    // beep is the refusal's sound.
     TypingController(KeyTextBox& text1, WritePads& pads, Beep beep);
 
     // The state a fresh layout starts with: insert mode, view at line 0.

@@ -74,7 +74,7 @@ QImage filled(QSize size, qreal dpr, const QColor& color) {
 
 } // namespace
 
-WritePads::WritePads(const KeyTextBox& text1) : text1_(text1) {}
+WritePads::WritePads(const KeyTextBox& text1, Beep beep) : text1_(text1), beep_(std::move(beep)) {}
 
 void WritePads::setSheets(const GlyphSheets& sheets) {
     sheets_.picRuLensRTL = toPadFormat(sheets.picRuLensRTL);
@@ -238,7 +238,7 @@ void WritePads::blankCells(int row, int firstPadColumn, int lastPadColumn) {
 }
 
 void WritePads::drawGlyphCell(int row, int padColumn, int charCode) {
-    copyGlyph(row, padColumn, GetGlyphCell(charCode));
+    copyGlyph(row, padColumn, GetGlyphCell(charCode, beep_));
 }
 
 void WritePads::copyGlyph(int row, int padColumn, const GlyphCell& glyph) {
@@ -275,7 +275,7 @@ void WritePads::drawChangedCells(QByteArrayView text, int row) {
         hideCaret();
     wanted_.assign(size_t(shownColumns_), BlankCell);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const GlyphCell glyph = GetGlyphCell(static_cast<unsigned char>(text[i]));
+        const GlyphCell glyph = GetGlyphCell(static_cast<unsigned char>(text[i]), beep_);
         const int k = padColumn(int(i));
         if (k >= 0 && k < shownColumns_)
             wanted_[size_t(k)] = cellKey(glyph, leftToRight_);

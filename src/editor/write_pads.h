@@ -33,7 +33,8 @@ class KeyTextBox;
 // redraws the rows below the caret, and most of them stay as they were.
 class WritePads {
 public:
-    explicit WritePads(const KeyTextBox& text1);
+    // beep sounds for every unmapped character drawn.
+    explicit WritePads(const KeyTextBox& text1, Beep beep = {});
 
     // The glyph sheets the cells are copied from (converted once to the pads' pixel
     // format) and the pads' backgrounds, which also fill the blank row strips.
@@ -159,6 +160,7 @@ private:
     void buildMarkMask();
 
     const KeyTextBox& text1_;
+    Beep beep_;
     PadGrid grid_{18, 0, 0, 0};
     bool leftToRight_ = true;
     GlyphSheets sheets_; // in the pads' pixel format

@@ -40,7 +40,7 @@ SearchReport FindSession::report(KeyTextBox& box, QByteArrayView find) {
     if (r.found)
         selectResult(box, FoundAt - 1, find.size());
     r.line = currentLine(box);
-    r.status = r.found ? find_texts::foundAtLine(r.line) : find_texts::kNotFound;
+    r.status = r.found ? find_texts::foundAtLine(r.line) : find_texts::notFound();
     return r;
 }
 

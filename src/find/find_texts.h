@@ -1,44 +1,63 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// The find window's status and caption texts.
+// The find window's status and caption texts, in the user's language.
 namespace find_texts {
 
-inline const QString kWaiting = QStringLiteral("Waiting ....");
-inline const QString kSearching = QStringLiteral("Searching...");
-inline const QString kCounting = QStringLiteral("Counting...");
-inline const QString kNotFound = QStringLiteral("Text Not Found");
+inline QString waiting() {
+    return QCoreApplication::translate("FindTexts", "Waiting ....");
+}
+inline QString searching() {
+    return QCoreApplication::translate("FindTexts", "Searching...");
+}
+inline QString counting() {
+    return QCoreApplication::translate("FindTexts", "Counting...");
+}
+inline QString notFound() {
+    return QCoreApplication::translate("FindTexts", "Text Not Found");
+}
 
 inline QString foundAtLine(qsizetype line) {
-    return QStringLiteral("Text Found at Line: %1").arg(line);
+    return QCoreApplication::translate("FindTexts", "Text Found at Line: %1").arg(line);
 }
 inline QString replacedOnceAtLine(qsizetype line) {
-    return QStringLiteral("Replace-Once at Line %1").arg(line);
+    return QCoreApplication::translate("FindTexts", "Replace-Once at Line %1").arg(line);
 }
 inline QString replacedAll(qsizetype count) {
-    return QStringLiteral("Replace-All %1 Times").arg(count);
+    return QCoreApplication::translate("FindTexts", "Replace-All %1 Times").arg(count);
 }
 inline QString upCount(qsizetype count) {
-    return QStringLiteral("Up-count=%1").arg(count);
+    return QCoreApplication::translate("FindTexts", "Up-count=%1").arg(count);
 }
 inline QString downCount(qsizetype count) {
-    return QStringLiteral("Down-count=%1").arg(count);
+    return QCoreApplication::translate("FindTexts", "Down-count=%1").arg(count);
 }
 inline QString allCount(qsizetype count) {
-    return QStringLiteral("All-count=%1").arg(count);
+    return QCoreApplication::translate("FindTexts", "All-count=%1").arg(count);
 }
 inline QString currentLine(qsizetype line) {
-    return QStringLiteral("Current Line= %1").arg(line);
+    return QCoreApplication::translate("FindTexts", "Current Line= %1").arg(line);
 }
 
 // The caption of the find text, by the task the window opened for.
-inline const QString kFindWhat = QStringLiteral("Find What?");
-inline const QString kCountWhat = QStringLiteral("Count What?");
-inline const QString kReplaceWhat = QStringLiteral("Replace What?");
+inline QString findWhat() {
+    return QCoreApplication::translate("FindTexts", "Find What?");
+}
+inline QString countWhat() {
+    return QCoreApplication::translate("FindTexts", "Count What?");
+}
+inline QString replaceWhat() {
+    return QCoreApplication::translate("FindTexts", "Replace What?");
+}
 
 // The question before searching for nothing.
-inline const QString kEmptyPrompt = QStringLiteral("Can't search empty string. Retry?");
-inline const QString kEmptyTitle = QStringLiteral("Missing Find String");
+inline QString emptyPrompt() {
+    return QCoreApplication::translate("FindTexts", "Can't search empty string. Retry?");
+}
+inline QString emptyTitle() {
+    return QCoreApplication::translate("FindTexts", "Missing Find String");
+}
 
 } // namespace find_texts

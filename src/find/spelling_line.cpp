@@ -46,7 +46,7 @@ void SpellingLine::rebuild(QByteArrayView keyText, qsizetype caret) {
     SpellEnds[0] = 0;
     for (qsizetype k = 1; k <= keyText.size(); ++k) {
         QString spelling;
-        GetGlyphCode(static_cast<unsigned char>(keyText[k - 1]), spelling);
+        GetGlyphCode(static_cast<unsigned char>(keyText[k - 1]), spelling, beep_);
         text_ += spelling;
         SpellWidths[size_t(k)] = spelling.size();
         SpellEnds[size_t(k)] = SpellEnds[size_t(k - 1)] + spelling.size();
@@ -73,7 +73,7 @@ void SpellingLine::keyPressed(int ch, QByteArrayView keyText, qsizetype caret, b
     if (ch < 32 || keyText_ != keyText)
         return;
     QString spelling;
-    GetGlyphCode(ch, spelling);
+    GetGlyphCode(ch, spelling, beep_);
     const qsizetype n = keyText.size();
     text_ = text_.left(SpellEnds[size_t(n)]) + spelling + kEndMarker;
     SpellWidths[size_t(n + 1)] = spelling.size();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/beep.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <utility>
 #include <vector>
 
 // The spelling box of one pair of find fields: it shows, letter by letter, the
@@ -13,6 +16,9 @@
 // before and after the box handles it, and keeps the spelling in step.
 class SpellingLine {
 public:
+    // beep sounds for every unmapped key spelled.
+    explicit SpellingLine(Beep beep = {}) : beep_(std::move(beep)) {}
+
     static constexpr QChar kEndMarker = u'~';
 
     // The keys the release handling tells apart.
@@ -60,6 +66,7 @@ public:
 private:
     void ensureSize(qsizetype keyLength);
 
+    Beep beep_;
     QString text_ = QString(kEndMarker);
     QByteArray keyText_; // the key text the spelling shows
     qsizetype highlightStart_ = 0;

@@ -2,6 +2,7 @@
 
 #include "fonts/hungarian_sheets.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -130,8 +131,9 @@ std::pair<int, int> characterRange(const QFont& font) {
     return {first, last};
 }
 
+// caption: an English source text of context FontInformation.
 QString metricLine(const char* caption, qint64 value) {
-    return QLatin1String(caption) + signedNumber(value);
+    return QCoreApplication::translate("FontInformation", caption) + signedNumber(value);
 }
 
 } // namespace
@@ -209,10 +211,12 @@ QString ColorComposition(const QString& caption, const QColor& color) {
     const QRgb rgb = color.rgb();
     const auto part = [](int value, const char* name) {
         return QStringLiteral("   ..... ") + signedNumber(value) + QLatin1Char(' ') +
-               QLatin1String(name) + kLineBreak;
+               QCoreApplication::translate("FontInformation", name) + kLineBreak;
     };
-    return caption + QStringLiteral(" Color has:") + kLineBreak + part(qRed(rgb), "Red") +
-           part(qGreen(rgb), "Green") + part(qBlue(rgb), "Blue");
+    return caption + QCoreApplication::translate("FontInformation", " Color has:") + kLineBreak +
+           part(qRed(rgb), QT_TRANSLATE_NOOP("FontInformation", "Red")) +
+           part(qGreen(rgb), QT_TRANSLATE_NOOP("FontInformation", "Green")) +
+           part(qBlue(rgb), QT_TRANSLATE_NOOP("FontInformation", "Blue"));
 }
 
 QString fontInformationText(const QFont& font, const QColor& fore, const QColor& back) {
@@ -221,28 +225,36 @@ QString fontInformationText(const QFont& font, const QColor& fore, const QColor&
     const QRawFont raw = QRawFont::fromFont(font);
 
     QStringList lines;
-    lines << QStringLiteral("FONT NAME: ") + info.family();
+    lines << QCoreApplication::translate("FontInformation", "FONT NAME: ") + info.family();
     // Glyph outlines in quadratic curves (a "loca" index into "glyf") make a
     // TrueType font.
     if (!raw.fontTable("loca").isEmpty())
-        lines << QStringLiteral("... is a TrueType font");
-    lines << (info.fixedPitch() ? QStringLiteral("... is a fixed pitch font")
-                                : QStringLiteral("... is a variable pitch font"));
+        lines << QCoreApplication::translate("FontInformation", "... is a TrueType font");
+    lines << (info.fixedPitch()
+                  ? QCoreApplication::translate("FontInformation", "... is a fixed pitch font")
+                  : QCoreApplication::translate("FontInformation", "... is a variable pitch font"));
     if (QFontDatabase::isScalable(info.family(), info.styleName()))
-        lines << QStringLiteral("... is a vector font");
+        lines << QCoreApplication::translate("FontInformation", "... is a vector font");
 
-    lines << metricLine("Height= ", metrics.height())
-          << metricLine("Av char width= ", metrics.averageCharWidth())
-          << metricLine("Max char width= ", metrics.maxWidth())
-          << metricLine("Ascent= ", metrics.ascent()) << metricLine("Descent= ", metrics.descent())
-          << metricLine("Internal Leading= ", metrics.height() - info.pixelSize())
-          << metricLine("External Leading= ", metrics.leading())
-          << metricLine("Weight= ", info.weight());
+    lines << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Height= "), metrics.height())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Av char width= "),
+                        metrics.averageCharWidth())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Max char width= "),
+                        metrics.maxWidth())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Ascent= "), metrics.ascent())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Descent= "), metrics.descent())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Internal Leading= "),
+                        metrics.height() - info.pixelSize())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "External Leading= "),
+                        metrics.leading())
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Weight= "), info.weight());
 
     const auto [first, last] = characterRange(font);
-    lines << metricLine("First char= ", first) << metricLine("Last char= ", last);
+    lines << metricLine(QT_TRANSLATE_NOOP("FontInformation", "First char= "), first)
+          << metricLine(QT_TRANSLATE_NOOP("FontInformation", "Last char= "), last);
 
-    lines << ColorComposition(QStringLiteral("Char "), fore)
-          << ColorComposition(QStringLiteral("Char Background "), back);
+    lines << ColorComposition(QCoreApplication::translate("FontInformation", "Char "), fore)
+          << ColorComposition(QCoreApplication::translate("FontInformation", "Char Background "),
+                              back);
     return lines.join(kLineBreak);
 }

@@ -1,5 +1,6 @@
 #include "info/info_format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
@@ -73,7 +74,7 @@ QString coordinateLabel(float degrees) {
 
 QString timeOffsetLabel(float hours) {
     // Adding zero turns a negative zero into zero: no "-0 Hrs.".
-    return shortestFloat(hours + 0.0f) + QStringLiteral(" Hrs.");
+    return shortestFloat(hours + 0.0f) + QCoreApplication::translate("InfoFormat", " Hrs.");
 }
 
 QString observationDateLabel(const QDate& date) {
@@ -99,7 +100,7 @@ SpinStep spinTimeOffset(float offset, bool increase) {
     if (increase) {
         if (offset + 0.25f >= 12) {
             step.refused = true;
-            step.message = QStringLiteral("Can't increase more");
+            step.message = QCoreApplication::translate("InfoFormat", "Can't increase more");
         } else {
             step.offset = offset + 0.25f;
         }
@@ -108,7 +109,7 @@ SpinStep spinTimeOffset(float offset, bool increase) {
             step.offset = offset - 0.25f;
         } else {
             step.refused = true;
-            step.message = QStringLiteral("Can't decrease more");
+            step.message = QCoreApplication::translate("InfoFormat", "Can't decrease more");
         }
     }
     if (step.refused)
@@ -119,9 +120,10 @@ SpinStep spinTimeOffset(float offset, bool increase) {
 QString uptimeText(std::int64_t seconds) {
     if (seconds < 0)
         seconds = 0;
-    return formatStr(seconds / 3600) + QStringLiteral(" Hour(s) ") +
-           formatStr((seconds % 3600) / 60) + QStringLiteral(" Minute(s) & ") +
-           formatStr(seconds % 60) + QStringLiteral(" Seconds");
+    return formatStr(seconds / 3600) + QCoreApplication::translate("InfoFormat", " Hour(s) ") +
+           formatStr((seconds % 3600) / 60) +
+           QCoreApplication::translate("InfoFormat", " Minute(s) & ") + formatStr(seconds % 60) +
+           QCoreApplication::translate("InfoFormat", " Seconds");
 }
 
 ZoneMarker zoneMarker(int biasMinutes, int mapWidthTwips) {
@@ -130,7 +132,7 @@ ZoneMarker zoneMarker(int biasMinutes, int mapWidthTwips) {
     const double hours = biasMinutes / 60.0;
     marker.degrees = roundToInt(15 * hours);
     if (hours < 0) {
-        marker.direction = QStringLiteral(" East of Greenwitch");
+        marker.direction = QCoreApplication::translate("InfoFormat", " East of Greenwitch");
         // The map is not equally spaced east of Greenwich: these zones stand where
         // their meridians are drawn.
         switch (marker.degrees) {
@@ -156,13 +158,13 @@ ZoneMarker zoneMarker(int biasMinutes, int mapWidthTwips) {
             marker.x = roundToInt(Greenwich + (mapWidthTwips - Greenwich) / 12.0 * std::abs(hours));
         }
     } else if (hours == 0) {
-        marker.direction = QStringLiteral(" Prime Meridian");
+        marker.direction = QCoreApplication::translate("InfoFormat", " Prime Meridian");
         marker.x = Greenwich;
     } else if (hours <= 11) {
-        marker.direction = QStringLiteral(" West of Greenwitch");
+        marker.direction = QCoreApplication::translate("InfoFormat", " West of Greenwitch");
         marker.x = marker.degrees == 165 ? 35 : roundToInt(Greenwich / 11.0 * (11 - hours));
     } else {
-        marker.direction = QStringLiteral(" West of Greenwitch");
+        marker.direction = QCoreApplication::translate("InfoFormat", " West of Greenwitch");
         marker.x = 3600;
     }
     marker.longitudeText = formatStr(marker.degrees) + Degree + QStringLiteral("  ") +
@@ -171,14 +173,14 @@ ZoneMarker zoneMarker(int biasMinutes, int mapWidthTwips) {
 }
 
 QString zoneDifferenceText(int biasMinutes) {
-    return formatStr(biasMinutes) + QStringLiteral(" minutes");
+    return formatStr(biasMinutes) + QCoreApplication::translate("InfoFormat", " minutes");
 }
 
 QString clockAdjustmentText(bool disabled, long long adjustmentNs, long long incrementNs) {
     if (disabled)
-        return QStringLiteral("Disabled.");
-    return QString::number(adjustmentNs) + QStringLiteral(" ns Every ") +
-           QString::number(incrementNs) + QStringLiteral(" ns.");
+        return QCoreApplication::translate("InfoFormat", "Disabled.");
+    return QString::number(adjustmentNs) + QCoreApplication::translate("InfoFormat", " ns Every ") +
+           QString::number(incrementNs) + QCoreApplication::translate("InfoFormat", " ns.");
 }
 
 QString clockTimeFormat() {
@@ -191,19 +193,19 @@ QString clockTimeFormat() {
 QString driveKindEnding(DriveKind kind) {
     switch (kind) {
     case DriveKind::Removable:
-        return QStringLiteral(" is removable.");
+        return QCoreApplication::translate("InfoFormat", " is removable.");
     case DriveKind::Fixed:
-        return QStringLiteral(" is fixed.");
+        return QCoreApplication::translate("InfoFormat", " is fixed.");
     case DriveKind::Remote:
-        return QStringLiteral(" is remote.");
+        return QCoreApplication::translate("InfoFormat", " is remote.");
     case DriveKind::CdRom:
-        return QStringLiteral(" is CD-ROM.");
+        return QCoreApplication::translate("InfoFormat", " is CD-ROM.");
     case DriveKind::RamDisk:
-        return QStringLiteral(" is RAM disk.");
+        return QCoreApplication::translate("InfoFormat", " is RAM disk.");
     case DriveKind::Unknown:
         break;
     }
-    return QStringLiteral(" is UNKNOWN.");
+    return QCoreApplication::translate("InfoFormat", " is UNKNOWN.");
 }
 
 MemoryTexts memoryTexts(std::uint64_t totalBytes, std::uint64_t availableBytes) {

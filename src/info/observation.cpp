@@ -1,26 +1,23 @@
 #include "info/observation.h"
 
-#include "app/app_state.h"
 #include "info/info_format.h"
 
 #include <QDateTime>
 
-QDate observationDate() {
-    const AppState& s = appState();
-    return QDate(s.ObservationYear, s.ObservationMonth, s.ObservationDay);
+QDate Observation::observationDate() const {
+    return QDate(ObservationYear, ObservationMonth, ObservationDay);
 }
 
-void setObservationDate(const QDate& date) {
+void Observation::setObservationDate(const QDate& date) {
     if (!date.isValid())
         return;
-    AppState& s = appState();
-    s.ObservationYear = date.year();
-    s.ObservationMonth = date.month();
-    s.ObservationDay = date.day();
+    ObservationYear = date.year();
+    ObservationMonth = date.month();
+    ObservationDay = date.day();
 }
 
-void resetObservationFromClock() {
+void Observation::resetFromClock() {
     const QDateTime now = QDateTime::currentDateTime();
     setObservationDate(now.date());
-    appState().TimeOffset = clockTimeOffset(now.toUTC().time().hour(), now.time().hour());
+    TimeOffset = clockTimeOffset(now.toUTC().time().hour(), now.time().hour());
 }

@@ -1,5 +1,6 @@
 #include "info/pie_chart.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <cmath>
@@ -75,13 +76,15 @@ void Drawing::DrawIt() {
         int textLeft;
         QColor fill;
         const char* text;
-    } legends[] = {{g1, 2 * c + 45, fills[1], "Free"}, {g2, 2 * c + 15, fills[2], "Used"}};
+    } legends[] = {{g1, 2 * c + 45, fills[1], QT_TRANSLATE_NOOP("frmTabs", "Free")},
+                   {g2, 2 * c + 15, fills[2], QT_TRANSLATE_NOOP("frmTabs", "Used")}};
     for (const auto& legend : legends) {
         painter.setPen(QPen(legend.fill, 0));
         painter.setBrush(legend.fill);
         painter.drawRect(twipsRect(2 * c, legend.top, 2 * c + 400, legend.top + 200));
         painter.setPen(QPen(canvas.foreground, 0));
         painter.drawText(QRectF(legend.textLeft, legend.top, 1000, 400),
-                         Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(legend.text));
+                         Qt::AlignLeft | Qt::AlignTop,
+                         QCoreApplication::translate("frmTabs", legend.text));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "info/astro/compass.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <cmath>
@@ -64,7 +65,10 @@ void drawCompassLetters(QPainter& painter, const UserScale& scale, const QColor&
     const struct {
         double x, y;
         const char* letter;
-    } letters[] = {{20, 495, "N"}, {420, 149, "E"}, {-480, 149, "W"}, {20, -370, "S"}};
+    } letters[] = {{20, 495, QT_TRANSLATE_NOOP("SkyCharts", "N")},
+                   {420, 149, QT_TRANSLATE_NOOP("SkyCharts", "E")},
+                   {-480, 149, QT_TRANSLATE_NOOP("SkyCharts", "W")},
+                   {20, -370, QT_TRANSLATE_NOOP("SkyCharts", "S")}};
     painter.setFont(chartFont());
     for (const auto& l : letters) {
         const QPointF at = scale.point(l.x, l.y);
@@ -72,7 +76,7 @@ void drawCompassLetters(QPainter& painter, const UserScale& scale, const QColor&
         painter.drawPoint(at);
         painter.setPen(letterColor);
         painter.drawText(QRectF(at, QSizeF(40, 20)), Qt::AlignLeft | Qt::AlignTop,
-                         QString::fromLatin1(l.letter));
+                         QCoreApplication::translate("SkyCharts", l.letter));
     }
 }
 

@@ -1,10 +1,11 @@
 #include "info/system_facts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+#include <QHash>
 #include <QSysInfo>
 #include <QTimeZone>
 #include <sys/resource.h>
@@ -136,19 +137,24 @@ QString systemReport(const SystemFacts& f) {
     const QStringList lines = {
         QString(),
         QString(),
-        " Computer-name: " + f.computerName,
-        " Platform name: " +
+        QCoreApplication::translate("SystemFacts", " Computer-name: ") + f.computerName,
+        QCoreApplication::translate("SystemFacts", " Platform name: ") +
             (f.kernelName.isEmpty() ? QString() : " " + f.kernelName + " " + f.kernelRelease),
-        "    Major Version: " + formatStr(number(0)),
-        "    Minor Version: " + formatStr(number(1)),
-        "    Build: " + formatStr(number(2) & 0xFFFF),
-        " Page size is: " + formatStr(f.pageSize) + " bytes",
-        " Lowest memory address is at: &H" + formatHex(f.lowestAddress),
-        " Highest memory address is at: &H" + formatHex(f.highestAddress),
-        " Number of processors in your PC: " + formatStr(f.processors),
-        " Processor type & ID#: " + (f.processorName.isEmpty()
-                                         ? QStringLiteral("Unknown processor type")
-                                         : f.processorName),
+        QCoreApplication::translate("SystemFacts", "    Major Version: ") + formatStr(number(0)),
+        QCoreApplication::translate("SystemFacts", "    Minor Version: ") + formatStr(number(1)),
+        QCoreApplication::translate("SystemFacts", "    Build: ") + formatStr(number(2) & 0xFFFF),
+        QCoreApplication::translate("SystemFacts", " Page size is: ") + formatStr(f.pageSize) +
+            QCoreApplication::translate("SystemFacts", " bytes"),
+        QCoreApplication::translate("SystemFacts", " Lowest memory address is at: &H") +
+            formatHex(f.lowestAddress),
+        QCoreApplication::translate("SystemFacts", " Highest memory address is at: &H") +
+            formatHex(f.highestAddress),
+        QCoreApplication::translate("SystemFacts", " Number of processors in your PC: ") +
+            formatStr(f.processors),
+        QCoreApplication::translate("SystemFacts", " Processor type & ID#: ") +
+            (f.processorName.isEmpty()
+                 ? QCoreApplication::translate("SystemFacts", "Unknown processor type")
+                 : f.processorName),
     };
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -192,17 +198,89 @@ QString VolumeEntry::listText() const {
     return label.isEmpty() ? rootPath : rootPath + " [" + label + "]";
 }
 
-std::vector<VolumeEntry> listVolumes() {
+namespace {
+
+// A mount table field: blanks, tabs, new lines and backslashes come as \ooo.
+QByteArray unescapedField(const QByteArray& field) {
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto isOctal = [&](qsizetype at) {
+            return at < field.size() && field[at] >= '0' && field[at] <= '7';
+        };
+        if (field[i] == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3)) {
+            out.append(
+                char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.append(field[i]);
+        }
+    }
+    return out;
+}
+
+// The kernel's own file systems: they hold no files of the user's.
+bool isPseudoMount(const QByteArray& type, const QString& mountPoint) {
+    static const QByteArrayList pseudo = {
+        "proc",     "sysfs",     "devpts", "cgroup",      "cgroup2",    "securityfs",
+        "debugfs",  "tracefs",   "pstore", "bpf",         "configfs",   "fusectl",
+        "mqueue",   "hugetlbfs", "autofs", "binfmt_misc", "rpc_pipefs", "nsfs",
+        "efivarfs", "selinuxfs", "rootfs", "nfsd"};
+    if (pseudo.contains(type))
+        return true;
+    for (const char* system : {"/proc", "/sys", "/dev"})
+        if (mountPoint == QLatin1String(system) ||
+            mountPoint.startsWith(QLatin1String(system) + u'/'))
+            return true;
+    return false;
+}
+
+// Volume labels by device, from the links udev keeps in /dev/disk/by-label
+// (a blank in a label is written \x20 there).
+QHash<QString, QString> volumeLabels() {
+    QHash<QString, QString> labels;
+    const QDir dir(QStringLiteral("/dev/disk/by-label"));
+    for (const QFileInfo& link : dir.entryInfoList(QDir::Files | QDir::System)) {
+        QByteArray name = link.fileName().toUtf8();
+        for (qsizetype at; (at = name.indexOf("\\x")) >= 0 && at + 4 <= name.size();)
+            name.replace(at, 4, QByteArray(1, char(name.mid(at + 2, 2).toInt(nullptr, 16))));
+        labels.insert(link.canonicalFilePath(), QString::fromUtf8(name));
+    }
+    return labels;
+}
+
+} // namespace
+
+std::vector<VolumeEntry> parseMountTable(const QByteArray& mounts,
+                                         const QHash<QString, QString>& labels) {
     std::vector<VolumeEntry> volumes;
-    for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
+    for (const QByteArray& line : mounts.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
         VolumeEntry entry;
-        entry.rootPath = info.rootPath();
-        entry.label = info.name();
-        entry.fileSystemType = info.fileSystemType();
-        entry.device = info.device();
+        entry.device = unescapedField(fields[0]);
+        entry.rootPath = QFile::decodeName(unescapedField(fields[1]));
+        entry.fileSystemType = fields[2];
+        if (isPseudoMount(entry.fileSystemType, entry.rootPath))
+            continue;
+        // Only device nodes are followed to their real path: a network source
+        // ("server:/export") is no file here.
+        const QString device = QFile::decodeName(entry.device);
+        const QString real = device.startsWith(QLatin1String("/dev/"))
+                                 ? QFileInfo(device).canonicalFilePath()
+                                 : QString();
+        entry.label = labels.value(real.isEmpty() ? device : real);
+        // A later mount on the same place covers the earlier one.
+        std::erase_if(volumes, [&](const VolumeEntry& v) { return v.rootPath == entry.rootPath; });
         volumes.push_back(entry);
     }
     return volumes;
+}
+
+// The mount table and the label links are kernel and udev files: reading them
+// never waits on a mounted file system, as asking each mount for its size would.
+std::vector<VolumeEntry> listVolumes() {
+    return parseMountTable(readProcFile(QStringLiteral("/proc/self/mounts")), volumeLabels());
 }
 
 DriveKind driveKindOf(const QByteArray& type, const QByteArray& device) {

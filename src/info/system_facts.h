@@ -2,6 +2,7 @@
 
 #include "info/info_format.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -82,8 +83,16 @@ struct VolumeEntry {
     QString listText() const;
 };
 
-// Mounted volumes from the mount table, without asking any of them for space.
+// Mounted volumes from the mount table, without asking any of them for space
+// (a hung network mount is listed like any other), the kernel's own file systems
+// left out.
 std::vector<VolumeEntry> listVolumes();
+
+// The volumes of a mount table in the /proc/self/mounts format ("device mount
+// type options 0 0", blanks as \040), labelled from `labels` (by the device's
+// real path); a later mount on the same place replaces the earlier.
+std::vector<VolumeEntry> parseMountTable(const QByteArray& mounts,
+                                         const QHash<QString, QString>& labels);
 
 // The drive's type from its file system (and, for disks, whether the kernel calls
 // the device removable).

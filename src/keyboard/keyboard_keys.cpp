@@ -2,6 +2,8 @@
 
 #include "document/glyph_code.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // One row of the main block: character keys between the special keys at its ends.
@@ -71,28 +73,28 @@ std::vector<KeyCap> buildKeys() {
 QString editingName(KeyRole role) {
     switch (role) {
     case KeyRole::Backspace:
-        return QStringLiteral("Bk");
+        return QCoreApplication::translate("KeyboardKeys", "Bk");
     case KeyRole::Enter:
-        return QStringLiteral("Enter");
+        return QCoreApplication::translate("KeyboardKeys", "Enter");
     case KeyRole::CapsLock:
-        return QStringLiteral("Caps");
+        return QCoreApplication::translate("KeyboardKeys", "Caps");
     case KeyRole::LeftShift:
     case KeyRole::RightShift:
-        return QStringLiteral("Shift");
+        return QCoreApplication::translate("KeyboardKeys", "Shift");
     case KeyRole::Space:
-        return QStringLiteral("Space-Bar");
+        return QCoreApplication::translate("KeyboardKeys", "Space-Bar");
     case KeyRole::Insert:
-        return QStringLiteral("Ins");
+        return QCoreApplication::translate("KeyboardKeys", "Ins");
     case KeyRole::Home:
-        return QStringLiteral("Hm");
+        return QCoreApplication::translate("KeyboardKeys", "Hm");
     case KeyRole::PageUp:
-        return QStringLiteral("Pup");
+        return QCoreApplication::translate("KeyboardKeys", "Pup");
     case KeyRole::Delete:
-        return QStringLiteral("Del");
+        return QCoreApplication::translate("KeyboardKeys", "Del");
     case KeyRole::End:
-        return QStringLiteral("End");
+        return QCoreApplication::translate("KeyboardKeys", "End");
     case KeyRole::PageDown:
-        return QStringLiteral("Pdn");
+        return QCoreApplication::translate("KeyboardKeys", "Pdn");
     case KeyRole::Up:
         return QStringLiteral(u"↑");
     case KeyRole::Left:

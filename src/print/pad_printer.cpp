@@ -49,7 +49,7 @@ QImage padPicture(EditorInterface& editor, const QString& printScript) {
 // The pad's present picture into one slot; an empty text when it was printed.
 QString PrintAPage(QPainter& painter, const QImage& picture, const QRectF& slot) {
     if (picture.isNull())
-        return QStringLiteral("The pad has no picture to print.");
+        return QCoreApplication::translate("PadPrinter", "The pad has no picture to print.");
     painter.drawImage(slot, picture);
     return {};
 }
@@ -87,7 +87,8 @@ PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
         if (i / print_plan::SlotsPerSheet >= result.sheets) {
             if (!device.newPage()) {
                 result.outcome = Result::Outcome::Failed;
-                result.problem = QStringLiteral("The printer could not begin a new sheet.");
+                result.problem = QCoreApplication::translate(
+                    "PadPrinter", "The printer could not begin a new sheet.");
                 break;
             }
             ++result.sheets;
@@ -111,7 +112,8 @@ PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
         discard();
     if (!painter.end() && result.outcome == Result::Outcome::Printed) {
         result.outcome = Result::Outcome::Failed;
-        result.problem = QStringLiteral("The printer could not finish the document.");
+        result.problem =
+            QCoreApplication::translate("PadPrinter", "The printer could not finish the document.");
     }
     return result;
 }

@@ -1,8 +1,8 @@
 #include "print/print_choice.h"
 
-#include "app/app_state.h"
 #include "print/print_plan.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -30,17 +30,17 @@ double leadingNumber(const QString& text) {
     return std::isfinite(value) ? value : 0;
 }
 
-PrintChoice::PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow)
-    : currentPage_(print_plan::currentScreenPage(caretLine, lastRow)),
+PrintChoice::PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow, Beep beep)
+    : beep_(std::move(beep)), currentPage_(print_plan::currentScreenPage(caretLine, lastRow)),
       pageCount_(print_plan::pageCountOf(lineCount, lastRow)) {}
 
 QString PrintChoice::currentPageCaption() const {
-    return QStringLiteral(" Current Screen-Page #:  ") + QLatin1Char(' ') +
-           QString::number(currentPage_);
+    return QCoreApplication::translate("PrintChoice", " Current Screen-Page #:  ") +
+           QLatin1Char(' ') + QString::number(currentPage_);
 }
 
 QString PrintChoice::totalPagesCaption() const {
-    return QStringLiteral(" Total # of Screen-Pages in Text: ") +
+    return QCoreApplication::translate("PrintChoice", " Total # of Screen-Pages in Text: ") +
            print_plan::pageCountText(pageCount_);
 }
 
@@ -95,10 +95,10 @@ void PrintChoice::cancel() {
 void PrintChoice::pageCheck() {
     const double v = leadingNumber(pagesText_);
     if (v <= 1) {
-        systemBeep();
+        sound(beep_);
         pagesText_ = QStringLiteral("1");
     } else if (pageCount_ - double(currentPage_) <= v) {
-        systemBeep();
+        sound(beep_);
         pagesText_.clear();
         range_ = Range::ToEnd;
         printRange_ = print_plan::ToEnd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/beep.h"
+
 #include <QString>
 #include <functional>
 
@@ -14,7 +16,8 @@ public:
     enum class Range { None, AllPages, Current, ToEnd }; // the selected range option
 
     // caretLine, lineCount and lastRow as the editor has them when the window opens.
-    PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow);
+    // beep sounds when a page count is refused.
+    PrintChoice(qsizetype caretLine, qsizetype lineCount, int lastRow, Beep beep = {});
 
     qsizetype currentScreenPage() const { return currentPage_; }
     double pageCount() const { return pageCount_; }
@@ -42,6 +45,7 @@ private:
     void spin(int step);
     void pageCheck();
 
+    Beep beep_;
     qsizetype currentPage_;
     double pageCount_;
     int printRange_ = 0;

@@ -8,6 +8,7 @@
 #include "fonts/runic_sheets.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -19,8 +20,6 @@
 
 namespace {
 
-// A PDF page is at most 200 inches long; longer documents go on more pages.
-constexpr int kMaxPdfPagePoints = 14400;
 // Beyond this a PNG would take more memory than a desktop should give it.
 constexpr qint64 kMaxPngPixels = qint64(1) << 28;
 // The longest side the PNG library writes.
@@ -201,27 +200,43 @@ QByteArray padPictureSvg(const PadLayout& layout, const PadPictureStyle& style) 
     return svg.toUtf8();
 }
 
-QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style) {
+print_plan::PaperLayout pdfPaperLayout(const PadLayout& layout, const PadPictureStyle& style,
+                                       const PdfPaper& paper) {
     const int cell = cellEdge(style);
-    const qsizetype rowsPerPage = std::max(1, kMaxPdfPagePoints / cell);
+    const QSizeF sheet = QPageSize(paper.size).size(QPageSize::Point);
+    const QSizeF printable(sheet.width() - 2 * kPdfMarginPoints,
+                           sheet.height() - 2 * kPdfMarginPoints);
+    const QSizeF slot(qreal(layout.columns) * cell,
+                      qreal(std::max<qsizetype>(1, paper.slotRows)) * cell);
+    return print_plan::layoutOnPaper(slot, 72, printable, 72);
+}
+
+QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style,
+                         const PdfPaper& paper) {
+    const qsizetype slotRows = std::max<qsizetype>(1, paper.slotRows);
+    const print_plan::PaperLayout onPaper = pdfPaperLayout(layout, style, paper);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Talverin"));
-        writer.setResolution(72); // one pixel of the pad is one point
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        for (qsizetype first = 0; first < layout.rows; first += rowsPerPage) {
-            const qsizetype end = std::min(layout.rows, first + rowsPerPage);
-            const QSizeF page(layout.columns * cell, qreal(end - first) * cell);
-            writer.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
-            if (first == 0)
-                painter.begin(&writer);
-            else
+        writer.setResolution(72); // one point a unit
+        writer.setPageSize(QPageSize(paper.size));
+        writer.setPageMargins(
+            QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+            QPageLayout::Point);
+        QPainter painter(&writer);
+        int sheet = 0;
+        for (qsizetype first = 0, slot = 0; first < layout.rows; first += slotRows, ++slot) {
+            const print_plan::SlotPlace place = onPaper.place(int(slot));
+            for (; sheet < place.sheet; ++sheet)
                 writer.newPage();
-            paintRows(painter, layout, style, first, end);
+            painter.save();
+            painter.translate(place.rect.topLeft());
+            painter.scale(onPaper.scale, onPaper.scale);
+            paintRows(painter, layout, style, first, std::min(layout.rows, first + slotRows));
+            painter.restore();
         }
         painter.end();
     }
@@ -253,25 +268,26 @@ std::optional<PictureFormat> pictureFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-QString exportPadPicture(const QString& path, const PadLayout& layout,
-                         const PadPictureStyle& style) {
+QString exportPadPicture(const QString& path, const PadLayout& layout, const PadPictureStyle& style,
+                         const PdfPaper& paper) {
     const std::optional<PictureFormat> format = pictureFormatFor(path);
     if (!format)
-        return QStringLiteral("the name must end in .svg, .pdf or .png");
+        return QCoreApplication::translate("PadPicture", "the name must end in .svg, .pdf or .png");
     QByteArray bytes;
     switch (*format) {
     case PictureFormat::Svg:
         bytes = padPictureSvg(layout, style);
         break;
     case PictureFormat::Pdf:
-        bytes = padPicturePdf(layout, style);
+        bytes = padPicturePdf(layout, style, paper);
         break;
     case PictureFormat::Png:
         bytes = padPicturePng(layout, style);
         if (bytes.isEmpty()) {
             const QSize size = pictureSize(layout, style);
-            return QStringLiteral("a picture of %1 x %2 pixels is too large for PNG: "
-                                  "use SVG or PDF")
+            return QCoreApplication::translate("PadPicture",
+                                               "a picture of %1 x %2 pixels is too large for PNG: "
+                                               "use SVG or PDF")
                 .arg(size.width())
                 .arg(size.height());
         }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "print/print_plan.h"
 #include "render/pad_layout.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QPageSize>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -38,7 +40,20 @@ void paintPadPicture(QPainter& painter, const PadLayout& layout, const PadPictur
 // The picture as an SVG document: one group per glyph cell, holding the
 // glyph's outline path or its text.
 QByteArray padPictureSvg(const PadLayout& layout, const PadPictureStyle& style);
-QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style);
+// A PDF is laid out on paper as printing lays out a pad: a screen page of
+// `slotRows` display lines in each of four slots down a sheet, one pixel of the
+// pad one point, the slots scaled down alike where they do not fit.
+struct PdfPaper {
+    QPageSize::PageSizeId size = QPageSize::A4;
+    qsizetype slotRows = 16; // a screen page: the rows the editor's pad shows at once
+};
+constexpr double kPdfMarginPoints = 36; // on every side of the sheet
+
+// Where the slots lie on the sheets, in points from the top-left of the margins.
+print_plan::PaperLayout pdfPaperLayout(const PadLayout& layout, const PadPictureStyle& style,
+                                       const PdfPaper& paper);
+QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style,
+                         const PdfPaper& paper = {});
 QByteArray padPicturePng(const PadLayout& layout, const PadPictureStyle& style);
 
 enum class PictureFormat { Svg, Pdf, Png };
@@ -47,5 +62,5 @@ std::optional<PictureFormat> pictureFormatFor(const QString& path);
 
 // Writes the picture in the format the name asks for; an empty string on
 // success, else the reason.
-QString exportPadPicture(const QString& path, const PadLayout& layout,
-                         const PadPictureStyle& style);
+QString exportPadPicture(const QString& path, const PadLayout& layout, const PadPictureStyle& style,
+                         const PdfPaper& paper = {});

@@ -1,9 +1,11 @@
 #include "app/program_args.h"
+#include "app/translations.h"
 #include "shell/app_identity.h"
 #include "shell/no_display.h"
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +23,10 @@ bool firstLongOptionIsUnknown(const QStringList& args) {
     return false;
 }
 
+QString tryHelp(const QString& error) {
+    return QCoreApplication::translate("talverin", "%1 (try --help)").arg(error);
+}
+
 // Writes an answer to standard output: 0 when all of it arrived, else 1 and the
 // reason on standard error (a full disk, a closed output).
 int answer(const QByteArray& text) {
@@ -29,14 +35,22 @@ int answer(const QByteArray& text) {
     const int writeError = errno;
     if (written && std::fflush(stdout) == 0)
         return 0;
-    std::fprintf(stderr, "talverin: cannot write the output: %s\n",
-                 std::strerror(written ? errno : writeError));
+    std::fprintf(
+        stderr, "talverin: %s\n",
+        qPrintable(QCoreApplication::translate("talverin", "cannot write the output: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(written ? errno : writeError)))));
     return 1;
 }
 
-// --help and --version answer before the application object exists, so they work
+// --help and --version answer before the GUI application object exists, so they work
 // on a terminal without a display. Returns the exit status, or -1 to go on.
-int answerOnTerminal(const QStringList& args) {
+int answerOnTerminal(int argc, char** argv, const QStringList& args) {
+    if (parseProgramArgs(args).action == ProgramArgs::Action::Run)
+        return -1;
+    // The answer is in the user's language, which needs an application object;
+    // a core one needs no display.
+    QCoreApplication core(argc, argv);
+    installTranslations(core, QLocale());
     const ProgramArgs parsed = parseProgramArgs(args);
     if (parsed.action == ProgramArgs::Action::Help)
         return answer(programUsage().toUtf8());
@@ -45,7 +59,7 @@ int answerOnTerminal(const QStringList& args) {
     // A long option of ours that is misspelt is told without a display too; the
     // one-dash options belong to the application object, which reads them later.
     if (parsed.action == ProgramArgs::Action::UsageError && firstLongOptionIsUnknown(args)) {
-        std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));
+        std::fprintf(stderr, "talverin: %s\n", qPrintable(tryHelp(parsed.error)));
         return 2;
     }
     return -1;
@@ -55,13 +69,17 @@ int answerOnTerminal(const QStringList& args) {
 
 int main(int argc, char** argv) {
     const QStringList args = programArguments(argc, argv);
-    if (const int status = answerOnTerminal(args); status >= 0)
+    if (const int status = answerOnTerminal(argc, argv, args); status >= 0)
         return status;
-    if (!displayNamed(args, QProcessEnvironment::systemEnvironment()))
+    if (!displayNamed(args, QProcessEnvironment::systemEnvironment())) {
+        QCoreApplication core(argc, argv);
+        installTranslations(core, QLocale());
         return reportNoDisplay();
+    }
     PlatformStartWatch watch;
     QApplication app(argc, argv);
     watch.stop();
+    installTranslations(app, QLocale());
     setAppIdentity();
     QApplication::setApplicationVersion(QStringLiteral(TALVERIN_VERSION));
     // The application object has taken its own options (-platform...) out of argv;
@@ -69,7 +87,7 @@ int main(int argc, char** argv) {
     // old Latin-2 file name still names its file.
     const ProgramArgs parsed = parseProgramArgs(programArguments(argc, argv));
     if (parsed.action == ProgramArgs::Action::UsageError) {
-        std::fprintf(stderr, "talverin: %s (try --help)\n", qPrintable(parsed.error));
+        std::fprintf(stderr, "talverin: %s\n", qPrintable(tryHelp(parsed.error)));
         return 2;
     }
     // The font makers close themselves while the editor is hidden; the program

@@ -21,10 +21,12 @@ void continueIn(Form1& editor, const QString& path) {
         return;
     if (broughtBack) {
         showMessage(&editor,
-                    QStringLiteral("%1 was not opened: the unsaved text is on the Write-Pads.\r\n"
-                                   "Use File > Open to add it.")
+                    QCoreApplication::translate(
+                        "OpenAtStart",
+                        "%1 was not opened: the unsaved text is on the Write-Pads.\r\n"
+                        "Use File > Open to add it.")
                         .arg(QFileInfo(path).fileName()),
-                    RecoveryCopy::kTitle, QMessageBox::Ok, QMessageBox::Information);
+                    RecoveryCopy::title(), QMessageBox::Ok, QMessageBox::Information);
         return;
     }
     editor.openPath(path);

@@ -2,6 +2,7 @@
 
 #include "splash/splash_timeline.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <algorithm>
@@ -66,11 +67,13 @@ QString splashTitle() {
 }
 
 QString splashVersion() {
-    return QStringLiteral("Version " TALVERIN_VERSION);
+    return QCoreApplication::translate("SplashScene", "Version %1")
+        .arg(QStringLiteral(TALVERIN_VERSION));
 }
 
 QString splashNotice() {
-    return QStringLiteral("Drawing the runic and the Hungarian letters...");
+    return QCoreApplication::translate("SplashScene",
+                                       "Drawing the runic and the Hungarian letters...");
 }
 
 void paintStrip(QPainter& painter, const QRect& strip, int shownWidth, const QString& text,

@@ -1,5 +1,6 @@
 #include "translate/file_facts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -17,7 +18,7 @@ qint64 readLittleEndian32(QByteArrayView bytes, qsizetype at) {
 QString typeTextOfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Document");
+        return QCoreApplication::translate("FileFacts", "Document");
     const QByteArray start = file.read(64);
     QByteArray newHeader;
     const qint64 at = readLittleEndian32(start, 0x3C);
@@ -28,12 +29,12 @@ QString typeTextOfFile(const QString& path) {
 
 QString attributeTextOf(const QString& path, const struct stat& info) {
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("System");
+        return QCoreApplication::translate("FileFacts", "System");
     if (!(info.st_mode & S_IWUSR))
-        return QStringLiteral("ReadOnly");
+        return QCoreApplication::translate("FileFacts", "ReadOnly");
     if (fileNameOfPath(path).startsWith(u'.'))
-        return QStringLiteral("Hidden");
-    return QStringLiteral("Archive");
+        return QCoreApplication::translate("FileFacts", "Hidden");
+    return QCoreApplication::translate("FileFacts", "Archive");
 }
 
 // The locale's long time format names the time zone; the facts show the plain
@@ -48,16 +49,17 @@ QString timeFormatWithoutZone(const QLocale& locale) {
 
 QString executableTypeText(QByteArrayView start, QByteArrayView newHeader) {
     if (!start.startsWith("MZ"))
-        return QStringLiteral("Document");
+        return QCoreApplication::translate("FileFacts", "Document");
     if (newHeader.startsWith("PE"))
-        return QStringLiteral("Document"); // 32- and 64-bit programs have no name here
+        return QCoreApplication::translate("FileFacts",
+                                           "Document"); // 32- and 64-bit programs have no name here
     if (newHeader.startsWith("NE")) {
         constexpr int targetOs = 0x36; // 1: OS/2, 2: Windows
         if (newHeader.size() > targetOs && newHeader[targetOs] == 1)
-            return QStringLiteral("OS/2 16-Bit Application");
-        return QStringLiteral("Win16 Application");
+            return QCoreApplication::translate("FileFacts", "OS/2 16-Bit Application");
+        return QCoreApplication::translate("FileFacts", "Win16 Application");
     }
-    return QStringLiteral("DOS Application");
+    return QCoreApplication::translate("FileFacts", "DOS Application");
 }
 
 QString localeDateTimeText(const QDateTime& time) {
@@ -80,7 +82,8 @@ FileFacts GetFileFacts(const QString& path) {
         return facts;
     }
     const QFileInfo file(path);
-    facts.typeText = S_ISREG(info.st_mode) ? typeTextOfFile(path) : QStringLiteral("Document");
+    facts.typeText = S_ISREG(info.st_mode) ? typeTextOfFile(path)
+                                           : QCoreApplication::translate("FileFacts", "Document");
     facts.attributeText = attributeTextOf(path, info);
     // Not every file system keeps a birth time; the last status change is the
     // nearest it records.
@@ -90,6 +93,6 @@ FileFacts GetFileFacts(const QString& path) {
     facts.createdText = localeDateTimeText(created);
     facts.modifiedText = localeDateTimeText(file.lastModified());
     facts.size = S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
-    facts.sizeText = QString::number(facts.size) + QStringLiteral(" bytes");
+    facts.sizeText = QCoreApplication::translate("FileFacts", "%1 bytes").arg(facts.size);
     return facts;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
 // What the translator shows about the chosen file before reading it.
 struct FileFacts {
-    QString typeText = QStringLiteral("Document");
+    QString typeText = QCoreApplication::translate("FileFacts", "Document");
     QString attributeText;
     QString createdText;
     QString modifiedText;
-    QString sizeText = QStringLiteral("0 bytes");
+    QString sizeText = QCoreApplication::translate("FileFacts", "%1 bytes").arg(0);
     qint64 size = 0;
 };
 

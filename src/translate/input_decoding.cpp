@@ -2,6 +2,7 @@
 
 #include "translate/windows1250.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace {
@@ -91,7 +92,8 @@ std::optional<InputEncoding> encodingFromSurvey(const InputSurvey& survey) {
 }
 
 QString binaryInputText() {
-    return QStringLiteral("the file holds binary data (NUL bytes), not text");
+    return QCoreApplication::translate("InputDecoding",
+                                       "the file holds binary data (NUL bytes), not text");
 }
 
 void InputDecoder::countZeros(QByteArrayView bytes) {
@@ -279,6 +281,9 @@ DecodedInput decodeInput(QByteArrayView bytes, bool whole) {
 QString unreadableBytesText(qint64 bytes) {
     if (bytes <= 0)
         return {};
-    return bytes == 1 ? QStringLiteral("1 byte could not be read and was replaced")
-                      : QStringLiteral("%1 bytes could not be read and were replaced").arg(bytes);
+    return bytes == 1 ? QCoreApplication::translate("InputDecoding",
+                                                    "1 byte could not be read and was replaced")
+                      : QCoreApplication::translate("InputDecoding",
+                                                    "%1 bytes could not be read and were replaced")
+                            .arg(bytes);
 }

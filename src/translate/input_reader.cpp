@@ -4,6 +4,7 @@
 #include "app/file_problems.h"
 #include "app/native_name.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -169,7 +170,7 @@ private:
 } // namespace
 
 QString changedWhileReadText() {
-    return QStringLiteral("the file changed while it was read");
+    return QCoreApplication::translate("InputReader", "the file changed while it was read");
 }
 
 QString readInputLines(const QByteArray& path,

@@ -3,6 +3,7 @@
 #include "translate/input_reader.h"
 #include "translate/windows1250.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
@@ -182,6 +183,6 @@ std::optional<InputText> readInputFile(const QString& path, QString* error, qint
             return fail(binaryInputText());
         return InputText(std::move(decoded));
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("Not enough memory to read the file"));
+        return fail(QCoreApplication::translate("InputText", "Not enough memory to read the file"));
     }
 }

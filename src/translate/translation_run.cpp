@@ -3,6 +3,7 @@
 #include "translate/input_statistics.h"
 #include "translate/spelling.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -47,7 +48,7 @@ std::optional<LineSpacing> lineSpacingFromName(QStringView name) {
 }
 
 QString remainingText(int percent) {
-    return QStringLiteral(" Remaining:  %1%").arg(percent);
+    return QCoreApplication::translate("TranslationRun", " Remaining:  %1%").arg(percent);
 }
 
 namespace {

@@ -27,17 +27,25 @@ protected:
 TEST_F(CliUnicode, DocumentsGoToUnicodeAndBack) {
     const QByteArray doc = "Seretem a rovAst, 1848?\r\nQrWk.\r\n";
     const QString trd = write("doc.trd", doc);
-    for (const char* marks : {"none", "rlm", "embed"}) {
-        SCOPED_TRACE(marks);
-        const QString txt = dir.filePath(QStringLiteral("doc.%1.txt").arg(marks));
-        const CliResult there = runCli({"unicode", trd, "--capitals", "--marks", marks, "-o", txt});
-        ASSERT_EQ(there.status, 0) << there.err.constData();
-        EXPECT_TRUE(QString::fromUtf8(readFile(txt))
-                        .contains(QStringView(QChar::fromUcs4(0x10CA5)))); // capital SZ
-        const CliResult back = runCli({"from-unicode", txt});
-        EXPECT_EQ(back.status, 0) << back.err.constData();
-        EXPECT_EQ(back.out, doc);
-    }
+    for (const char* marks : {"none", "rlm", "embed"})
+        for (const bool numerals : {false, true}) {
+            SCOPED_TRACE(std::string(marks) + (numerals ? " numerals" : ""));
+            const QString txt =
+                dir.filePath(QStringLiteral("doc.%1.%2.txt").arg(marks).arg(numerals));
+            QStringList args = {"unicode", trd, "--capitals", "--marks", marks, "-o", txt};
+            if (numerals)
+                args << "--numerals";
+            const CliResult there = runCli(args);
+            ASSERT_EQ(there.status, 0) << there.err.constData();
+            const QString text = QString::fromUtf8(readFile(txt));
+            EXPECT_TRUE(text.contains(QStringView(QChar::fromUcs4(0x10CA5)))); // capital SZ
+            // 1848: one thousand sign, or the digits.
+            EXPECT_EQ(text.contains(QStringView(QChar::fromUcs4(0x10CFF))), numerals);
+            EXPECT_EQ(text.contains(u"1848"), !numerals);
+            const CliResult back = runCli({"from-unicode", txt});
+            EXPECT_EQ(back.status, 0) << back.err.constData();
+            EXPECT_EQ(back.out, doc);
+        }
 }
 
 // UTF-16 with its byte-order mark, as other converters write it, reads back as
@@ -62,12 +70,12 @@ TEST_F(CliUnicode, Utf16WithItsMarkReadsBack) {
 }
 
 TEST_F(CliUnicode, AnUnconvertibleCharacterIsNamedWithItsLine) {
-    // a, then line 2: b and the Old Hungarian number one (U+10CFA).
-    const QString txt = write("in.txt", "\xF0\x90\xB3\x80\n\xF0\x90\xB3\x82\xF0\x90\xB3\xBA\n");
+    // a, then line 2: b and the historical letter amb (U+10CC3).
+    const QString txt = write("in.txt", "\xF0\x90\xB3\x80\n\xF0\x90\xB3\x82\xF0\x90\xB3\x83\n");
     const QString out = dir.filePath("out.trd");
     const CliResult strict = runCli({"from-unicode", txt, "-o", out});
     EXPECT_EQ(strict.status, 1);
-    EXPECT_TRUE(strict.err.contains(":2: U+10CFA")) << strict.err.constData();
+    EXPECT_TRUE(strict.err.contains(":2: U+10CC3")) << strict.err.constData();
     EXPECT_FALSE(QFile::exists(out));
 
     const CliResult lenient = runCli({"from-unicode", txt, "--lenient", "-o", out});
@@ -91,6 +99,14 @@ TEST_F(CliUnicode, RenderDrawsEachFormat) {
     EXPECT_TRUE(readFile(dir.filePath("pad.svg")).contains("<svg"));
     EXPECT_EQ(runCli({"render", trd, "-o", dir.filePath("pad.pdf")}).status, 0);
     EXPECT_TRUE(readFile(dir.filePath("pad.pdf")).startsWith("%PDF"));
+    // On letter paper, one screen page of a row in each slot: two sheets for five rows.
+    const QString lines = write("lines.trd", "ab\r\ncd\r\nef\r\ngh\r\nij");
+    EXPECT_EQ(
+        runCli({"render", lines, "--paper=letter", "--rows", "1", "-o", dir.filePath("letter.pdf")})
+            .status,
+        0);
+    const QByteArray letter = readFile(dir.filePath("letter.pdf"));
+    EXPECT_EQ(letter.count("/MediaBox [0 0 612.000000 792.000000]"), 2);
 }
 
 TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
@@ -105,6 +121,8 @@ TEST_F(CliUnicode, WrongCommandLinesAreUsageErrors) {
         {"render", trd, "-o", "pad.jpg"},
         {"render", trd, "--weight", "11", "-o", "pad.png"},
         {"render", trd, "--script", "latin", "-o", "pad.png"},
+        {"render", trd, "--paper", "a3", "-o", "pad.pdf"},
+        {"render", trd, "--rows", "0", "-o", "pad.pdf"},
     };
     for (const QStringList& args : wrong) {
         SCOPED_TRACE(args.join(' ').toStdString());

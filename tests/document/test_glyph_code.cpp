@@ -38,18 +38,18 @@ TEST(GlyphCode, EveryByteValueMapsAsTheAlphabetSays) {
         const Expected want = expectedFor(c);
         beeps.reset();
         QString text;
-        const int code = GetGlyphCode(c, text);
+        const int code = GetGlyphCode(c, text, beeps.sink());
         EXPECT_EQ(code, want.code);
         EXPECT_EQ(text, want.text ? QString::fromUtf16(want.text) : QString(QChar(c)));
         EXPECT_EQ(beeps.count(), want.beeps ? 1 : 0);
         // The mapping the pads draw from says the same, and beeps the same.
-        const GlyphMapping glyph = GetGlyphCode(c);
+        const GlyphMapping glyph = GetGlyphCode(c, beeps.sink());
         EXPECT_EQ(glyph.code, code);
         EXPECT_EQ(glyph.isLetter, want.isLetter);
         EXPECT_EQ(glyph.letterText, text);
         EXPECT_EQ(beeps.count(), want.beeps ? 2 : 0);
         // The drawing's table, too.
-        const GlyphCell cell = GetGlyphCell(c);
+        const GlyphCell cell = GetGlyphCell(c, beeps.sink());
         EXPECT_EQ(cell.code, code);
         EXPECT_EQ(cell.isLetter, want.isLetter);
         EXPECT_EQ(cell.mapped, !want.beeps);

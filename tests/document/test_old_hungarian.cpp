@@ -73,21 +73,65 @@ TEST(OldHungarian, KeyTextComesBackUnchanged) {
     }
     for (const QByteArray& text : texts)
         for (bool capitals : {false, true})
-            for (RtlMarks marks : {RtlMarks::None, RtlMarks::Rlm, RtlMarks::Embed}) {
-                const KeyTextReading back =
-                    unicodeToKeyText(keyTextToUnicode(text, {capitals, marks}));
-                EXPECT_EQ(back.keyText, text) << text.toStdString();
-                EXPECT_TRUE(back.unconverted.isEmpty());
-            }
+            for (RtlMarks marks : {RtlMarks::None, RtlMarks::Rlm, RtlMarks::Embed})
+                for (bool numerals : {false, true}) {
+                    const KeyTextReading back = unicodeToKeyText(keyTextToUnicode(
+                        text, {.capitals = capitals, .marks = marks, .numerals = numerals}));
+                    EXPECT_EQ(back.keyText, text) << text.toStdString();
+                    EXPECT_TRUE(back.unconverted.isEmpty());
+                }
+}
+
+// One 10CFA, five 10CFB, ten 10CFC, fifty 10CFD, one hundred 10CFE, one thousand 10CFF.
+TEST(OldHungarian, NumbersAsNumeralsAddedUp) {
+    const auto numerals = [](std::initializer_list<std::pair<char32_t, int>> signs) {
+        QString out;
+        for (const auto& [sign, times] : signs)
+            for (int i = 0; i < times; ++i)
+                out += u(sign);
+        return out;
+    };
+    const struct {
+        const char* keyText;
+        QString unicode;
+    } cases[] = {
+        {"1848", numerals({{0x10CFF, 1}, {0x10CFE, 8}, {0x10CFC, 4}, {0x10CFB, 1}, {0x10CFA, 3}})},
+        {"a 66.", u(0x10CC0) + " " +
+                      numerals({{0x10CFD, 1}, {0x10CFC, 1}, {0x10CFB, 1}, {0x10CFA, 1}}) + "."},
+        {"4, 2026", numerals({{0x10CFA, 4}}) + u(0x2E41) + " " +
+                        numerals({{0x10CFF, 2}, {0x10CFC, 2}, {0x10CFB, 1}, {0x10CFA, 1}})},
+        // No numeral form: zero, a leading zero, a number of seven digits.
+        {"0 007 1000000", "0 007 1000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyText);
+        EXPECT_EQ(keyTextToUnicode(c.keyText, {.numerals = true}), c.unicode);
+        EXPECT_EQ(unicodeToKeyText(c.unicode).keyText, c.keyText);
+    }
+    // Numerals in any order are added; what follows a run keeps its column.
+    const KeyTextReading reading = unicodeToKeyText(u(0x10CFA) + u(0x10CFF) + u(0x10CC3));
+    EXPECT_EQ(reading.keyText, "1001");
+    ASSERT_EQ(reading.unconverted.size(), 1);
+    EXPECT_EQ(reading.unconverted[0].column, 3);
+    // Numerals are strong right-to-left characters: no mark between them and a letter.
+    EXPECT_EQ(keyTextToUnicode("a 5", {.marks = RtlMarks::Rlm, .numerals = true}),
+              u(0x10CC0) + " " + u(0x200F) + u(0x10CFB));
+}
+
+// The xkb layout's and other converters' quotation marks.
+TEST(OldHungarian, ReversedAndHighDoubleQuotationMarksReadAsQuotes) {
+    const KeyTextReading reading = unicodeToKeyText(u(0x2E42) + u(0x10CC0) + u(0x201F));
+    EXPECT_EQ(reading.keyText, "\"a\"");
+    EXPECT_TRUE(reading.unconverted.isEmpty());
 }
 
 TEST(OldHungarian, LettersWithoutAKeyAreReportedWithTheirPlace) {
-    // U+10CFA: an Old Hungarian number; U+10CC3: a historical letter (amb).
-    const QString text = u(0x10CC0) + "\n" + u(0x10CC2) + u(0x10CFA) + "\r\n" + u(0x10CC3) + "é";
+    // U+10CC5 and U+10CC3: historical letters (enc, amb).
+    const QString text = u(0x10CC0) + "\n" + u(0x10CC2) + u(0x10CC5) + "\r\n" + u(0x10CC3) + "é";
     const KeyTextReading reading = unicodeToKeyText(text);
     EXPECT_EQ(reading.keyText, "a\nb\r\n");
     ASSERT_EQ(reading.unconverted.size(), 3);
-    EXPECT_EQ(reading.unconverted[0].codePoint, 0x10CFAu);
+    EXPECT_EQ(reading.unconverted[0].codePoint, 0x10CC5u);
     EXPECT_EQ(reading.unconverted[0].line, 2);
     EXPECT_EQ(reading.unconverted[0].column, 2);
     EXPECT_EQ(reading.unconverted[1].codePoint, 0x10CC3u);

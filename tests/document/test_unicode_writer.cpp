@@ -16,12 +16,13 @@ QByteArray everyByte() {
 
 TEST(UnicodeWriter, WritesWhatKeyTextToUnicodeWrites) {
     const QByteArray texts[] = {
-        "", "aSSoN, hoG? Tuk;", "  12 ab.\r\n\r\nc d \r\n", "x\ry\nz\r\n", everyByte(),
+        "", "aSSoN, hoG? Tuk;", "  12 ab.\r\n\r\nc d 1848\r\n", "x\ry\nz\r\n", everyByte(),
     };
     for (const bool capitals : {false, true}) {
         for (const bool rightToLeft : {false, true}) {
             for (const RtlMarks marks : {RtlMarks::None, RtlMarks::Rlm, RtlMarks::Embed}) {
-                const UnicodeOptions options{capitals, marks, rightToLeft};
+                UnicodeOptions options{capitals, marks, rightToLeft};
+                options.numerals = capitals; // so numerals meet every other option too
                 const UnicodeWriter writer(options);
                 for (const QByteArray& text : texts) {
                     SCOPED_TRACE(text.toStdString() + " marks " + std::to_string(int(marks)));

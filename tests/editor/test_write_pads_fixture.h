@@ -60,7 +60,7 @@ inline void setGrid(int lastColumn, int lastRow, int cell) {
 
 struct Editor : KeyTextListener {
     KeyTextBox box;
-    WritePads pads{box};
+    WritePads pads{box, [] { systemBeep(); }};
     TypingController typing{box, pads, [] { systemBeep(); }};
     bool commandsOn = false;
     // Follow the box's changes made outside a key, as the editor window does (off:

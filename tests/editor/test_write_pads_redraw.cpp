@@ -36,8 +36,8 @@ GlyphSheets otherSheets(int cell) {
 
 struct Pair {
     KeyTextBox box;
-    WritePads pads{box};
-    WritePads reference{box};
+    WritePads pads{box, [] { systemBeep(); }};
+    WritePads reference{box, [] { systemBeep(); }};
     std::mt19937 rng;
 
     Pair(unsigned seed, QSize client) : rng(seed) {

@@ -11,7 +11,7 @@ using Key = SpellingLine::Key;
 // A key-text box as plain text and caret, with the spelling line told about each
 // key as the window tells it.
 struct Field {
-    Field() { line.renew(); }
+    explicit Field(Beep beep = {}) : line(std::move(beep)) { line.renew(); }
     void type(char ch) {
         line.keyPressed(static_cast<unsigned char>(ch), text, caret, false);
         text.insert(caret++, ch);
@@ -91,7 +91,7 @@ TEST(SpellingLine, EditsInsideAndLongTextsRebuild) {
 
 TEST(SpellingLine, UnmappedKeysSpellAsABlankAndBeep) {
     testing_support::BeepCounter beeps;
-    Field f;
+    Field f(beeps.sink());
     f.type('x');
     f.type('a');
     EXPECT_EQ(f.line.text(), " A~");

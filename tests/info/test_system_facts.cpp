@@ -20,6 +20,36 @@ TEST(SystemFacts, MeminfoAndStatusAreRead) {
     EXPECT_FALSE(parseVmSize("VmRSS: 1 kB\n"));
 }
 
+// The drive list comes from the mount table alone, the kernel's file systems left out.
+TEST(SystemFacts, MountTableGivesTheDriveList) {
+    const QByteArray mounts = "/dev/sda1 / ext4 rw,relatime 0 0\n"
+                              "proc /proc proc rw 0 0\n"
+                              "sysfs /sys sysfs rw 0 0\n"
+                              "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
+                              "devpts /dev/pts devpts rw 0 0\n"
+                              "tmpfs /run tmpfs rw 0 0\n"
+                              "server:/export /mnt/dead\\040nfs nfs4 rw 0 0\n"
+                              "/dev/sdb1 /media/stick vfat rw 0 0\n"
+                              "/dev/sda2 /home ext4 rw 0 0\n"
+                              "/dev/sda3 /home ext4 rw 0 0\n"
+                              "\n";
+    const std::vector<VolumeEntry> volumes =
+        parseMountTable(mounts, {{QStringLiteral("/dev/sdb1"), QStringLiteral("My Stick")}});
+    QStringList listed;
+    for (const VolumeEntry& v : volumes)
+        listed << v.listText();
+    EXPECT_EQ(listed,
+              QStringList({"/", "/run", "/mnt/dead nfs", "/media/stick [My Stick]", "/home"}));
+    EXPECT_EQ(volumes[2].fileSystemType, "nfs4");
+    EXPECT_EQ(volumes[2].device, "server:/export");
+    EXPECT_EQ(volumes[4].device, "/dev/sda3"); // the later mount covers the earlier
+    // This machine's own list has its root.
+    bool root = false;
+    for (const VolumeEntry& v : listVolumes())
+        root = root || v.rootPath == QLatin1String("/");
+    EXPECT_TRUE(root);
+}
+
 TEST(SystemFacts, ProcessorModel) {
     EXPECT_EQ(parseCpuModel("processor\t: 0\nvendor_id\t: GenuineIntel\n"
                             "model name\t: Intel(R) Xeon(R) CPU @ 2.20GHz\n"),

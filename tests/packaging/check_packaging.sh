@@ -143,8 +143,7 @@ x11-window)
     need Xvfb
     need xdotool
     need xprop
-    install_into "$work/root"
-    class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$app_id.desktop")
+    class=$(sed -n 's/^StartupWMClass=//p' "$source/src/resources/desktop/$app_id.desktop")
     [[ -n $class ]] || fail "the desktop entry names no StartupWMClass"
     exec {displayfd}<> <(:)
     Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &

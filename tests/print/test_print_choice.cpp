@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(PrintChoiceTest, OpensWithNothingChosenOnTheRunicPad) {
-    const PrintChoice choice(12, 25, 9);
+    const PrintChoice choice(12, 25, 9, beeps.sink());
     EXPECT_EQ(choice.printRange(), print_plan::Cancelled);
     EXPECT_EQ(choice.printScript(), QStringLiteral("Runic"));
     EXPECT_FALSE(choice.okEnabled());
@@ -31,7 +31,7 @@ TEST_F(PrintChoiceTest, RangeOptionsEnableOkAndEmptyThePageBox) {
                                            {Range::Current, print_plan::CurrentOnly},
                                            {Range::ToEnd, print_plan::ToEnd}};
     for (const auto& [range, value] : cases) {
-        PrintChoice choice(0, 100, 9);
+        PrintChoice choice(0, 100, 9, beeps.sink());
         choice.spinUp();
         choice.spinUp();
         ASSERT_EQ(choice.pagesText(), QStringLiteral(" 2"));
@@ -41,7 +41,7 @@ TEST_F(PrintChoiceTest, RangeOptionsEnableOkAndEmptyThePageBox) {
         EXPECT_TRUE(choice.okEnabled());
         EXPECT_TRUE(choice.pagesText().isEmpty());
     }
-    PrintChoice choice(0, 100, 9);
+    PrintChoice choice(0, 100, 9, beeps.sink());
     choice.chooseScript(QStringLiteral("Hungarian"));
     EXPECT_EQ(choice.printScript(), QStringLiteral("Hungarian"));
     choice.chooseRange(Range::AllPages);
@@ -50,7 +50,7 @@ TEST_F(PrintChoiceTest, RangeOptionsEnableOkAndEmptyThePageBox) {
 }
 
 TEST_F(PrintChoiceTest, DecreaseOnAnEmptyBoxBeepsAndChoosesOnePage) {
-    PrintChoice choice(0, 100, 9);
+    PrintChoice choice(0, 100, 9, beeps.sink());
     choice.chooseRange(Range::AllPages);
     choice.spinDown();
     EXPECT_EQ(beeps.count(), 1);
@@ -61,8 +61,8 @@ TEST_F(PrintChoiceTest, DecreaseOnAnEmptyBoxBeepsAndChoosesOnePage) {
 }
 
 TEST_F(PrintChoiceTest, IncreaseCountsUpWithALeadingBlank) {
-    PrintChoice choice(0, 100, 9); // 10 pages, on page 1
-    choice.spinUp();               // 1: beeps, "1"
+    PrintChoice choice(0, 100, 9, beeps.sink()); // 10 pages, on page 1
+    choice.spinUp();                             // 1: beeps, "1"
     choice.spinUp();
     choice.spinUp();
     EXPECT_EQ(choice.pagesText(), QStringLiteral(" 3"));
@@ -71,7 +71,7 @@ TEST_F(PrintChoiceTest, IncreaseCountsUpWithALeadingBlank) {
 }
 
 TEST_F(PrintChoiceTest, TypedPagesPastTheEndChooseToTheEnd) {
-    PrintChoice choice(10, 50, 9); // 5 pages, on page 2: 3 more
+    PrintChoice choice(10, 50, 9, beeps.sink()); // 5 pages, on page 2: 3 more
     choice.pagesEdited(QStringLiteral("7"));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(choice.pagesText().isEmpty());
@@ -99,7 +99,7 @@ TEST_F(PrintChoiceTest, TypedTextIsReadAsAWholeNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         beeps.reset();
-        PrintChoice choice(0, 1000, 9);
+        PrintChoice choice(0, 1000, 9, beeps.sink());
         choice.pagesEdited(QString::fromLatin1(c.typed));
         EXPECT_EQ(choice.pagesText(), QString::fromLatin1(c.shown));
         EXPECT_EQ(choice.printRange(), c.range);

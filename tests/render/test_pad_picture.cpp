@@ -111,15 +111,23 @@ TEST(PadPicture, PdfRendersAsThePng) {
     const PadPictureStyle style = runic();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("pad.pdf");
-    ASSERT_EQ(exportPadPicture(pdf, layout, style), QString());
+    // A screen page of the paragraph's rows: four of them fit a sheet unscaled.
+    const PdfPaper paper{QPageSize::A4, layout.rows};
+    ASSERT_EQ(exportPadPicture(pdf, layout, style, paper), QString());
     QProcess run;
     run.start(pdftoppm, {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("pdf")});
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    const QImage fromPdf = QImage(dir.filePath("pdf.png")).convertToFormat(QImage::Format_RGB32);
+    QImage fromPdf = QImage(dir.filePath("pdf.png")).convertToFormat(QImage::Format_RGB32);
     QImage fromPng;
     ASSERT_TRUE(fromPng.loadFromData(padPicturePng(layout, style)));
     fromPng = fromPng.convertToFormat(QImage::Format_RGB32);
+    // The picture stands in the first slot of the first sheet, at its size.
+    const print_plan::PaperLayout onPaper = pdfPaperLayout(layout, style, paper);
+    ASSERT_DOUBLE_EQ(onPaper.scale, 1);
+    const QRectF slot = onPaper.place(0).rect.translated(kPdfMarginPoints, kPdfMarginPoints);
+    const QImage sheet = fromPdf;
+    fromPdf = sheet.copy(QRect(slot.topLeft().toPoint(), fromPng.size()));
     ASSERT_EQ(fromPdf.size(), fromPng.size());
     qint64 difference = 0, differing = 0;
     for (int y = 0; y < fromPng.height(); ++y)
@@ -150,13 +158,33 @@ TEST(PadPicture, FormatsComeFromTheNameAndFailuresAreTold) {
 }
 
 // A document taller than a PDF page may be goes on several pages.
-TEST(PadPicture, LongDocumentsGoOnSeveralPdfPages) {
+// A long document goes on paper as printing puts it: four screen pages a sheet,
+// the glyphs still outlines.
+TEST(PadPicture, LongDocumentsArePaginatedOnPaper) {
     PadLayout layout = layOutOnPad("ab", 4, true);
-    layout.rows = 1000; // 24,000 points at 24 points a row
-    const QByteArray pdf = padPicturePdf(layout, runic());
-    ASSERT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
-              2);
+    layout.rows = 1000; // 63 screen pages of 16 rows: 16 sheets
+    const struct {
+        QPageSize::PageSizeId paper;
+        const char* mediaBox;
+    } cases[] = {{QPageSize::A4, "/MediaBox [0 0 595.000000 842.000000]"},
+                 {QPageSize::Letter, "/MediaBox [0 0 612.000000 792.000000]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mediaBox);
+        const QByteArray pdf = padPicturePdf(layout, runic(), {c.paper, 16});
+        ASSERT_TRUE(pdf.startsWith("%PDF"));
+        EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                      pdf.count("/Type /Page "),
+                  16);
+        EXPECT_EQ(pdf.count(c.mediaBox), 16);
+        EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    }
+    // Four slots of 8 rows at 24 points fit the printable height (770 points)
+    // unscaled; slots of 16 rows are scaled down alike to fit.
+    const double printable = 842 - 2 * kPdfMarginPoints;
+    EXPECT_DOUBLE_EQ(pdfPaperLayout(layout, runic(), {QPageSize::A4, 8}).scale, 1);
+    const print_plan::PaperLayout tall = pdfPaperLayout(layout, runic(), {QPageSize::A4, 16});
+    EXPECT_NEAR(4 * tall.slotSize.height(), printable, 1e-9);
+    EXPECT_EQ(tall.place(5).sheet, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/beep.h"
 
 #include <QFile>
 #include <QImage>
@@ -36,6 +37,10 @@ public:
     BeepCounter& operator=(const BeepCounter&) = delete;
     int count() const { return count_; }
     void reset() { count_ = 0; }
+    // The beep to hand to code that is given one.
+    Beep sink() {
+        return [this] { ++count_; };
+    }
 
 private:
     int count_ = 0;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Talverin Help"));
+    setWindowTitle(tr("Talverin Help"));
     resize(720, 560);
 
     browser_ = new QTextBrowser(this);
@@ -20,22 +20,22 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     indexPane_ = new QWidget(this);
     searchField_ = new QLineEdit(indexPane_);
-    searchField_->setPlaceholderText(QStringLiteral("Type a keyword"));
+    searchField_->setPlaceholderText(tr("Type a keyword"));
     keywordList_ = new QListWidget(indexPane_);
     auto* indexLayout = new QVBoxLayout(indexPane_);
     indexLayout->setContentsMargins(0, 0, 0, 0);
-    indexLayout->addWidget(new QLabel(QStringLiteral("Search for:"), indexPane_));
+    indexLayout->addWidget(new QLabel(tr("Search for:"), indexPane_));
     indexLayout->addWidget(searchField_);
     indexLayout->addWidget(keywordList_);
     indexPane_->setFixedWidth(220);
     indexPane_->hide();
 
-    auto* back = new QPushButton(QStringLiteral("Back"), this);
-    auto* contents = new QPushButton(QStringLiteral("Contents"), this);
-    auto* search = new QPushButton(QStringLiteral("Search"), this);
+    auto* back = new QPushButton(tr("Back"), this);
+    auto* contents = new QPushButton(tr("Contents"), this);
+    auto* search = new QPushButton(tr("Search"), this);
     // The window closes from within too, not only from a title bar the desktop may
     // not draw: its Close button or Escape.
-    auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
+    auto* closeButton = new QPushButton(tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(search);

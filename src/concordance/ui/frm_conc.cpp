@@ -59,7 +59,7 @@ frmConc::frmConc(EditorInterface& editor, QWidget* editorWindow)
                                 Qt::WindowCloseButtonHint),
       editor_(editor), concordance_(std::make_unique<Concordance>()) {
     setObjectName("frmConc");
-    setWindowTitle("CONCORDANCE/HISTOGRAM/STATISTICS");
+    setWindowTitle(tr("CONCORDANCE/HISTOGRAM/STATISTICS"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(WindowWidth), px(WindowHeight));
     QPalette palette = this->palette();
@@ -116,10 +116,10 @@ void frmConc::createButtons() {
         button->setGeometry(px(x), px(120), px(1400), px(375));
         return button;
     };
-    cmdConcordance = add("cmdConcordance", "Concordance", 600);
-    cmdHistogram = add("cmdHistogram", "Histogram", 2160);
-    cmdStatistics = add("cmdStatistics", "Statistics", 3720);
-    cmdOK = add("cmdOK", "O K", 5320);
+    cmdConcordance = add("cmdConcordance", tr("Concordance"), 600);
+    cmdHistogram = add("cmdHistogram", tr("Histogram"), 2160);
+    cmdStatistics = add("cmdStatistics", tr("Statistics"), 3720);
+    cmdOK = add("cmdOK", tr("O K"), 5320);
     connect(cmdConcordance, &QPushButton::clicked, this, &frmConc::showConcordance);
     connect(cmdHistogram, &QPushButton::clicked, this, &frmConc::showHistogram);
     connect(cmdStatistics, &QPushButton::clicked, this, &frmConc::showStatistics);
@@ -162,7 +162,7 @@ void frmConc::createHistogram() {
     fraHistogram->setGeometry(px(240), px(600), px(6600), px(4695));
     setFramePalette(fraHistogram);
 
-    addLabel(fraHistogram, "lblGraphTitle", "HISTOGRAM: Word-Length v.s. Frequency", kDarkBlue,
+    addLabel(fraHistogram, "lblGraphTitle", tr("HISTOGRAM: Word-Length v.s. Frequency"), kDarkBlue,
              1440, 240);
     picYaxis = new PictureBox(fraHistogram->palette().color(QPalette::Window), fraHistogram);
     picYaxis->setObjectName("picYaxis");
@@ -173,7 +173,7 @@ void frmConc::createHistogram() {
     picGraph->setGeometry(px(960), px(615), px(5175), px(3405));
     lblX1 = addLabel(fraHistogram, "lblX1", "1", kOlive, 960, 4050);
     lblLongestWord = addLabel(fraHistogram, "lblLongestWord", QString(), kOlive, 960, 4050);
-    addLabel(fraHistogram, "lblXtitle", "Word Lenght (Characters)", kOlive, 2415, 4050);
+    addLabel(fraHistogram, "lblXtitle", tr("Word Lenght (Characters)"), kOlive, 2415, 4050);
 }
 
 void frmConc::createStatistics() {

@@ -12,6 +12,7 @@
 #include "editor/editor_interface.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ void frmConc::DoTree() {
     const BusyCursor busy;
     prbS->show();
     prbS->raise();
-    showStatus(QStringLiteral("  Building tree, one moment please..."));
+    showStatus(tr("  Building tree, one moment please..."));
 
     TreeView1->setModel(nullptr);
     delete model_;
@@ -64,7 +65,7 @@ bool frmConc::DoHistogram() {
         DoTree();
         QApplication::processEvents();
     }
-    showStatus(QStringLiteral("  Preparing statistics, one moment please..."));
+    showStatus(tr("  Preparing statistics, one moment please..."));
     Histogram histogram;
     {
         const BusyCursor busy;
@@ -75,8 +76,8 @@ bool frmConc::DoHistogram() {
     }
     if (histogram.insufficient()) {
         hideStatus();
-        showMessage(this, QStringLiteral("Not enough words in Write-Pads"),
-                    QStringLiteral("Insufficient data"), QMessageBox::Ok, QMessageBox::Information);
+        showMessage(this, tr("Not enough words in Write-Pads"), tr("Insufficient data"),
+                    QMessageBox::Ok, QMessageBox::Information);
         close();
         return false;
     }
@@ -89,7 +90,8 @@ bool frmConc::DoHistogram() {
 
 void frmConc::fillStatistics(const Histogram& histogram) {
     for (const StatisticBox& box : statisticsTable(*concordance_, histogram)) {
-        Label1[size_t(box.box)]->setText(box.caption);
+        Label1[size_t(box.box)]->setText(
+            QCoreApplication::translate("Statistics", qUtf8Printable(box.caption)));
         QWidget* text = Text1[size_t(box.box)];
         if (auto* line = qobject_cast<QLineEdit*>(text)) {
             line->setText(box.value);

@@ -37,7 +37,7 @@ void maximize(QWidget* w) {
 } // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyTextBox>()) {
-    setWindowTitle(QStringLiteral("EDITOR"));
+    setWindowTitle(tr("EDITOR"));
     createActions();
     createMenus();
     createToolBar();
@@ -135,7 +135,7 @@ void Form1::loadLayout() {
     ScrollSync = true;
     s.LeftToRight = true;
     justifyGroup_->actions().first()->setChecked(true);
-    setPanelText(4, QStringLiteral("Insert"));
+    setPanelText(4, tr("Insert"));
     loaded_ = true;
     padsLaidOut();
     TurnOff();

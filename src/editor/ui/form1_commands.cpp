@@ -15,7 +15,7 @@
 #include <QToolBar>
 
 void Form1::createMenuAction(const MenuItem& item) {
-    auto* action = new QAction(item.caption, this);
+    auto* action = new QAction(tr(qUtf8Printable(item.caption)), this);
     QList<QKeySequence> keys;
     for (const QString& key : {item.shortcut, item.otherShortcut})
         if (!key.isEmpty())
@@ -47,9 +47,10 @@ void Form1::createActions() {
     }
     justifyGroup_ = new QActionGroup(this);
     for (const ToolButton& button : toolButtonTable()) {
-        auto* action = new QAction(toolbarIcon(button.key), button.tooltip, this);
+        const QString tooltip = tr(qUtf8Printable(button.tooltip));
+        auto* action = new QAction(toolbarIcon(button.key), tooltip, this);
         action->setObjectName(button.key);
-        action->setToolTip(button.tooltip);
+        action->setToolTip(tooltip);
         const Command command = button.command;
         if (button.checkable) {
             action->setCheckable(true);
@@ -76,17 +77,17 @@ void Form1::createMenus() {
     for (const Menu& menu : menuTable()) {
         if (menu.items.isEmpty()) {
             // A top menu that is a command of its own.
-            QAction* action = menuBar()->addAction(menu.caption);
+            QAction* action = menuBar()->addAction(tr(qUtf8Printable(menu.caption)));
             const Command command = menu.command;
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
             menuActions_.insert(menu.command, action);
             continue;
         }
-        QMenu* drop = menuBar()->addMenu(menu.caption);
+        QMenu* drop = menuBar()->addMenu(tr(qUtf8Printable(menu.caption)));
         menuActions_.insert(menu.command, drop->menuAction());
         for (const MenuItem& item : menu.items) {
             if (const QList<MenuItem>* sub = subMenuItems(item.command)) {
-                QMenu* subMenu = drop->addMenu(item.caption);
+                QMenu* subMenu = drop->addMenu(tr(qUtf8Printable(item.caption)));
                 menuActions_.insert(item.command, subMenu->menuAction());
                 for (const MenuItem& subItem : *sub)
                     subMenu->addAction(menuActions_.value(subItem.command));

@@ -195,9 +195,8 @@ void Form1::editCapture() {
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->setImage(picture.isNull() ? pad : picture);
     QCoreApplication::processEvents();
-    showMessage(this, QStringLiteral("Runic text picture has been captured"),
-                QStringLiteral("MAY PROCEED WITH PASTING"), QMessageBox::Ok,
-                QMessageBox::Information);
+    showMessage(this, tr("Runic text picture has been captured"), tr("MAY PROCEED WITH PASTING"),
+                QMessageBox::Ok, QMessageBox::Information);
     RefreshWritePads();
 }
 

@@ -28,7 +28,7 @@ void showProgress(QProgressBar* bar, qint64 value, qint64 maximum) {
 // The Exit question has Cancel as its default button, which the shared message
 // seam cannot say; answered by the test seam like every other message.
 QMessageBox::StandardButton askBeforeExit(QWidget* parent) {
-    return showMessage(parent, document_file::kExitPrompt, document_file::kExitTitle,
+    return showMessage(parent, document_file::exitPrompt(), document_file::exitTitle(),
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                        QMessageBox::Question, QMessageBox::Cancel);
 }
@@ -39,7 +39,7 @@ QString Form1::askFileName(FileDialogKind kind) {
     if (fileDialog)
         return fileDialog(kind);
     QFileDialog dialog(this);
-    dialog.setNameFilter(document_file::kFilter);
+    dialog.setNameFilter(document_file::filter());
     if (kind == FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("trd"));
@@ -53,7 +53,7 @@ QString Form1::askFileName(FileDialogKind kind) {
 }
 
 void Form1::showFileProblem(const QString& description) {
-    showMessage(this, document_file::problemText(description), document_file::kProblemTitle,
+    showMessage(this, document_file::problemText(description), document_file::problemTitle(),
                 QMessageBox::Ok, QMessageBox::Critical);
 }
 
@@ -75,7 +75,7 @@ bool Form1::OpenDocument() {
     if (path.isEmpty())
         return false;
     if (!document_file::isTranslatedFileName(path) &&
-        showMessage(this, document_file::kWrongKindPrompt, document_file::kWrongKindTitle,
+        showMessage(this, document_file::wrongKindPrompt(), document_file::wrongKindTitle(),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes) {
         return false;
     }
@@ -90,7 +90,7 @@ bool Form1::OpenDocument() {
     // The bar stays on top of every window: it steps aside while a question is up.
     options.confirmFold = [this] {
         prbBusy->hide();
-        return showMessage(this, document_file::kFoldPrompt, document_file::kFoldTitle,
+        return showMessage(this, document_file::foldPrompt(), document_file::foldTitle(),
                            QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::Information) == QMessageBox::Yes;
     };
@@ -151,7 +151,7 @@ void Form1::fileSave() {
 
 bool Form1::offerToSave() {
     return Text1->length() <= 1 ||
-           showMessage(this, document_file::kNewPrompt, document_file::kNewTitle,
+           showMessage(this, document_file::newPrompt(), document_file::newTitle(),
                        QMessageBox::Yes | QMessageBox::No,
                        QMessageBox::Question) != QMessageBox::Yes ||
            SaveDocument();

@@ -23,7 +23,7 @@ int scrollInt(qsizetype value) {
 void Form1::ensurePads() {
     if (pads_)
         return;
-    pads_ = std::make_shared<WritePads>(*Text1);
+    pads_ = std::make_shared<WritePads>(*Text1, [] { systemBeep(); });
     typing_ = std::make_shared<TypingController>(*Text1, *pads_, [] { systemBeep(); });
     picRuWritePad->setBuffer(&pads_->runicPad());
     picHuWritePad->setBuffer(&pads_->hungarianPad());

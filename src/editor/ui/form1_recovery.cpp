@@ -29,8 +29,8 @@ bool Form1::keepRecoveryCopy(std::function<qint64()> clock) {
     recovery_ = std::make_unique<RecoveryCopy>(RecoveryCopy::defaultFolder());
     recoveryClock_ = clock ? std::move(clock) : steadyClock();
     if (!recovery_->claim()) {
-        setPanelText(1, QStringLiteral("No recovery copy is kept: another editor keeps one, "
-                                       "or %1 cannot be made")
+        setPanelText(1, tr("No recovery copy is kept: another editor keeps one, "
+                           "or %1 cannot be made")
                             .arg(RecoveryCopy::defaultFolder()));
         return false;
     }
@@ -42,7 +42,7 @@ bool Form1::keepRecoveryCopy(std::function<qint64()> clock) {
 }
 
 bool Form1::bringBackRecoveryCopy() {
-    if (showMessage(this, RecoveryCopy::kPrompt, RecoveryCopy::kTitle,
+    if (showMessage(this, RecoveryCopy::prompt(), RecoveryCopy::title(),
                     QMessageBox::Yes | QMessageBox::No,
                     QMessageBox::Question) != QMessageBox::Yes) {
         recovery_->discard(Text1->revision());
@@ -67,7 +67,7 @@ void Form1::writeRecoveryCopyWhenDue() {
     const qint64 now = recoveryClock_();
     if (const std::optional<QString> error = recovery_->collectWrite(now)) {
         if (!error->isEmpty() && *error != recoveryError_)
-            setPanelText(1, QStringLiteral("Recovery copy not written: %1").arg(*error));
+            setPanelText(1, tr("Recovery copy not written: %1").arg(*error));
         recoveryError_ = *error;
     }
     // While Open reads, or the font makers run (the text waits for the new layout,

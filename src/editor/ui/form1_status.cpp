@@ -131,7 +131,7 @@ void Form1::updateClock() {
 
 void Form1::updateCapsLock() {
     const bool on = readCapsLockLed().value_or(capsFromKeys_);
-    setPanelText(5, on ? QStringLiteral("CAPS") : QString());
+    setPanelText(5, on ? tr("CAPS") : QString());
 }
 
 // Where no LED can be read, Caps Lock presses seen by the editor keep the panel.

@@ -18,8 +18,13 @@
 
 namespace {
 
-const QString kRunicFilter = QStringLiteral("Runic write pad (*.svg *.pdf *.png)");
-const QString kHungarianFilter = QStringLiteral("Hungarian write pad (*.svg *.pdf *.png)");
+QString runicFilter() {
+    return Form1::tr("Runic write pad (*.svg *.pdf *.png)");
+}
+
+QString hungarianFilter() {
+    return Form1::tr("Hungarian write pad (*.svg *.pdf *.png)");
+}
 
 // The clipboard's HTML: the lines in the writing direction, marked as Hungarian in
 // the Old Hungarian script, so that pages and word processors lay them out rightly.
@@ -46,7 +51,7 @@ void Form1::editCopyUnicode() {
     data->setText(text);
     data->setHtml(rovasHtml(text, options.rightToLeft));
     QGuiApplication::clipboard()->setMimeData(data);
-    setPanelText(1, QStringLiteral("Copied as Unicode rovás"));
+    setPanelText(1, tr("Copied as Unicode rovás"));
 }
 
 // The marks are for right-to-left text: left-to-right copies take none.
@@ -65,8 +70,8 @@ QByteArray Form1::keyTextOfPasted(const QString& pasted) {
     const KeyTextReading reading = unicodeToKeyText(pasted);
     if (!reading.unconverted.isEmpty()) {
         const Unconvertible& first = reading.unconverted.first();
-        setPanelText(1, QStringLiteral("Not pasted: %1 character(s) without a key, the first "
-                                       "%2 on line %3")
+        setPanelText(1, tr("Not pasted: %1 character(s) without a key, the first "
+                           "%2 on line %3")
                             .arg(reading.unconverted.size())
                             .arg(describeCodePoint(first.codePoint))
                             .arg(first.line));
@@ -77,13 +82,13 @@ QByteArray Form1::keyTextOfPasted(const QString& pasted) {
 Form1::ExportChoice Form1::askExportChoice() {
     if (exportDialog)
         return exportDialog();
-    QFileDialog dialog(this, QStringLiteral("Export"));
+    QFileDialog dialog(this, tr("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kRunicFilter, kHungarianFilter});
+    dialog.setNameFilters({runicFilter(), hungarianFilter()});
     dialog.setDefaultSuffix(QStringLiteral("svg"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return {dialog.selectedFiles().first(), dialog.selectedNameFilter() == kHungarianFilter};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter() == hungarianFilter()};
 }
 
 void Form1::fileExport() {
@@ -100,10 +105,11 @@ void Form1::fileExport() {
     style.back = choice.hungarian ? s.HuBackColor : s.RuBackColor;
     style.fontFamily = hungarianFontAt(hungarianFontList(), s.HuFontIndex);
     const PadLayout layout = layOutOnPad(Text1->text(), grid_.LastColumn + 1, leftToRight());
-    const QString error = exportPadPicture(choice.path, layout, style);
+    const QString error =
+        exportPadPicture(choice.path, layout, style, {QPageSize::A4, grid_.LastRow + 1});
     if (!error.isEmpty()) {
         showFileProblem(error);
         return;
     }
-    setPanelText(1, QStringLiteral("Exported to %1").arg(QFileInfo(choice.path).fileName()));
+    setPanelText(1, tr("Exported to %1").arg(QFileInfo(choice.path).fileName()));
 }

@@ -80,7 +80,7 @@ QPixmap dropButtonFace(bool pressed) {
 }
 
 FindFieldPair::FindFieldPair(const Widgets& widgets, bool isFindPair, QObject* parent)
-    : QObject(parent), w_(widgets), isFindPair_(isFindPair) {
+    : QObject(parent), w_(widgets), isFindPair_(isFindPair), line_([] { systemBeep(); }) {
     for (QObject* watched : {static_cast<QObject*>(w_.server), static_cast<QObject*>(w_.user),
                              static_cast<QObject*>(w_.dropButton)})
         watched->installEventFilter(this);

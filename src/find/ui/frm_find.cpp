@@ -108,7 +108,7 @@ frmFind::frmFind(EditorInterface& editor, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       editor_(editor) {
     setObjectName("frmFind");
-    setWindowTitle("FIND/REPLACE/COUNT");
+    setWindowTitle(tr("FIND/REPLACE/COUNT"));
     setModal(true);
     setFixedSize(px(WindowWidth), px(WindowHeight));
     QFont small = font();
@@ -126,14 +126,14 @@ frmFind::frmFind(EditorInterface& editor, QWidget* parent)
 frmFind::~frmFind() = default;
 
 void frmFind::buildFields() {
-    lblWhat = boldLabel(this, "lblWhat", find_texts::kFindWhat, 120, 405);
+    lblWhat = boldLabel(this, "lblWhat", find_texts::findWhat(), 120, 405);
     txtFindServer = keyTextBox(this, "txtFindServer", 1800, 360, 3615, 300);
     txtFindUser = spellingBox(this, "txtFindUser", 1560, 360, LightGreen, Qt::blue);
     picDownBtnFind = dropButton(this, "picDownBtnFind");
     lstFindUser = historyList(this, "lstFindUser", LightGreen);
     lstFindServer = historyList(this, "lstFindServer", Qt::white);
 
-    lblReplace = boldLabel(this, "lblReplace", QStringLiteral("Replace With:"), 120, 780);
+    lblReplace = boldLabel(this, "lblReplace", tr("Replace With:"), 120, 780);
     txtReplaceServer = keyTextBox(this, "txtReplaceServer", 120, 3480, 3735, 300);
     txtReplaceUser = spellingBox(this, "txtReplaceUser", 1560, 720, LightBlue, DarkRed);
     picDownBtnReplace = dropButton(this, "picDownBtnReplace");
@@ -178,29 +178,23 @@ QPushButton* frmFind::addButton(QWidget* frame, const char* name, const QString&
 }
 
 void frmFind::buildButtons() {
-    Frame1 = addFrame("Frame1", QStringLiteral("Find"), Green, 5880, 840, 1335, 1095);
-    cmdFindNext =
-        addButton(Frame1, "cmdFindNext", QStringLiteral("Next"), 120, 255, &frmFind::FindNext);
-    cmdFindPrevious = addButton(Frame1, "cmdFindPrevious", QStringLiteral("Previous"), 120, 675,
-                                &frmFind::FindPrevious);
+    Frame1 = addFrame("Frame1", tr("Find"), Green, 5880, 840, 1335, 1095);
+    cmdFindNext = addButton(Frame1, "cmdFindNext", tr("Next"), 120, 255, &frmFind::FindNext);
+    cmdFindPrevious =
+        addButton(Frame1, "cmdFindPrevious", tr("Previous"), 120, 675, &frmFind::FindPrevious);
 
-    fraReplace =
-        addFrame("fraReplace", QStringLiteral("Replace"), DarkGreen, 5880, 2040, 1335, 1215);
-    cmdReplaceOnce = addButton(fraReplace, "cmdReplaceOnce", QStringLiteral("Once"), 120, 300,
-                               &frmFind::ReplaceOnce);
-    cmdReplaceAll = addButton(fraReplace, "cmdReplaceAll", QStringLiteral("All"), 120, 735,
-                              &frmFind::ReplaceAll);
+    fraReplace = addFrame("fraReplace", tr("Replace"), DarkGreen, 5880, 2040, 1335, 1215);
+    cmdReplaceOnce =
+        addButton(fraReplace, "cmdReplaceOnce", tr("Once"), 120, 300, &frmFind::ReplaceOnce);
+    cmdReplaceAll =
+        addButton(fraReplace, "cmdReplaceAll", tr("All"), 120, 735, &frmFind::ReplaceAll);
 
-    fraCount =
-        addFrame("fraCount", QStringLiteral("Count-Direction"), Magenta, 4440, 1200, 1335, 2055);
-    cmdUpCount =
-        addButton(fraCount, "cmdUpCount", QStringLiteral("Up"), 120, 360, &frmFind::UpCount);
-    cmdDownCount =
-        addButton(fraCount, "cmdDownCount", QStringLiteral("Down"), 120, 915, &frmFind::DownCount);
-    cmdAllCount =
-        addButton(fraCount, "cmdAllCount", QStringLiteral("All"), 120, 1470, &frmFind::AllCount);
+    fraCount = addFrame("fraCount", tr("Count-Direction"), Magenta, 4440, 1200, 1335, 2055);
+    cmdUpCount = addButton(fraCount, "cmdUpCount", tr("Up"), 120, 360, &frmFind::UpCount);
+    cmdDownCount = addButton(fraCount, "cmdDownCount", tr("Down"), 120, 915, &frmFind::DownCount);
+    cmdAllCount = addButton(fraCount, "cmdAllCount", tr("All"), 120, 1470, &frmFind::AllCount);
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(px(5880), px(240), px(1335), px(495));
     QFont bold = cmdCancel->font();
@@ -212,8 +206,8 @@ void frmFind::buildButtons() {
 }
 
 void frmFind::buildStatus() {
-    fraStatus = addFrame("fraStatus", QStringLiteral("  Find / Replace / Count Status  "), DarkRed,
-                         120, 1200, 4095, 975);
+    fraStatus = addFrame("fraStatus", tr("  Find / Replace / Count Status  "), DarkRed, 120, 1200,
+                         4095, 975);
     lblStatus = new QLabel(fraStatus);
     lblStatus->setObjectName("lblStatus");
     lblStatus->setAlignment(Qt::AlignCenter);
@@ -225,19 +219,18 @@ void frmFind::buildStatus() {
     prbSearchStatus->setRange(0, 1);
     prbSearchStatus->setValue(0);
 
-    fraCurrentLine =
-        addFrame("fraCurrentLine", QStringLiteral("Current Line"), Red, 120, 2280, 4095, 975);
-    fraCurrentLine->setToolTip(QStringLiteral("Clic/ Drag to change Current Line"));
+    fraCurrentLine = addFrame("fraCurrentLine", tr("Current Line"), Red, 120, 2280, 4095, 975);
+    fraCurrentLine->setToolTip(tr("Clic/ Drag to change Current Line"));
     sliCurrentLine = new QSlider(Qt::Horizontal, fraCurrentLine);
     sliCurrentLine->setObjectName("sliCurrentLine");
     sliCurrentLine->setGeometry(px(240), px(240), px(3615), px(375));
     sliCurrentLine->setTickPosition(QSlider::TicksBelow);
     sliCurrentLine->setTracking(false);
-    auto* bottom = new QLabel(QStringLiteral(" Bottom "), fraCurrentLine);
+    auto* bottom = new QLabel(tr(" Bottom "), fraCurrentLine);
     bottom->setObjectName("Label1");
     bottom->move(px(240), px(630));
     bottom->adjustSize();
-    auto* top = new QLabel(QStringLiteral(" Top  "), fraCurrentLine);
+    auto* top = new QLabel(tr(" Top  "), fraCurrentLine);
     top->setObjectName("Label2");
     top->adjustSize();
     top->move(px(240 + 3615) - top->width(), px(630));

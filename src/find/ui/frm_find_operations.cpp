@@ -43,10 +43,10 @@ void frmFind::activate(const QString& findMode) {
         move(area.left() + (area.width() - width()) / 2,
              area.top() + (area.height() - height()) / 2);
     }
-    showStatus(find_texts::kWaiting);
-    lblWhat->setText(findMode == QLatin1String("Replace") ? find_texts::kReplaceWhat
-                     : findMode == QLatin1String("Count") ? find_texts::kCountWhat
-                                                          : find_texts::kFindWhat);
+    showStatus(find_texts::waiting());
+    lblWhat->setText(findMode == QLatin1String("Replace") ? find_texts::replaceWhat()
+                     : findMode == QLatin1String("Count") ? find_texts::countWhat()
+                                                          : find_texts::findWhat());
     lblWhat->adjustSize();
     fraStatus->lower();
     showLine(session_.activate(editor_.keyTextBox()));
@@ -109,7 +109,7 @@ void frmFind::showReplaceFields() {
 }
 
 void frmFind::SetUpSearch() {
-    showStatus(find_texts::kSearching);
+    showStatus(find_texts::searching());
     fraReplace->hide();
     fraCount->hide();
 }
@@ -120,7 +120,7 @@ bool frmFind::CheckForEmpty() {
     if (!findText().isEmpty())
         return false;
     const auto answer =
-        showMessage(this, find_texts::kEmptyPrompt, find_texts::kEmptyTitle,
+        showMessage(this, find_texts::emptyPrompt(), find_texts::emptyTitle(),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         cmdReplaceOnce->hide();
@@ -139,10 +139,10 @@ bool frmFind::CheckForEmpty() {
 void frmFind::CheckIfFound(const SearchReport& report) {
     if (report.found) {
         cmdReplaceOnce->setEnabled(true);
-        cmdReplaceOnce->setText(QStringLiteral("Yes.."));
+        cmdReplaceOnce->setText(tr("Yes.."));
         cmdReplaceOnce->show();
         cmdReplaceAll->hide();
-        fraReplace->setTitle(QStringLiteral("Replace?"));
+        fraReplace->setTitle(tr("Replace?"));
         fraReplace->show();
         fraCount->show();
     } else {
@@ -203,9 +203,9 @@ void frmFind::ReplaceOnce() {
     case OnceReport::Step::AskForReplacement:
         showReplaceFields();
         replacePair_->focusKeyText();
-        cmdReplaceOnce->setText(QStringLiteral("Once"));
+        cmdReplaceOnce->setText(tr("Once"));
         cmdReplaceAll->show();
-        fraReplace->setTitle(QStringLiteral("Replace"));
+        fraReplace->setTitle(tr("Replace"));
         fraCount->hide();
         blinkReplaceLabel();
         break;
@@ -217,7 +217,7 @@ void frmFind::ReplaceOnce() {
         fraReplace->hide();
         fraCount->hide();
         hideReplaceFields();
-        fraReplace->setTitle(QStringLiteral("Replace"));
+        fraReplace->setTitle(tr("Replace"));
         break;
     case OnceReport::Step::NothingToReplace:
         fraReplace->hide();
@@ -227,7 +227,7 @@ void frmFind::ReplaceOnce() {
 }
 
 void frmFind::ReplaceAll() {
-    showStatus(find_texts::kSearching);
+    showStatus(find_texts::searching());
     const ReplaceAllReport report =
         session_.replaceAll(editor_.keyTextBox(), findText(), replaceText());
     showStatus(report.status);
@@ -239,21 +239,21 @@ void frmFind::ReplaceAll() {
 }
 
 void frmFind::UpCount() {
-    showStatus(find_texts::kCounting);
+    showStatus(find_texts::counting());
     const CountReport report = session_.upCount(editor_.keyTextBox(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     showStatus(report.status);
 }
 
 void frmFind::DownCount() {
-    showStatus(find_texts::kCounting);
+    showStatus(find_texts::counting());
     const CountReport report = session_.downCount(editor_.keyTextBox(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     showStatus(report.status);
 }
 
 void frmFind::AllCount() {
-    showStatus(find_texts::kCounting);
+    showStatus(find_texts::counting());
     const CountReport report = session_.allCount(editor_.keyTextBox(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     showStatus(report.status);
@@ -294,8 +294,7 @@ void frmFind::showEditorSelection() {
     box.scrollCaretIntoView();
     // The column counts to the end of the selection, where the caret stands.
     const qsizetype lineStart = box.lineIndex(box.lineFromChar(box.selStart()));
-    editor_.setPanelText(
-        3, QStringLiteral("Column: %1").arg(box.selStart() - lineStart + box.selLength() + 1));
+    editor_.setPanelText(3, tr("Column: %1").arg(box.selStart() - lineStart + box.selLength() + 1));
     editor_.showSelectionOnPads();
 }
 

@@ -41,7 +41,7 @@ QString forDisplay(QString text) {
 
 frmHuFontMaker::frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent)
     : QWidget(parent, Qt::Window), editor_(editor) {
-    setWindowTitle(QStringLiteral("HUNGARIAN FONT MAKER"));
+    setWindowTitle(tr("HUNGARIAN FONT MAKER"));
     setObjectName(QStringLiteral("frmHuFontMaker"));
     createButtons();
     createSideFrame();
@@ -65,16 +65,20 @@ void frmHuFontMaker::createButtons() {
         const char* tip;
         int left;
     } buttons[] = {
-        {&cmdFontList, "cmdFontList", "Font List", "Show available fonts", 240},
-        {&cmdFontInfo, "cmdFontInfo", "Font Info", "Dispaly font information", 2160},
-        {&cmdFontColor, "cmdFontColor", "Font Color", "Change font color", 4080},
-        {&cmdBackColor, "cmdBackColor", "Font Back Color", "Change font back color", 6000},
-        {&cmdAccept, "cmdAccept", "O K", "Accept current font", 7920},
+        {&cmdFontList, "cmdFontList", QT_TR_NOOP("Font List"), QT_TR_NOOP("Show available fonts"),
+         240},
+        {&cmdFontInfo, "cmdFontInfo", QT_TR_NOOP("Font Info"),
+         QT_TR_NOOP("Dispaly font information"), 2160},
+        {&cmdFontColor, "cmdFontColor", QT_TR_NOOP("Font Color"), QT_TR_NOOP("Change font color"),
+         4080},
+        {&cmdBackColor, "cmdBackColor", QT_TR_NOOP("Font Back Color"),
+         QT_TR_NOOP("Change font back color"), 6000},
+        {&cmdAccept, "cmdAccept", QT_TR_NOOP("O K"), QT_TR_NOOP("Accept current font"), 7920},
     };
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setToolTip(tr(b.tip));
         button->setGeometry(twips(b.left), twips(kButtonTop), twips(kButtonWidth),
                             twips(kButtonHeight));
         *b.button = button;
@@ -106,9 +110,9 @@ void frmHuFontMaker::createSideFrame() {
     txtFontInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFontInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    cmdFrameOK = new QPushButton(QStringLiteral("O K"), fraHide);
+    cmdFrameOK = new QPushButton(tr("O K"), fraHide);
     cmdFrameOK->setObjectName(QStringLiteral("cmdFrameOK"));
-    cmdFrameOK->setToolTip(QStringLiteral("Continue on"));
+    cmdFrameOK->setToolTip(tr("Continue on"));
     cmdFrameOK->setGeometry(twips(360), twips(5040), twips(1575), twips(375));
     connect(cmdFrameOK, &QPushButton::clicked, this, &frmHuFontMaker::frameOK);
 }
@@ -214,14 +218,14 @@ void frmHuFontMaker::fontSelected(int row) {
 
 void frmHuFontMaker::showFontSelector() {
     TurnOff();
-    fraHide->setTitle(QStringLiteral("Font Selector"));
+    fraHide->setTitle(tr("Font Selector"));
     lstFontList->show();
     txtFontInfo->hide();
 }
 
 void frmHuFontMaker::showFontInformation() {
     TurnOff();
-    fraHide->setTitle(QStringLiteral("Font Information"));
+    fraHide->setTitle(tr("Font Information"));
     txtFontInfo->show();
     lstFontList->hide();
 }

@@ -43,7 +43,7 @@ void setBackground(QWidget* w, const QColor& color) {
 
 frmRuFonts::frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
-    setWindowTitle(QStringLiteral("RUNIC FONT MAKER"));
+    setWindowTitle(tr("RUNIC FONT MAKER"));
     // The runic grid works in whole twips per pixel.
     twipsPerPixel_ = wholeTwipsPerPixel(screenOf(this));
     createControls();

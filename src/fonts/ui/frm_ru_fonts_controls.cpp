@@ -45,8 +45,7 @@ void frmRuFonts::createControls() {
     createDirectionFrame();
     createWeightFrame();
 
-    cmdAcceptCurSelR =
-        button(this, "cmdAcceptCurSelR", QStringLiteral("O K"), QStringLiteral("Accept Font"));
+    cmdAcceptCurSelR = button(this, "cmdAcceptCurSelR", tr("O K"), tr("Accept Font"));
     QFont okFont = cmdAcceptCurSelR->font();
     okFont.setPointSizeF(13.5);
     okFont.setBold(true);
@@ -58,11 +57,11 @@ void frmRuFonts::createControls() {
 }
 
 void frmRuFonts::createSizeFrame() {
-    fraSize = frame(this, "fraSize", QStringLiteral("Font \"Magnifier\""));
-    fraSize->setToolTip(QStringLiteral("Select font size"));
+    fraSize = frame(this, "fraSize", tr("Font \"Magnifier\""));
+    fraSize->setToolTip(tr("Select font size"));
     fraSize->setGeometry(twipsRect(360, 120, 3255, 3015));
 
-    auto* label = new QLabel(QStringLiteral("Font Size (Pixels) ="), fraSize);
+    auto* label = new QLabel(tr("Font Size (Pixels) ="), fraSize);
     label->setObjectName(QStringLiteral("lblSize"));
     label->adjustSize();
     label->move(px(360), px(405));
@@ -104,35 +103,33 @@ void frmRuFonts::createSizeFrame() {
 }
 
 void frmRuFonts::createColorFrame() {
-    QGroupBox* box = frame(this, "fraColor", QStringLiteral("Font Color"));
+    QGroupBox* box = frame(this, "fraColor", tr("Font Color"));
     box->setGeometry(twipsRect(4080, 120, 2295, 1695));
-    cmdFontColorR = button(box, "cmdFontColorR", QStringLiteral("Fore Color"),
-                           QStringLiteral("Select font color"));
+    cmdFontColorR = button(box, "cmdFontColorR", tr("Fore Color"), tr("Select font color"));
     cmdFontColorR->setGeometry(twipsRect(480, 480, 1410, 375));
-    cmdBackColorR = button(box, "cmdBackColorR", QStringLiteral("Back Color"),
-                           QStringLiteral("Select background color"));
+    cmdBackColorR = button(box, "cmdBackColorR", tr("Back Color"), tr("Select background color"));
     cmdBackColorR->setGeometry(twipsRect(480, 1080, 1410, 375));
     connect(cmdFontColorR, &QPushButton::clicked, this, &frmRuFonts::foreColorClicked);
     connect(cmdBackColorR, &QPushButton::clicked, this, &frmRuFonts::backColorClicked);
 }
 
 void frmRuFonts::createDirectionFrame() {
-    QGroupBox* box = frame(this, "fraDirection", QStringLiteral("Show Font Kind"));
+    QGroupBox* box = frame(this, "fraDirection", tr("Show Font Kind"));
     box->setGeometry(twipsRect(4080, 2160, 2295, 1335));
     // The captions say what each shows; the names are the other way round.
-    optLocalLeftToRight = option(box, "optLocalLeftToRight", QStringLiteral("Right To Left"),
-                                 QStringLiteral("Show Right-to-Lelf font"));
+    optLocalLeftToRight =
+        option(box, "optLocalLeftToRight", tr("Right To Left"), tr("Show Right-to-Lelf font"));
     optLocalLeftToRight->move(px(240), px(360));
-    optLocalRightToLeft = option(box, "optLocalRightToLeft", QStringLiteral("Left To Right"),
-                                 QStringLiteral("Show Left-to-Right font"));
+    optLocalRightToLeft =
+        option(box, "optLocalRightToLeft", tr("Left To Right"), tr("Show Left-to-Right font"));
     optLocalRightToLeft->move(px(240), px(840));
     connect(optLocalLeftToRight, &QRadioButton::clicked, this, [this] { directionClicked(true); });
     connect(optLocalRightToLeft, &QRadioButton::clicked, this, [this] { directionClicked(false); });
 }
 
 void frmRuFonts::createWeightFrame() {
-    QGroupBox* box = frame(this, "fraWeight", QStringLiteral("Font \"Weight\""));
-    box->setToolTip(QStringLiteral("Select font \"Weight\""));
+    QGroupBox* box = frame(this, "fraWeight", tr("Font \"Weight\""));
+    box->setToolTip(tr("Select font \"Weight\""));
     box->setGeometry(twipsRect(6720, 0, 2535, 3975));
 
     picOptionsHolder = new WeightOptionsHolder(box);
@@ -142,9 +139,7 @@ void frmRuFonts::createWeightFrame() {
 
     weightGroup_ = new QButtonGroup(this);
     for (int i = 0; i < 10; ++i) {
-        const QString caption = i == 0   ? QStringLiteral("Lightest")
-                                : i == 9 ? QStringLiteral("Heaviest")
-                                         : QString();
+        const QString caption = i == 0 ? tr("Lightest") : i == 9 ? tr("Heaviest") : QString();
         QRadioButton* o = option(picOptionsHolder, "", caption, QString());
         o->setObjectName(QStringLiteral("optWeights_%1").arg(i));
         weightGroup_->addButton(o, i);

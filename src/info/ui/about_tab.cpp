@@ -4,6 +4,7 @@
 #include "app/ui/message_box.h"
 #include "info/ui/info_widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,24 +27,29 @@ AboutTab::AboutTab(QWidget* parent) : InfoTab(parent) {
     title = titleLabel(this, QStringLiteral("TALVERIN "), 2280, 5430, 495, 18);
     // The title's height follows its text.
     title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
-    version = titleLabel(this, QStringLiteral("Version 1.4.1"), 2760, 5415, 615, 13.5);
+    version = titleLabel(
+        this, QCoreApplication::translate("frmTabs", "Version %1").arg(QStringLiteral("1.4.1")),
+        2760, 5415, 615, 13.5);
 
     const int y = 1560 - PageTopTwips;
     QPushButton* ok =
-        makeButton(this, QStringLiteral("O K"), QStringLiteral("Continue on"), 240, y, 1335, 375);
+        makeButton(this, QCoreApplication::translate("frmTabs", "O K"),
+                   QCoreApplication::translate("frmTabs", "Continue on"), 240, y, 1335, 375);
     connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
     const auto suspended = [this] {
-        showMessage(window(), QStringLiteral("Suspended"), QStringLiteral("EDITOR"));
+        showMessage(window(), QCoreApplication::translate("frmTabs", "Suspended"),
+                    QCoreApplication::translate("frmTabs", "EDITOR"));
     };
-    QPushButton* web =
-        makeButton(this, QStringLiteral("Check Upgrade"),
-                   QStringLiteral("Check latest upgrade on Web"), 1800, y, 1335, 375);
+    QPushButton* web = makeButton(
+        this, QCoreApplication::translate("frmTabs", "Check Upgrade"),
+        QCoreApplication::translate("frmTabs", "Check latest upgrade on Web"), 1800, y, 1335, 375);
     connect(web, &QPushButton::clicked, this, suspended);
-    QPushButton* mail =
-        makeButton(this, QStringLiteral("Send E-Mail"),
-                   QStringLiteral("Send an E-mail through Web"), 3480, y, 1335, 375);
+    QPushButton* mail = makeButton(
+        this, QCoreApplication::translate("frmTabs", "Send E-Mail"),
+        QCoreApplication::translate("frmTabs", "Send an E-mail through Web"), 3480, y, 1335, 375);
     connect(mail, &QPushButton::clicked, this, suspended);
     QPushButton* help =
-        makeButton(this, QStringLiteral("Help"), QStringLiteral("Show help"), 5160, y, 1335, 375);
+        makeButton(this, QCoreApplication::translate("frmTabs", "Help"),
+                   QCoreApplication::translate("frmTabs", "Show help"), 5160, y, 1335, 375);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpPopup(160); });
 }

@@ -7,8 +7,10 @@
 #include "info/ui/info_widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
@@ -22,22 +24,23 @@ DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
     const struct {
         const char* caption;
         QLineEdit** box;
-    } rows[] = {{"Drive Volume - Name:", &txtVolumeName},
-                {"Disk  Drive  Type:", &txtDriveType},
-                {"Sectors / Cluster: ", &txtSectors},
-                {"Bytes / Sector: ", &txtBPS},
-                {"Free Clusters: ", &txtFreeC},
-                {"Total Clusters: ", &txtTotC},
-                {"Total Free Bytes: ", &txtTotFreeB},
-                {"Disk Capacity (bytes):", &txtDiscCap},
-                {"Percentage of Free Disk Space: ", &txtPercentFree}};
+    } rows[] = {{QT_TRANSLATE_NOOP("frmTabs", "Drive Volume - Name:"), &txtVolumeName},
+                {QT_TRANSLATE_NOOP("frmTabs", "Disk  Drive  Type:"), &txtDriveType},
+                {QT_TRANSLATE_NOOP("frmTabs", "Sectors / Cluster: "), &txtSectors},
+                {QT_TRANSLATE_NOOP("frmTabs", "Bytes / Sector: "), &txtBPS},
+                {QT_TRANSLATE_NOOP("frmTabs", "Free Clusters: "), &txtFreeC},
+                {QT_TRANSLATE_NOOP("frmTabs", "Total Clusters: "), &txtTotC},
+                {QT_TRANSLATE_NOOP("frmTabs", "Total Free Bytes: "), &txtTotFreeB},
+                {QT_TRANSLATE_NOOP("frmTabs", "Disk Capacity (bytes):"), &txtDiscCap},
+                {QT_TRANSLATE_NOOP("frmTabs", "Percentage of Free Disk Space: "), &txtPercentFree}};
     int y = 1905;
     for (const auto& row : rows) {
         // Captions end left of their boxes; those below the drive list may reach
         // further left, up to the pie.
         const int left = y < 2600 ? 2760 : 2400;
-        makeLabel(this, QString::fromLatin1(row.caption), left, y - PageTopTwips, 5040 - left, 375,
-                  QColor(0, 0, 255), QColor(), false, Qt::AlignRight | Qt::AlignVCenter);
+        makeLabel(this, QCoreApplication::translate("frmTabs", row.caption), left, y - PageTopTwips,
+                  5040 - left, 375, QColor(0, 0, 255), QColor(), false,
+                  Qt::AlignRight | Qt::AlignVCenter);
         *row.box = makeValueBox(this, 5100, y - PageTopTwips, 2600, 375, QColor(192, 64, 0));
         y += 480;
     }
@@ -62,33 +65,13 @@ void DrivesTab::setVolumeLister(std::function<std::vector<VolumeEntry>()> lister
 void DrivesTab::setUp() {
     if (volumes_.empty())
         loadVolumes();
-    else
-        ShowDrives();
+    ShowDrives();
 }
 
-// Listing the mounts asks each for its size, so it runs off this thread too.
-// A list that does not come in time (a hung mount) is reported like a failed
-// drive; it fills the tab if it comes later.
+// The mount table is read without asking any mount for its size, so a hung one
+// is listed with the rest; only the chosen drive is asked, off this thread.
 void DrivesTab::loadVolumes() {
-    if (!loading_) {
-        loading_ = true;
-        runOffThread<std::vector<VolumeEntry>>(
-            gate_, volumeLister_,
-            [this](const std::vector<VolumeEntry>& volumes) { volumesLoaded(volumes); });
-    }
-    if (listTimerPending_)
-        return;
-    listTimerPending_ = true;
-    QTimer::singleShot(timeoutMs_, this, [this] {
-        listTimerPending_ = false;
-        if (loading_)
-            driveFailed();
-    });
-}
-
-void DrivesTab::volumesLoaded(const std::vector<VolumeEntry>& volumes) {
-    loading_ = false;
-    volumes_ = volumes;
+    volumes_ = volumeLister_();
     const QSignalBlocker blocker(Drive1);
     Drive1->clear();
     int chosen = 0;
@@ -98,7 +81,6 @@ void DrivesTab::volumesLoaded(const std::vector<VolumeEntry>& volumes) {
             chosen = int(i);
     }
     Drive1->setCurrentIndex(volumes_.empty() ? -1 : chosen);
-    ShowDrives();
 }
 
 void DrivesTab::ShowDrives() {
@@ -121,11 +103,12 @@ void DrivesTab::ShowDrives() {
     // The list shows "path [label]"; the path itself may hold spaces, so the parts
     // come from the entry, not from splitting the text.
     if (!volume.label.isEmpty())
-        txtVolumeName->setText(QStringLiteral(" [") + volume.label + QStringLiteral("]"));
+        txtVolumeName->setText(QCoreApplication::translate("frmTabs", " [") + volume.label +
+                               QCoreApplication::translate("frmTabs", "]"));
     QString drive = volume.rootPath;
     if (!drive.endsWith('/'))
         drive += '/';
-    txtDriveType->setText(QStringLiteral("Drive ") + drive +
+    txtDriveType->setText(QCoreApplication::translate("frmTabs", "Drive ") + drive +
                           driveKindEnding(driveKindOf(volume.fileSystemType, volume.device)));
 
     const int query = ++query_;
@@ -169,7 +152,9 @@ void DrivesTab::spaceAnswered(int query, const VolumeSpace& space) {
 }
 
 void DrivesTab::driveFailed() {
-    showMessage(window(), QStringLiteral("Operation cancelled.\nCheck your drive."),
-                QStringLiteral("Disk Drive Problem"), QMessageBox::Ok, QMessageBox::Critical);
+    showMessage(window(),
+                QCoreApplication::translate("frmTabs", "Operation cancelled.\nCheck your drive."),
+                QCoreApplication::translate("frmTabs", "Disk Drive Problem"), QMessageBox::Ok,
+                QMessageBox::Critical);
     emit driveShown();
 }

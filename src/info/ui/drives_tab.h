@@ -13,9 +13,10 @@ class QComboBox;
 class QLineEdit;
 
 // The "  Drives" tab: the mounted volumes in a list and, for the chosen one, its
-// type, allocation figures, capacity and free space with a pie. The file systems
-// are asked on threads of their own with a time limit, so a hung network mount
-// never freezes the window.
+// type, allocation figures, capacity and free space with a pie. The list comes
+// from the mount table alone; only the chosen file system is asked, on a thread
+// of its own with a time limit, so a hung network mount never freezes the window
+// nor empties the list.
 class DrivesTab : public InfoTab {
     Q_OBJECT
 public:
@@ -50,7 +51,6 @@ signals:
 
 private:
     void loadVolumes();
-    void volumesLoaded(const std::vector<VolumeEntry>& volumes);
     void ShowDrives();
     void spaceAnswered(int query, const VolumeSpace& space);
     void driveFailed();
@@ -61,8 +61,6 @@ private:
     std::vector<VolumeEntry> volumes_;
     std::function<VolumeSpace(const QString&)> spaceQuery_;
     std::function<std::vector<VolumeEntry>()> volumeLister_;
-    bool loading_ = false;
-    bool listTimerPending_ = false;
     int query_ = 0; // the query whose answer is awaited; older answers are dropped
     bool answered_ = true;
     int timeoutMs_ = 3000;

@@ -10,6 +10,7 @@
 #include "info/ui/system_tab.h"
 #include "info/ui/time_tab.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QPointer>
 #include <QTabBar>
@@ -39,13 +40,16 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     systemTab = new SystemTab;
     drivesTab = new DrivesTab(PieChart);
     aboutTab = new AboutTab;
-    moonTab = new MoonTab;
-    sunTab = new SunTab;
+    moonTab = new MoonTab(observation_);
+    sunTab = new SunTab(observation_);
     tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
-    const char* captions[] = {"  Memory", "  Time", "  System", "  Drives",
-                              "About",    "  Moon", "  Sun"};
+    const char* captions[] = {
+        QT_TRANSLATE_NOOP("frmTabs", "  Memory"), QT_TRANSLATE_NOOP("frmTabs", "  Time"),
+        QT_TRANSLATE_NOOP("frmTabs", "  System"), QT_TRANSLATE_NOOP("frmTabs", "  Drives"),
+        QT_TRANSLATE_NOOP("frmTabs", "About"),    QT_TRANSLATE_NOOP("frmTabs", "  Moon"),
+        QT_TRANSLATE_NOOP("frmTabs", "  Sun")};
     for (int i = 0; i < tabs_.size(); ++i) {
-        sstAbout->addTab(tabs_[i], QString::fromLatin1(captions[i]));
+        sstAbout->addTab(tabs_[i], QCoreApplication::translate("frmTabs", captions[i]));
         connect(tabs_[i], &InfoTab::closeRequested, this, &QWidget::close);
     }
     sstAbout->setCurrentIndex(About);
@@ -77,7 +81,7 @@ int frmTabs::currentTab() const {
 }
 
 void frmTabs::tabChanged(int index) {
-    resetObservationFromClock();
+    observation_.resetFromClock();
     if (index >= 0 && index < tabs_.size())
         tabs_[index]->setUp();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/commands.h"
+#include "info/observation.h"
 #include "info/pie_chart.h"
 
 #include <QDialog>
@@ -31,6 +32,8 @@ public:
 
     void selectTab(int index);
     int currentTab() const;
+    // The place, day and time offset of the sun and moon tabs.
+    Observation& observation() { return observation_; }
 
     QTabWidget* sstAbout = nullptr;
     MemoryTab* memoryTab = nullptr;
@@ -48,6 +51,8 @@ protected:
 
 private:
     void tabChanged(int index);
+
+    Observation observation_;
 
     // The pie drawer of the memory and drive tabs.
     std::unique_ptr<Drawing> PieChart;

@@ -4,15 +4,18 @@
 #include "info/ui/info_tab.h"
 #include "info/ui/info_widgets.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 void addOkAndHelp(InfoTab* tab, long long helpContext) {
     const int y = 1560 - PageTopTwips;
     QPushButton* ok =
-        makeButton(tab, QStringLiteral("O K"), QStringLiteral("Continue on"), 240, y, 975, 375);
+        makeButton(tab, QCoreApplication::translate("frmTabs", "O K"),
+                   QCoreApplication::translate("frmTabs", "Continue on"), 240, y, 975, 375);
     QObject::connect(ok, &QPushButton::clicked, tab, &InfoTab::closeRequested);
     QPushButton* help =
-        makeButton(tab, QStringLiteral("Help"), QStringLiteral("Show help"), 1440, y, 975, 375);
+        makeButton(tab, QCoreApplication::translate("frmTabs", "Help"),
+                   QCoreApplication::translate("frmTabs", "Show help"), 1440, y, 975, 375);
     QObject::connect(help, &QPushButton::clicked, tab,
                      [helpContext] { ShowHelpPopup(helpContext); });
 }

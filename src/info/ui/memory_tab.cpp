@@ -5,6 +5,7 @@
 #include "info/ui/info_buttons.h"
 #include "info/ui/info_widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,11 +13,17 @@
 MemoryTab::MemoryTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
     : InfoTab(parent), pieChart_(pieChart) {
     addOkAndHelp(this, 170);
-    buildFrame(physical, QStringLiteral("Phisical"), 2160,
-               {"Total ( K Bytes):", "Available (K Bytes):", "Available (%):", "Used (%):"},
+    buildFrame(physical, QCoreApplication::translate("frmTabs", "Phisical"), 2160,
+               {QT_TRANSLATE_NOOP("frmTabs", "Total ( K Bytes):"),
+                QT_TRANSLATE_NOOP("frmTabs", "Available (K Bytes):"),
+                QT_TRANSLATE_NOOP("frmTabs", "Available (%):"),
+                QT_TRANSLATE_NOOP("frmTabs", "Used (%):")},
                QColor(255, 0, 0), 600);
-    buildFrame(virtualMemory, QStringLiteral("Virtual"), 4080,
-               {"Total (K Bytes):", "Available (K Bytes):", "Available (%):", "Used (%):"},
+    buildFrame(virtualMemory, QCoreApplication::translate("frmTabs", "Virtual"), 4080,
+               {QT_TRANSLATE_NOOP("frmTabs", "Total (K Bytes):"),
+                QT_TRANSLATE_NOOP("frmTabs", "Available (K Bytes):"),
+                QT_TRANSLATE_NOOP("frmTabs", "Available (%):"),
+                QT_TRANSLATE_NOOP("frmTabs", "Used (%):")},
                QColor(0, 0, 192), 480);
 }
 
@@ -26,7 +33,8 @@ void MemoryTab::buildFrame(Frame& f, const QString& caption, int y, const QStrin
     QLineEdit** boxes[] = {&f.total, &f.available, &f.availablePercent, &f.usedPercent};
     for (int i = 0; i < 4; ++i) {
         const int boxY = 360 + 360 * i;
-        makeLabel(frame, captions[i], 60, boxY, 1905, 285, captionColor, QColor(), false,
+        makeLabel(frame, QCoreApplication::translate("frmTabs", qUtf8Printable(captions[i])), 60,
+                  boxY, 1905, 285, captionColor, QColor(), false,
                   Qt::AlignRight | Qt::AlignVCenter);
         *boxes[i] = makeValueBox(frame, 2025, boxY, 1460, 285, Qt::black);
     }

@@ -1,6 +1,5 @@
 #include "info/ui/moon_tab.h"
 
-#include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "info/astro/moon.h"
@@ -8,9 +7,11 @@
 #include "info/astro/rise_set.h"
 #include "info/astro/tab_texts.h"
 #include "info/observation.h"
+#include "info/sky_texts.h"
 #include "info/ui/info_widgets.h"
 #include "info/ui/observer_input.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,8 @@ namespace {
 InputLook moonLook() {
     InputLook l;
     l.frame = {360, 1520, 8055, 2055};
-    l.frameCaption = QStringLiteral("INPUT:Observer's Location, Date, Time_Offset");
+    l.frameCaption =
+        QCoreApplication::translate("frmTabs", "INPUT:Observer's Location, Date, Time_Offset");
     l.longitudeCaption = {120, 360, 975, 255};
     l.longitudeValue = {1080, 360, 1455, 255};
     l.latitudeCaption = {120, 630, 855, 255};
@@ -41,7 +43,7 @@ InputLook moonLook() {
     l.spinUp = {4080, 960};
     l.dateBarCaption = {2160, 1500};
     l.dateBar = {120, 1725, 4575, 255};
-    l.longitudeBarCaptionText = QStringLiteral("-  Longitude   +");
+    l.longitudeBarCaptionText = QCoreApplication::translate("frmTabs", "-  Longitude   +");
     l.longitudeBarCaption = {6120, 120};
     l.longitudeBar = {5640, 360, 2370, 255};
     l.latitudeBar = {5400, 600, 255, 1440};
@@ -56,7 +58,7 @@ const QColor ValueBack(255, 0, 0);
 const QColor Navy(0, 0, 128);
 
 QString text(const std::string& s) {
-    return QString::fromStdString(s);
+    return translatedSkyText(s);
 }
 
 // A value label follows its text, never narrower than its designed width (rise
@@ -69,15 +71,17 @@ void setValue(QLabel* label, const QString& value, int designedTwips = 0) {
 
 } // namespace
 
-MoonTab::MoonTab(QWidget* parent) : InfoTab(parent) {
-    input_ = new ObserverInput(this, moonLook());
+MoonTab::MoonTab(Observation& observation, QWidget* parent)
+    : InfoTab(parent), observation_(observation) {
+    input_ = new ObserverInput(this, moonLook(), observation_);
     connect(input_, &ObserverInput::accepted, this, &MoonTab::AcceptIt);
     buildOutput();
 }
 
 void MoonTab::buildOutput() {
-    QGroupBox* frame = makeFrame(this, QStringLiteral("OUTPUT: Observer's View"), 360,
-                                 3600 - PageTopTwips, 8055, 2460);
+    QGroupBox* frame =
+        makeFrame(this, QCoreApplication::translate("frmTabs", "OUTPUT: Observer's View"), 360,
+                  3600 - PageTopTwips, 8055, 2460);
     // The rows were laid out for a narrow font: the longest values must clear the
     // appearance picture.
     QFont narrow = frame->font();
@@ -88,19 +92,20 @@ void MoonTab::buildOutput() {
         int x, y, valueX, valueWidth;
         QLabel** value;
     } rows[] = {
-        {"Rise:", 120, 360, 585, 720, &lblMoonUp},
-        {"Azimuth:", 1440, 360, 2160, 0, &lblMoonUpAz},
-        {"Set:", 120, 600, 480, 810, &lblMoonSet},
-        {"Azimuth:", 1440, 600, 2160, 0, &lblMoonSetAz},
-        {" In Phase:", 120, 840, 1005, 0, &lblMoonPhase},
-        {"Distance:", 120, 1080, 960, 0, &lblMoonDistance},
-        {"Ecliptic Longitude:", 120, 1320, 1725, 0, &lblMoonLongitude},
-        {"Ecliptic Latitude:", 120, 1560, 1575, 0, &lblMoonLatitude},
-        {"\"Age\" :", 120, 1800, 765, 0, &lblMoonAge},
+        {QT_TRANSLATE_NOOP("frmTabs", "Rise:"), 120, 360, 585, 720, &lblMoonUp},
+        {QT_TRANSLATE_NOOP("frmTabs", "Azimuth:"), 1440, 360, 2160, 0, &lblMoonUpAz},
+        {QT_TRANSLATE_NOOP("frmTabs", "Set:"), 120, 600, 480, 810, &lblMoonSet},
+        {QT_TRANSLATE_NOOP("frmTabs", "Azimuth:"), 1440, 600, 2160, 0, &lblMoonSetAz},
+        {QT_TRANSLATE_NOOP("frmTabs", " In Phase:"), 120, 840, 1005, 0, &lblMoonPhase},
+        {QT_TRANSLATE_NOOP("frmTabs", "Distance:"), 120, 1080, 960, 0, &lblMoonDistance},
+        {QT_TRANSLATE_NOOP("frmTabs", "Ecliptic Longitude:"), 120, 1320, 1725, 0,
+         &lblMoonLongitude},
+        {QT_TRANSLATE_NOOP("frmTabs", "Ecliptic Latitude:"), 120, 1560, 1575, 0, &lblMoonLatitude},
+        {QT_TRANSLATE_NOOP("frmTabs", "\"Age\" :"), 120, 1800, 765, 0, &lblMoonAge},
     };
     for (const auto& row : rows) {
-        makeLabel(frame, QString::fromLatin1(row.caption), row.x, row.y, 0, 0, CaptionText,
-                  CaptionBack, true);
+        makeLabel(frame, QCoreApplication::translate("frmTabs", row.caption), row.x, row.y, 0, 0,
+                  CaptionText, CaptionBack, true);
         *row.value = makeLabel(frame, {}, row.valueX, row.y, row.valueWidth, 195, ValueText,
                                ValueBack, true);
     }
@@ -110,21 +115,24 @@ void MoonTab::buildOutput() {
     picPd->setGeometry(twipsRect(2850, 840, 1575, 1575));
     appearance_ = MoonPicture::make(picPd->width());
     picPd->setImage(appearance_.image);
-    makeLabel(picPd, QStringLiteral(" Appearance "), 0, 0, 0, 0, Qt::white, Navy, false);
+    makeLabel(picPd, QCoreApplication::translate("frmTabs", " Appearance "), 0, 0, 0, 0, Qt::white,
+              Navy, false);
 
     picMoonAz = new InfoPicture(frame);
     picMoonAz->setGeometry(twipsRect(4440, 120, 3495, 2295));
     QImage chart(picMoonAz->size(), QImage::Format_RGB32);
     chart.fill(QColor(192, 192, 255));
     picMoonAz->setImage(chart);
-    makeLabel(picMoonAz, QStringLiteral("Azimuth"), 120, 120, 0, 0, Qt::black,
-              QColor(255, 192, 255), true);
+    makeLabel(picMoonAz, QCoreApplication::translate("frmTabs", "Azimuth"), 120, 120, 0, 0,
+              Qt::black, QColor(255, 192, 255), true);
 
-    QPushButton* ok = makeButton(frame, QStringLiteral("O K"), QStringLiteral("Continue on"), 120,
-                                 2160, 975, 255);
+    QPushButton* ok =
+        makeButton(frame, QCoreApplication::translate("frmTabs", "O K"),
+                   QCoreApplication::translate("frmTabs", "Continue on"), 120, 2160, 975, 255);
     connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
-    QPushButton* help = makeButton(frame, QStringLiteral("Help"), QStringLiteral("Show help"), 1440,
-                                   2160, 975, 255);
+    QPushButton* help =
+        makeButton(frame, QCoreApplication::translate("frmTabs", "Help"),
+                   QCoreApplication::translate("frmTabs", "Show help"), 1440, 2160, 975, 255);
     connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpCommand::Context, 180); });
     // A long value (the distance) may reach over the picture's edge: it stays
     // readable in front of it.
@@ -147,7 +155,7 @@ void MoonTab::AcceptIt() {
 }
 
 void MoonTab::ShowMoonData() {
-    const QDate day = observationDate();
+    const QDate day = observation_.observationDate();
     const astro::MoonData data = astro::ShowMoonData(day.year(), day.month(), day.day());
     setValue(lblMoonAge, text(data.ageText));
     setValue(lblMoonDistance, text(data.distanceText));
@@ -163,8 +171,8 @@ void MoonTab::DrawMoonPhase() {
 }
 
 void MoonTab::showRiseSet() {
-    const AppState& s = appState();
-    const QDate day = observationDate();
+    const Observation& s = observation_;
+    const QDate day = observation_.observationDate();
     const astro::RiseSetResult moon =
         astro::MoonRiseSet(float(s.ObserverLatitude), float(s.ObserverLongitude),
                            float(s.TimeOffset), day.year(), day.month(), day.day());

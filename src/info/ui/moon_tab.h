@@ -4,6 +4,7 @@
 #include "info/ui/info_tab.h"
 
 class ObserverInput;
+struct Observation;
 class InfoPicture;
 class QLabel;
 
@@ -13,7 +14,8 @@ class QLabel;
 class MoonTab : public InfoTab {
     Q_OBJECT
 public:
-    explicit MoonTab(QWidget* parent = nullptr);
+    // observation: the place, day and offset shared with the other tab.
+    explicit MoonTab(Observation& observation, QWidget* parent = nullptr);
 
     // ShowMoonTab: the default place, then one computation.
     void setUp() override;
@@ -39,6 +41,7 @@ private:
     void DrawMoonPhase();
     void showRiseSet();
 
+    Observation& observation_;
     ObserverInput* input_ = nullptr;
     MoonPicture appearance_;
     double MoonAge = 0; // days since the new moon, from the last ShowMoonData

@@ -1,6 +1,5 @@
 #include "info/ui/observer_input.h"
 
-#include "app/app_state.h"
 #include "app/rotated_label.h"
 #include "app/ui/message_box.h"
 #include "info/info_format.h"
@@ -8,6 +7,7 @@
 #include "info/observation.h"
 #include "info/ui/info_widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -52,39 +52,42 @@ InfoPicture* makeSpin(QWidget* parent, QPoint at, bool increase) {
 
 } // namespace
 
-ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(page) {
+ObserverInput::ObserverInput(QWidget* page, const InputLook& look, Observation& observation)
+    : QObject(page), observation_(observation) {
     const QRect& f = look.frame;
     frame_ = makeFrame(page, look.frameCaption, f.x(), f.y() - PageTopTwips, f.width(), f.height());
     QWidget* p = frame_;
-    boxLabel(p, QStringLiteral("Longitude:"), look.longitudeCaption, look.captionText,
-             look.captionBack);
+    boxLabel(p, QCoreApplication::translate("frmTabs", "Longitude:"), look.longitudeCaption,
+             look.captionText, look.captionBack);
     longitudeValue_ =
         boxLabel(p, {}, look.longitudeValue, look.valueText, look.valueBack, Qt::AlignCenter);
-    boxLabel(p, QStringLiteral("Latitude:"), look.latitudeCaption, look.captionText,
-             look.captionBack);
+    boxLabel(p, QCoreApplication::translate("frmTabs", "Latitude:"), look.latitudeCaption,
+             look.captionText, look.captionBack);
     latitudeValue_ =
         boxLabel(p, {}, look.latitudeValue, look.valueText, look.valueBack, Qt::AlignCenter);
-    boxLabel(p, QStringLiteral("Time_Offset:"), look.offsetCaption, look.captionText,
-             look.captionBack);
+    boxLabel(p, QCoreApplication::translate("frmTabs", "Time_Offset:"), look.offsetCaption,
+             look.captionText, look.captionBack);
     offsetValue_ =
         boxLabel(p, {}, look.offsetValue, look.valueText, look.valueBack, Qt::AlignCenter);
-    makeLabel(p, QStringLiteral("Date:"), look.dateCaption.x(), look.dateCaption.y(), 0, 0,
-              look.captionText, look.captionBack, true);
+    makeLabel(p, QCoreApplication::translate("frmTabs", "Date:"), look.dateCaption.x(),
+              look.dateCaption.y(), 0, 0, look.captionText, look.captionBack, true);
     dateValue_ = makeLabel(p, {}, look.dateValue.x(), look.dateValue.y(), 0, 0, look.valueText,
                            look.valueBack, true);
 
-    accept_ = makeButton(p, QStringLiteral("Accept Settings"), {}, look.accept.x(), look.accept.y(),
-                         look.accept.width(), look.accept.height());
+    accept_ =
+        makeButton(p, QCoreApplication::translate("frmTabs", "Accept Settings"), {},
+                   look.accept.x(), look.accept.y(), look.accept.width(), look.accept.height());
     connect(accept_, &QPushButton::clicked, this, &ObserverInput::accepted);
 
-    makeCaption(p, QStringLiteral("- Time +"), look.timeCaption.x(), look.timeCaption.y(),
-                look.timeCaptionColor);
+    makeCaption(p, QCoreApplication::translate("frmTabs", "- Time +"), look.timeCaption.x(),
+                look.timeCaption.y(), look.timeCaptionColor);
     spinDown_ = makeSpin(p, look.spinDown, false);
     spinUp_ = makeSpin(p, look.spinUp, true);
     connect(spinDown_, &InfoPicture::clicked, this, [this] { spin(false); });
     connect(spinUp_, &InfoPicture::clicked, this, [this] { spin(true); });
 
-    makeCaption(p, QStringLiteral("- Date +"), look.dateBarCaption.x(), look.dateBarCaption.y(),
+    makeCaption(p, QCoreApplication::translate("frmTabs", "- Date +"), look.dateBarCaption.x(),
+                look.dateBarCaption.y(),
                 look.timeCaptionColor == Qt::black ? QColor(0, 0, 255) : look.timeCaptionColor);
     dateBar_ = makeBar(p, Qt::Horizontal, look.dateBar, -10000, 22000, 30);
     connect(dateBar_, &QScrollBar::valueChanged, this, &ObserverInput::dateChanged);
@@ -112,12 +115,12 @@ ObserverInput::ObserverInput(QWidget* page, const InputLook& look) : QObject(pag
 }
 
 void ObserverInput::setUp() {
-    AppState& s = appState();
+    Observation& s = observation_;
     showDate();
     // The strip stands directly left of the latitude bar, which stands left of the map.
     latitudeStrip_->move(map_->x() - latitudeBar_->width() - latitudeStrip_->width(), map_->y());
-    DrawRotatedLabel(QStringLiteral("-Latitude+"), latitudeStrip_->image(), 10, 10,
-                     LongitudeCaptionColor, 1, 2, StripColor);
+    DrawRotatedLabel(QCoreApplication::translate("frmTabs", "-Latitude+"), latitudeStrip_->image(),
+                     10, 10, LongitudeCaptionColor, 1, 2, StripColor);
     latitudeStrip_->update();
 
     s.ObserverLongitude = DefaultLongitude;
@@ -131,22 +134,22 @@ void ObserverInput::setUp() {
 }
 
 void ObserverInput::showTimeOffset() {
-    offsetValue_->setText(timeOffsetLabel(float(appState().TimeOffset)));
+    offsetValue_->setText(timeOffsetLabel(float(observation_.TimeOffset)));
 }
 
 void ObserverInput::showDate() {
-    dateValue_->setText(observationDateLabel(observationDate()));
+    dateValue_->setText(observationDateLabel(observation_.observationDate()));
     dateValue_->adjustSize();
 }
 
 void ObserverInput::latitudeChanged(int value) {
-    appState().ObserverLatitude = float(-value) / 100.0f;
-    latitudeValue_->setText(coordinateLabel(float(appState().ObserverLatitude)));
+    observation_.ObserverLatitude = float(-value) / 100.0f;
+    latitudeValue_->setText(coordinateLabel(float(observation_.ObserverLatitude)));
     redrawMap();
 }
 
 void ObserverInput::longitudeChanged(int value) {
-    AppState& s = appState();
+    Observation& s = observation_;
     s.ObserverLongitude = float(value) / 100.0f;
     longitudeValue_->setText(coordinateLabel(float(s.ObserverLongitude)));
     redrawMap();
@@ -155,22 +158,23 @@ void ObserverInput::longitudeChanged(int value) {
 }
 
 void ObserverInput::dateChanged(int value) {
-    setObservationDate(QDate::currentDate().addDays(value));
+    observation_.setObservationDate(QDate::currentDate().addDays(value));
     showDate();
 }
 
 void ObserverInput::spin(bool increase) {
-    const SpinStep step = spinTimeOffset(float(appState().TimeOffset), increase);
+    const SpinStep step = spinTimeOffset(float(observation_.TimeOffset), increase);
     if (step.refused) {
-        showMessage(frame_->window(), step.message, QStringLiteral("EDITOR"), QMessageBox::Ok,
+        showMessage(frame_->window(), step.message,
+                    QCoreApplication::translate("frmTabs", "EDITOR"), QMessageBox::Ok,
                     QMessageBox::Warning);
         return;
     }
-    appState().TimeOffset = step.offset;
+    observation_.TimeOffset = step.offset;
     showTimeOffset();
 }
 
 void ObserverInput::redrawMap() {
-    const AppState& s = appState();
+    const Observation& s = observation_;
     map_->setImage(locationMap(locationMapBase(), s.ObserverLatitude, s.ObserverLongitude));
 }

@@ -33,12 +33,14 @@ struct InputLook {
 };
 
 // The input half of the sun and moon tabs: place, date and time offset in the
-// shared state, shown on labels, a map with cross lines, three scroll bars and
+// observation the tabs share, shown on labels, a map with cross lines, three scroll bars and
 // two spins. Both tabs work alike on their own set of these controls.
+struct Observation;
+
 class ObserverInput : public QObject {
     Q_OBJECT
 public:
-    ObserverInput(QWidget* page, const InputLook& look);
+    ObserverInput(QWidget* page, const InputLook& look, Observation& observation);
 
     // The set-up both tabs share: the date label, the latitude strip, the default
     // place with its map and bars (moving a bar runs its change handling, the
@@ -66,6 +68,7 @@ signals:
     void accepted();
 
 private:
+    Observation& observation_;
     void latitudeChanged(int value);
     void longitudeChanged(int value);
     void dateChanged(int value);

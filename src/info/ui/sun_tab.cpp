@@ -1,15 +1,16 @@
 #include "info/ui/sun_tab.h"
 
-#include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "info/astro/rise_set.h"
 #include "info/astro/tab_texts.h"
 #include "info/observation.h"
 #include "info/sky_charts.h"
+#include "info/sky_texts.h"
 #include "info/ui/info_widgets.h"
 #include "info/ui/observer_input.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,8 @@ namespace {
 InputLook sunLook() {
     InputLook l;
     l.frame = {360, 1480, 7935, 2090};
-    l.frameCaption = QStringLiteral("INPUT: Observer's Locatioin, Date, Time_Offset");
+    l.frameCaption =
+        QCoreApplication::translate("frmTabs", "INPUT: Observer's Locatioin, Date, Time_Offset");
     l.longitudeCaption = {120, 360, 975, 255};
     l.longitudeValue = {1080, 360, 1215, 255};
     l.latitudeCaption = {120, 630, 975, 255};
@@ -39,7 +41,7 @@ InputLook sunLook() {
     l.spinUp = {3720, 960};
     l.dateBarCaption = {2040, 1440};
     l.dateBar = {120, 1660, 4575, 255};
-    l.longitudeBarCaptionText = QStringLiteral("- Longitude +");
+    l.longitudeBarCaptionText = QCoreApplication::translate("frmTabs", "- Longitude +");
     l.longitudeBarCaption = {6120, 130};
     l.longitudeBar = {5520, 360, 2370, 255};
     l.latitudeBar = {5280, 600, 255, 1440};
@@ -53,40 +55,44 @@ const QColor Yellow(255, 255, 0);
 
 } // namespace
 
-SunTab::SunTab(QWidget* parent) : InfoTab(parent) {
-    input_ = new ObserverInput(this, sunLook());
+SunTab::SunTab(Observation& observation, QWidget* parent)
+    : InfoTab(parent), observation_(observation) {
+    input_ = new ObserverInput(this, sunLook(), observation_);
     connect(input_, &ObserverInput::accepted, this, &SunTab::AcceptIt);
     buildOutput();
 }
 
 void SunTab::buildOutput() {
-    QGroupBox* frame = makeFrame(this, QStringLiteral("OUTPUT: Observer's view"), 360,
-                                 3600 - PageTopTwips, 7935, 2475);
+    QGroupBox* frame =
+        makeFrame(this, QCoreApplication::translate("frmTabs", "OUTPUT: Observer's view"), 360,
+                  3600 - PageTopTwips, 7935, 2475);
     const struct {
         const char* caption;
         QColor captionText;
         QColor captionBack;
         QLabel** value;
     } rows[] = {
-        {"Rise:", QColor(0, 0, 128), Yellow, &lblSunUp},
-        {"Azimuth:", Qt::black, Yellow, &lblSunUpAz},
-        {"Set:", QColor(0, 0, 128), Yellow, &lblSunSet},
-        {"Azimuth:", Qt::black, Yellow, &lblSunSetAz},
-        {"Sunlight:", Qt::black, QColor(255, 255, 128), &lblSunLight},
+        {QT_TRANSLATE_NOOP("frmTabs", "Rise:"), QColor(0, 0, 128), Yellow, &lblSunUp},
+        {QT_TRANSLATE_NOOP("frmTabs", "Azimuth:"), Qt::black, Yellow, &lblSunUpAz},
+        {QT_TRANSLATE_NOOP("frmTabs", "Set:"), QColor(0, 0, 128), Yellow, &lblSunSet},
+        {QT_TRANSLATE_NOOP("frmTabs", "Azimuth:"), Qt::black, Yellow, &lblSunSetAz},
+        {QT_TRANSLATE_NOOP("frmTabs", "Sunlight:"), Qt::black, QColor(255, 255, 128), &lblSunLight},
     };
     int y = 360;
     for (const auto& row : rows) {
-        makeLabel(frame, QString::fromLatin1(row.caption), 120, y, 855, 285, row.captionText,
-                  row.captionBack, true);
+        makeLabel(frame, QCoreApplication::translate("frmTabs", row.caption), 120, y, 855, 285,
+                  row.captionText, row.captionBack, true);
         *row.value =
             makeLabel(frame, {}, 960, y, 2415, 285, ValueText, ValueBack, true, Qt::AlignCenter);
         y += 360;
     }
-    QPushButton* ok = makeButton(frame, QStringLiteral("O K"), QStringLiteral("Continue on"), 120,
-                                 2160, 975, 255);
+    QPushButton* ok =
+        makeButton(frame, QCoreApplication::translate("frmTabs", "O K"),
+                   QCoreApplication::translate("frmTabs", "Continue on"), 120, 2160, 975, 255);
     connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
-    QPushButton* help = makeButton(frame, QStringLiteral("Help"), QStringLiteral("Show help"), 1560,
-                                   2175, 975, 255);
+    QPushButton* help =
+        makeButton(frame, QCoreApplication::translate("frmTabs", "Help"),
+                   QCoreApplication::translate("frmTabs", "Show help"), 1560, 2175, 975, 255);
     connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpCommand::Context, 200); });
 
     pic2 = new InfoPicture(frame);
@@ -94,8 +100,8 @@ void SunTab::buildOutput() {
     QImage chart(pic2->size(), QImage::Format_RGB32);
     chart.fill(QColor(192, 192, 0));
     pic2->setImage(chart);
-    makeLabel(pic2, QStringLiteral("Azimuth"), 120, 120, 0, 0, QColor(0, 0, 255),
-              QColor(192, 192, 0), true);
+    makeLabel(pic2, QCoreApplication::translate("frmTabs", "Azimuth"), 120, 120, 0, 0,
+              QColor(0, 0, 255), QColor(192, 192, 0), true);
 }
 
 void SunTab::setUp() {
@@ -104,17 +110,17 @@ void SunTab::setUp() {
 }
 
 void SunTab::AcceptIt() {
-    const AppState& s = appState();
-    const QDate day = observationDate();
+    const Observation& s = observation_;
+    const QDate day = observation_.observationDate();
     const astro::SunRiseSetResult sun =
         astro::SunRiseSet(float(s.ObserverLatitude), float(s.ObserverLongitude),
                           float(s.TimeOffset), day.year(), day.month(), day.day());
     const astro::SunTabTexts texts = astro::sunTabTexts(sun);
-    lblSunUp->setText(QString::fromStdString(texts.rise));
+    lblSunUp->setText(translatedSkyText(texts.rise));
     lblSunUpAz->setText(QString::fromStdString(texts.riseAzimuth));
-    lblSunSet->setText(QString::fromStdString(texts.set));
+    lblSunSet->setText(translatedSkyText(texts.set));
     lblSunSetAz->setText(QString::fromStdString(texts.setAzimuth));
-    lblSunLight->setText(QString::fromStdString(texts.sunlight));
+    lblSunLight->setText(translatedSkyText(texts.sunlight));
     if (sun.status == astro::DayStatus::Events)
         DrawSunAzimuths(pic2->image(), sun.azimuthSlots);
     else

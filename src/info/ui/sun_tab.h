@@ -3,6 +3,7 @@
 #include "info/ui/info_tab.h"
 
 class ObserverInput;
+struct Observation;
 class InfoPicture;
 class QLabel;
 
@@ -11,7 +12,8 @@ class QLabel;
 class SunTab : public InfoTab {
     Q_OBJECT
 public:
-    explicit SunTab(QWidget* parent = nullptr);
+    // observation: the place, day and offset shared with the other tab.
+    explicit SunTab(Observation& observation, QWidget* parent = nullptr);
 
     // ShowSunTab: the default place, then one computation.
     void setUp() override;
@@ -29,5 +31,6 @@ public:
 private:
     void buildOutput();
 
+    Observation& observation_;
     ObserverInput* input_ = nullptr;
 };

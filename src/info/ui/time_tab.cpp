@@ -7,6 +7,7 @@
 #include "info/ui/info_buttons.h"
 #include "info/ui/info_widgets.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,8 +27,8 @@ void addRows(QGroupBox* frame, std::initializer_list<BoxRow> rows, int boxX, int
              const int ys[3], const QColor& captionColor, const QColor& text, const QColor& back) {
     int i = 0;
     for (const BoxRow& row : rows) {
-        makeLabel(frame, QString::fromLatin1(row.caption), 60, ys[i], boxX - 120, height,
-                  captionColor, QColor(), false, Qt::AlignRight | Qt::AlignVCenter);
+        makeLabel(frame, QCoreApplication::translate("frmTabs", row.caption), 60, ys[i], boxX - 120,
+                  height, captionColor, QColor(), false, Qt::AlignRight | Qt::AlignVCenter);
         *row.box = makeValueBox(frame, boxX, ys[i], width, height, text, back);
         ++i;
     }
@@ -38,39 +39,44 @@ void addRows(QGroupBox* frame, std::initializer_list<BoxRow> rows, int boxX, int
 TimeTab::TimeTab(QWidget* parent) : InfoTab(parent) {
     addOkAndHelp(this, 190);
 
-    QGroupBox* time = makeFrame(this, QStringLiteral("Time"), 240, 2040 - PageTopTwips, 3135, 1335);
+    QGroupBox* time = makeFrame(this, QCoreApplication::translate("frmTabs", "Time"), 240,
+                                2040 - PageTopTwips, 3135, 1335);
     const int timeYs[3] = {240, 600, 930};
     addRows(time,
-            {{"UTC:", &txtUTCTime}, {"Local:", &txtLocalTime}, {"Adjsutment:", &txtAdjustment}},
+            {{QT_TRANSLATE_NOOP("frmTabs", "UTC:"), &txtUTCTime},
+             {QT_TRANSLATE_NOOP("frmTabs", "Local:"), &txtLocalTime},
+             {QT_TRANSLATE_NOOP("frmTabs", "Adjsutment:"), &txtAdjustment}},
             1230, 1700, 290, timeYs, QColor(0, 0, 255), QColor(255, 255, 0), QColor(64, 0, 0));
 
-    QGroupBox* zone =
-        makeFrame(this, QStringLiteral("Zone"), 3840, 2040 - PageTopTwips, 4575, 1335);
+    QGroupBox* zone = makeFrame(this, QCoreApplication::translate("frmTabs", "Zone"), 3840,
+                                2040 - PageTopTwips, 4575, 1335);
     const int zoneYs[3] = {240, 600, 960};
     addRows(zone,
-            {{"Name:", &txtZoneName},
-             {"Savings:", &txtSavingsName},
-             {"Difference:", &txtZoneDifference}},
+            {{QT_TRANSLATE_NOOP("frmTabs", "Name:"), &txtZoneName},
+             {QT_TRANSLATE_NOOP("frmTabs", "Savings:"), &txtSavingsName},
+             {QT_TRANSLATE_NOOP("frmTabs", "Difference:"), &txtZoneDifference}},
             1200, 3030, 285, zoneYs, QColor(192, 64, 0), QColor(255, 255, 0), QColor(128, 0, 0));
 
-    QGroupBox* misc =
-        makeFrame(this, QStringLiteral("Miscellaneous"), 4320, 3600 - PageTopTwips, 4095, 2415);
+    QGroupBox* misc = makeFrame(this, QCoreApplication::translate("frmTabs", "Miscellaneous"), 4320,
+                                3600 - PageTopTwips, 4095, 2415);
     const struct {
         const char* caption;
         int y;
         QLineEdit** box;
-    } miscRows[] = {{"Your Longitude (based on time zone):", 600, &txtLatitude},
-                    {"Today's Date:", 1320, &txtLocalDate},
-                    {"Logged on for a Total of:", 2040, &txtOnTime}};
+    } miscRows[] = {
+        {QT_TRANSLATE_NOOP("frmTabs", "Your Longitude (based on time zone):"), 600, &txtLatitude},
+        {QT_TRANSLATE_NOOP("frmTabs", "Today's Date:"), 1320, &txtLocalDate},
+        {QT_TRANSLATE_NOOP("frmTabs", "Logged on for a Total of:"), 2040, &txtOnTime}};
     for (const auto& row : miscRows) {
-        makeLabel(misc, QString::fromLatin1(row.caption), 240, row.y - 300, 0, 0,
+        makeLabel(misc, QCoreApplication::translate("frmTabs", row.caption), 240, row.y - 300, 0, 0,
                   QColor(128, 64, 0), QColor(192, 255, 192), true);
         *row.box = makeValueBox(misc, 240, row.y, 3615, 285, Qt::white, QColor(128, 0, 128),
                                 Qt::AlignRight);
     }
 
-    makeLabel(this, QStringLiteral("You are about here:"), 1005, 3720 - PageTopTwips, 2295, 255,
-              QColor(0, 255, 255), QColor(128, 64, 64), false, Qt::AlignCenter);
+    makeLabel(this, QCoreApplication::translate("frmTabs", "You are about here:"), 1005,
+              3720 - PageTopTwips, 2295, 255, QColor(0, 255, 255), QColor(128, 64, 64), false,
+              Qt::AlignCenter);
     picMap = new InfoPicture(this);
     picMap->move(px(240), px(3960 - PageTopTwips));
     picMap->setImage(zoneMapBase());

@@ -28,7 +28,7 @@ frmKBoard::frmKBoard(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmKBoard");
-    setWindowTitle("KEYBOARD LAYOUT");
+    setWindowTitle(tr("KEYBOARD LAYOUT"));
     setModal(true);
     QFont small = font();
     small.setPixelSize(11);
@@ -41,7 +41,7 @@ frmKBoard::frmKBoard(QWidget* parent)
     picTank = new QLabel(this);
     picTank->setObjectName("picTank");
 
-    fraKeyLocations = new QGroupBox("Show key locations for:", this);
+    fraKeyLocations = new QGroupBox(tr("Show key locations for:"), this);
     fraKeyLocations->setObjectName("fraKeyLocations");
     fraKeyLocations->resize(px(FrameWidth), px(FrameHeight));
     QWidget* f = fraKeyLocations;
@@ -49,36 +49,37 @@ frmKBoard::frmKBoard(QWidget* parent)
         auto* label = new QLabel(text, f);
         label->move(px(x), px(y));
     };
-    addLabel("Edit and Navigate", 240, 510);
-    addLabel("Hungarian Alphabet", 2520, 585);
-    addLabel("Runic Alphabet", 5865, 300);
+    addLabel(tr("Edit and Navigate"), 240, 510);
+    addLabel(tr("Hungarian Alphabet"), 2520, 585);
+    addLabel(tr("Runic Alphabet"), 5865, 300);
 
     using O = KeyboardOption;
     auto* kinds = new QButtonGroup(this);
-    kinds->addButton(addOption(f, O::optEditAndNavigate, "optEditAndNavigate", "Key press",
-                               "Show Navigate keys", 240, 840));
-    optSingle = addOption(f, O::optSingle, "optSingle", "Key press", "Single letters", 1920, 1080);
+    kinds->addButton(addOption(f, O::optEditAndNavigate, "optEditAndNavigate", tr("Key press"),
+                               tr("Show Navigate keys"), 240, 840));
+    optSingle =
+        addOption(f, O::optSingle, "optSingle", tr("Key press"), tr("Single letters"), 1920, 1080);
     kinds->addButton(optSingle);
-    kinds->addButton(addOption(f, O::optDouble, "optDouble", "Shift + Key press",
-                               "Double and long letters", 3000, 1080));
-    kinds->addButton(
-        addOption(f, O::optRunicSingles, "optRunicSingles", "Key press", "Singles", 4920, 720));
-    kinds->addButton(addOption(f, O::optRunicDoubles, "optRunicDoubles", "Shift + Key press",
-                               "Double and long", 6360, 720));
+    kinds->addButton(addOption(f, O::optDouble, "optDouble", tr("Shift + Key press"),
+                               tr("Double and long letters"), 3000, 1080));
+    kinds->addButton(addOption(f, O::optRunicSingles, "optRunicSingles", tr("Key press"),
+                               tr("Singles"), 4920, 720));
+    kinds->addButton(addOption(f, O::optRunicDoubles, "optRunicDoubles", tr("Shift + Key press"),
+                               tr("Double and long"), 6360, 720));
 
     fraDirection = new QGroupBox(f);
     fraDirection->setObjectName("fraDirection");
     fraDirection->setGeometry(px(4920), px(940), px(3015), px(550));
     auto* directions = new QButtonGroup(this);
-    optLeftToRight = addOption(fraDirection, O::optLeftToRight, "optLeftToRight", "Left to Right",
-                               "Write direction LTR", 120, 240);
+    optLeftToRight = addOption(fraDirection, O::optLeftToRight, "optLeftToRight",
+                               tr("Left to Right"), tr("Write direction LTR"), 120, 240);
     directions->addButton(optLeftToRight);
     directions->addButton(addOption(fraDirection, O::optRightToLeft, "optRightToLeft",
-                                    "Right to Left", "Write direction RTL", 1560, 240));
+                                    tr("Right to Left"), tr("Write direction RTL"), 1560, 240));
 
-    cmdOK = new QPushButton("O K", f);
+    cmdOK = new QPushButton(tr("O K"), f);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setToolTip("Return to Editor");
+    cmdOK->setToolTip(tr("Return to Editor"));
     QFont bold = cmdOK->font();
     bold.setPointSize(12);
     bold.setBold(true);

@@ -32,9 +32,9 @@ constexpr int WindowHeight = 4455;
 frmPrinter::frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      choice_(std::make_unique<PrintChoice>(caretLine, lineCount, lastRow)) {
+      choice_(std::make_unique<PrintChoice>(caretLine, lineCount, lastRow, [] { systemBeep(); })) {
     setObjectName("frmPrinter");
-    setWindowTitle("PRINT");
+    setWindowTitle(tr("PRINT"));
     setModal(true);
     setFixedSize(px(WindowWidth), px(WindowHeight));
     QFont small = font();
@@ -45,12 +45,12 @@ frmPrinter::frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, QW
     buildScript();
     buildRange();
 
-    cmdOK = new QPushButton("O K", this);
+    cmdOK = new QPushButton(tr("O K"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(px(240), px(3840), px(1215), px(375));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(px(3000), px(3840), px(1215), px(375));
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -80,7 +80,7 @@ QRadioButton* frmPrinter::addOption(QWidget* frame, const char* name, const QStr
 }
 
 void frmPrinter::buildPageView() {
-    auto* frame = new QGroupBox("Sreen Page View", this);
+    auto* frame = new QGroupBox(tr("Sreen Page View"), this);
     frame->setGeometry(px(240), px(120), px(3975), px(975));
     lblCurrentScreenPage = new QLabel(choice_->currentPageCaption(), frame);
     lblCurrentScreenPage->setObjectName("lblCurrentScreenPage");
@@ -91,10 +91,10 @@ void frmPrinter::buildPageView() {
 }
 
 void frmPrinter::buildScript() {
-    auto* frame = new QGroupBox("Select which text to print", this);
+    auto* frame = new QGroupBox(tr("Select which text to print"), this);
     frame->setGeometry(px(240), px(1080), px(3975), px(735));
-    optRunic = addOption(frame, "optRunic", "Runic", 600, 360);
-    optHungarian = addOption(frame, "optHungarian", "Hungarian", 2520, 360);
+    optRunic = addOption(frame, "optRunic", tr("Runic"), 600, 360);
+    optHungarian = addOption(frame, "optHungarian", tr("Hungarian"), 2520, 360);
     optRunic->resize(px(2520 - 600), optRunic->height());
     optRunic->setChecked(true);
     for (QRadioButton* option : {optRunic, optHungarian})
@@ -105,11 +105,11 @@ void frmPrinter::buildScript() {
 }
 
 void frmPrinter::buildRange() {
-    auto* frame = new QGroupBox("Select how much to print", this);
+    auto* frame = new QGroupBox(tr("Select how much to print"), this);
     frame->setGeometry(px(240), px(1800), px(3975), px(1935));
-    optAllPages = addOption(frame, "optAllPages", "All Pages", 600, 360);
-    optCurrent = addOption(frame, "optCurrent", "Current Page Only", 600, 600);
-    optToEnd = addOption(frame, "optToEnd", "From Current Page to End of Document", 600, 840);
+    optAllPages = addOption(frame, "optAllPages", tr("All Pages"), 600, 360);
+    optCurrent = addOption(frame, "optCurrent", tr("Current Page Only"), 600, 600);
+    optToEnd = addOption(frame, "optToEnd", tr("From Current Page to End of Document"), 600, 840);
     rangeGroup_ = new QButtonGroup(this);
     const std::pair<QRadioButton*, PrintChoice::Range> ranges[] = {
         {optAllPages, PrintChoice::Range::AllPages},
@@ -126,7 +126,7 @@ void frmPrinter::buildRange() {
         });
     }
 
-    auto* current = new QLabel("Current + Next", frame);
+    auto* current = new QLabel(tr("Current + Next"), frame);
     current->move(px(240), px(1515));
     picSpinDown = new SpinPicture(SpinPicture::Direction::Decrease, frame);
     picSpinDown->setObjectName("picSpinDown");
@@ -138,7 +138,7 @@ void frmPrinter::buildRange() {
     txtPages->setObjectName("txtPages");
     txtPages->setGeometry(px(2520), px(1440), px(615), px(375));
     txtPages->installEventFilter(this);
-    auto* pages = new QLabel("Pages", frame);
+    auto* pages = new QLabel(tr("Pages"), frame);
     pages->move(px(3240), px(1515));
     connect(picSpinDown, &QAbstractButton::clicked, this, [this] {
         choice_->spinDown();

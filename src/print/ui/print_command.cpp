@@ -9,6 +9,7 @@
 #include "print/print_plan.h"
 #include "print/ui/frm_printer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,11 +29,12 @@ bool nowhereToPrint(const QPrinter& printer) {
 
 QString startProblem(const QPrinter& printer) {
     if (nowhereToPrint(printer))
-        return QStringLiteral("No printer is installed.");
+        return QCoreApplication::translate("PrintCommand", "No printer is installed.");
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("The file \"%1\" cannot be written.")
+        return QCoreApplication::translate("PrintCommand", "The file \"%1\" cannot be written.")
             .arg(QFileInfo(printer.outputFileName()).absoluteFilePath());
-    return QStringLiteral("The printer \"%1\" cannot be started.").arg(printer.printerName());
+    return QCoreApplication::translate("PrintCommand", "The printer \"%1\" cannot be started.")
+        .arg(printer.printerName());
 }
 
 double screenDpi(const QWidget* parent) {
@@ -48,15 +50,17 @@ PrintCommand::PrintCommand(EditorInterface& editor, QWidget* parent)
     runWindow = [](frmPrinter& window) { window.exec(); };
     choosePrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent_);
-        dialog.setWindowTitle(QStringLiteral("Print"));
+        dialog.setWindowTitle(QCoreApplication::translate("PrintCommand", "Print"));
         return dialog.exec() == QDialog::Accepted;
     };
 }
 
 void PrintCommand::showProblem(const QString& description) {
-    showMessage(parent_, QStringLiteral("Description of problem: ") + description,
-                QStringLiteral("Printer Problem: ") + description, QMessageBox::Ok,
-                QMessageBox::Critical);
+    showMessage(parent_,
+                QCoreApplication::translate("PrintCommand", "Description of problem: ") +
+                    description,
+                QCoreApplication::translate("PrintCommand", "Printer Problem: ") + description,
+                QMessageBox::Ok, QMessageBox::Critical);
 }
 
 void PrintCommand::run() {
@@ -84,8 +88,11 @@ void PrintCommand::run() {
     PadPrinter pads(editor_);
     pads.progress = [this](int printed, int total) { editor_.showBusyProgress(printed, total); };
     pads.slotProblem = [this](const QString& description) {
-        showMessage(parent_, QStringLiteral("Description of problem: ") + description,
-                    QStringLiteral("Printer Problem"), QMessageBox::Ok, QMessageBox::Critical);
+        showMessage(parent_,
+                    QCoreApplication::translate("PrintCommand", "Description of problem: ") +
+                        description,
+                    QCoreApplication::translate("PrintCommand", "Printer Problem"), QMessageBox::Ok,
+                    QMessageBox::Critical);
     };
     pads.discard = [&printer] { printer.abort(); };
     PadPrinter::Result result;

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,14 +29,14 @@ frmFormator::frmFormator(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmFormator");
-    setWindowTitle("INPUT TEXT FORMATOR");
+    setWindowTitle(tr("INPUT TEXT FORMATOR"));
     setModal(true);
     setFixedSize(px(4740), px(6105));
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
 
-    auto* breakFrame = new QGroupBox("SELECT: Word and Line Break", this);
+    auto* breakFrame = new QGroupBox(tr("SELECT: Word and Line Break"), this);
     breakFrame->setGeometry(12, 8, width() - 24, 2 * CellHeight + 28);
     auto* breakGroup = new QButtonGroup(this);
     const struct {
@@ -43,33 +44,37 @@ frmFormator::frmFormator(QWidget* parent)
         const char* text;
         BreakMode mode;
     } layouts[] = {
-        {"optPackedNoBreaks", "Packed, no breaks", BreakMode::Packed},
-        {"optWordBreakOnly", "Word break only", BreakMode::WordBreakOnly},
-        {"optLineBreakOnly", "Line break only", BreakMode::LineBreakOnly},
-        {"optWordAndLineBreak", "Word and line breaks", BreakMode::WordAndLineBreak},
+        {"optPackedNoBreaks", QT_TRANSLATE_NOOP("frmFormator", "Packed, no breaks"),
+         BreakMode::Packed},
+        {"optWordBreakOnly", QT_TRANSLATE_NOOP("frmFormator", "Word break only"),
+         BreakMode::WordBreakOnly},
+        {"optLineBreakOnly", QT_TRANSLATE_NOOP("frmFormator", "Line break only"),
+         BreakMode::LineBreakOnly},
+        {"optWordAndLineBreak", QT_TRANSLATE_NOOP("frmFormator", "Word and line breaks"),
+         BreakMode::WordAndLineBreak},
     };
     for (int i = 0; i < 4; ++i) {
-        QRadioButton* option = addLayoutOption(breakFrame, layouts[i].name, layouts[i].text,
+        QRadioButton* option = addLayoutOption(breakFrame, layouts[i].name, tr(layouts[i].text),
                                                layouts[i].mode, i % 2, i / 2);
         breakGroup->addButton(option);
         option->setChecked(layouts[i].mode == BreakMode::WordAndLineBreak);
     }
 
     const int spacingTop = breakFrame->geometry().bottom() + 10;
-    auto* spacingFrame = new QGroupBox("SELECT: Line Spacing", this);
+    auto* spacingFrame = new QGroupBox(tr("SELECT: Line Spacing"), this);
     spacingFrame->setGeometry(12, spacingTop, width() - 24, 52);
     auto* spacingGroup = new QButtonGroup(this);
     QRadioButton* single =
-        addSpacingOption(spacingFrame, "optSingleSpace", "Single", LineSpacing::Single, 40);
+        addSpacingOption(spacingFrame, "optSingleSpace", tr("Single"), LineSpacing::Single, 40);
     QRadioButton* doubled =
-        addSpacingOption(spacingFrame, "optDoubleSpace", "Double", LineSpacing::Double, 170);
+        addSpacingOption(spacingFrame, "optDoubleSpace", tr("Double"), LineSpacing::Double, 170);
     spacingGroup->addButton(single);
     spacingGroup->addButton(doubled);
     single->setChecked(true);
 
-    cmdOK = new QPushButton("O K", this);
+    cmdOK = new QPushButton(tr("O K"), this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setToolTip("Copy selections and continue");
+    cmdOK->setToolTip(tr("Copy selections and continue"));
     cmdOK->setGeometry((width() - 96) / 2, spacingFrame->geometry().bottom() + 10, 96, 26);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
+#include "document/document_file.h"
 #include "document/key_text_box.h"
 #include "translate/input_text.h"
 #include "translate/translation_run.h"
@@ -29,7 +30,8 @@ int px(int twips) {
 }
 
 QString chooseTextFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), "Text files(*.txt)");
+    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                        frmTranslator::tr("Text files(*.txt)"));
 }
 
 QLineEdit* addFactBox(QWidget* frame, const char* name, int x, int y, int width, bool right) {
@@ -60,7 +62,7 @@ frmTranslator::frmTranslator(KeyTextBox& box, QWidget* parent, QStatusBar* edito
                           Qt::MSWindowsFixedSizeDialogHint),
       box_(box), editorStatus_(editorStatus), chooseFile_(chooseTextFile) {
     setObjectName("frmTranslator");
-    setWindowTitle("TRANSLATOR");
+    setWindowTitle(tr("TRANSLATOR"));
     // The editor's document is replaced at the end: no typing into it meanwhile.
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(7170), px(5430));
@@ -74,21 +76,21 @@ void frmTranslator::setFileChooser(std::function<QString(QWidget*)> chooser) {
 }
 
 QString frmTranslator::sizeQuestionText() {
-    return QStringLiteral("FILE IS LARGER THAN 32K. IF YOU CONTINUE\n"
-                          "ONLY BELOW 32K WILL BE PROCESSED.\n"
-                          "\n"
-                          "         CONTINUE ON?\n");
+    return tr("FILE IS LARGER THAN 32K. IF YOU CONTINUE\n"
+              "ONLY BELOW 32K WILL BE PROCESSED.\n"
+              "\n"
+              "         CONTINUE ON?\n");
 }
 
 QString frmTranslator::unreadableNotice(const InputText& input) {
     const QString text = unreadableBytesText(input.unreadableBytes());
     if (text.isEmpty())
         return {};
-    return QStringLiteral("%1 (read as %2)").arg(text, inputEncodingName(input.encoding()));
+    return tr("%1 (read as %2)").arg(text, inputEncodingName(input.encoding()));
 }
 
 QString frmTranslator::foldingNotice() {
-    return QStringLiteral("LONGEST LINE WON'T FIT TABLEAU. INPUT TEXT LINES WILL BE FOLDED.");
+    return tr("LONGEST LINE WON'T FIT TABLEAU. INPUT TEXT LINES WILL BE FOLDED.");
 }
 
 void frmTranslator::buildControls() {
@@ -96,25 +98,26 @@ void frmTranslator::buildControls() {
     small.setPixelSize(11);
     setFont(small);
 
-    Frame1 = new QGroupBox("Input File Informaion:", this);
+    Frame1 = new QGroupBox(tr("Input File Informaion:"), this);
     Frame1->setGeometry(px(120), px(120), px(3615), px(2535));
-    const char* captions[] = {"Name:", "Type:", "Attribute:", "Created:", "Modified:", "Size:"};
+    const char* captions[] = {QT_TR_NOOP("Name:"),      QT_TR_NOOP("Type:"),
+                              QT_TR_NOOP("Attribute:"), QT_TR_NOOP("Created:"),
+                              QT_TR_NOOP("Modified:"),  QT_TR_NOOP("Size:")};
     const char* factNames[] = {"Text3", "Text5", "Text6", "Text7", "Text8", "Text9"};
     QLineEdit** facts[] = {&Text3, &Text5, &Text6, &Text7, &Text8, &Text9};
     const int factLeft = Frame1->width() - px(2500) - 8;
     for (int i = 0; i < 6; ++i) {
         const int y = 20 + i * 24;
-        addCaption(Frame1, captions[i], 8, y, factLeft - 10);
+        addCaption(Frame1, tr(captions[i]), 8, y, factLeft - 10);
         *facts[i] = addFactBox(Frame1, factNames[i], factLeft, y, px(2500), false);
     }
 
-    Frame2 = new QGroupBox("InputText Information:", this);
+    Frame2 = new QGroupBox(tr("InputText Information:"), this);
     Frame2->setGeometry(px(3960), px(840), px(3015), px(1815));
-    const QString statCaptions[] = {
-        QStringLiteral(" Total number of lines:") + QString(21, u' '),
-        QStringLiteral(" # of printable characters:") + QString(20, u' '),
-        QStringLiteral(" The longest line ( chars.):") + QString(17, u' '),
-        QStringLiteral(" Number of words:") + QString(20, u' ')};
+    const QString statCaptions[] = {tr(" Total number of lines:") + QString(21, u' '),
+                                    tr(" # of printable characters:") + QString(20, u' '),
+                                    tr(" The longest line ( chars.):") + QString(17, u' '),
+                                    tr(" Number of words:") + QString(20, u' ')};
     const char* statNames[] = {"Text4", "Text10", "Text11", "Text12"};
     QLineEdit** stats[] = {&Text4, &Text10, &Text11, &Text12};
     const int statLeft = Frame2->width() - px(800) - 8;
@@ -127,20 +130,20 @@ void frmTranslator::buildControls() {
         *stats[i] = addFactBox(Frame2, statNames[i], statLeft, y, px(800), true);
     }
 
-    cmdWait = new QPushButton("O K", this);
+    cmdWait = new QPushButton(tr("O K"), this);
     cmdWait->setObjectName("cmdWait");
-    cmdWait->setToolTip("Continue on");
+    cmdWait->setToolTip(tr("Continue on"));
     cmdWait->setGeometry(px(4200), px(240), 88, 28);
     cmdWait->hide();
     connect(cmdWait, &QPushButton::clicked, this, &frmTranslator::acceptWait);
 
-    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setToolTip("Cancel Translation");
+    cmdCancel->setToolTip(tr("Cancel Translation"));
     cmdCancel->setGeometry(px(5760), px(240), 88, 28);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTranslator::abandonWait);
 
-    fraTextBox = new QGroupBox("Input Text Viewer", this);
+    fraTextBox = new QGroupBox(tr("Input Text Viewer"), this);
     fraTextBox->setGeometry(px(120), px(2760), px(6975), px(2055));
     Text1 = new QPlainTextEdit(fraTextBox);
     Text1->setObjectName("Text1");
@@ -204,13 +207,13 @@ void frmTranslator::setTopmost(bool topmost) {
 
 bool frmTranslator::askAboutSize() {
     const QMessageBox::StandardButton answer =
-        showMessage(this, sizeQuestionText(), "Input File Information",
+        showMessage(this, sizeQuestionText(), tr("Input File Information"),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Information);
     return answer == QMessageBox::Yes;
 }
 
 void frmTranslator::reportProblem(const QString& description) {
-    showMessage(this, "Description of problem: " + description, "File/Drive Problem",
+    showMessage(this, document_file::problemText(description), document_file::problemTitle(),
                 QMessageBox::Ok, QMessageBox::Critical);
 }
 
@@ -276,7 +279,7 @@ void frmTranslator::reject() {
 void frmTranslator::prepareForTranslating() {
     Text1->clear();
     fraTextBox->hide();
-    Label1->setText(" Remaining: 00% ");
+    Label1->setText(tr(" Remaining: 00% "));
     Label1->adjustSize();
     Label1->move(width() / 2 - Label1->width() / 2 - 8, ProgressBar1->y() - Label1->height());
     Label1->raise();
@@ -331,7 +334,7 @@ bool frmTranslator::run() {
     }
 
     std::optional<BusyCursor> busy(std::in_place);
-    setStatusLine(" Now gathering input file information ");
+    setStatusLine(tr(" Now gathering input file information "));
     const qint64 size = appState().InputFileSize = GetFileFacts(path).size;
     qint64 progressMaximum = size + 1;
     // Only a file the user agreed to have cut is cut: a smaller one is read whole
@@ -408,7 +411,7 @@ bool frmTranslator::run() {
     show();
     repaint();
     busy.emplace();
-    setStatusLine("  Now translating file  ");
+    setStatusLine(tr("  Now translating file  "));
     translateInto(lines);
     return true;
 }

@@ -91,7 +91,7 @@ TEST_F(Form1Recovery, ALeftCopyIsBroughtBackOnYesAndStaysUntilTheCleanExit) {
     recorder.answers = {int(QMessageBox::Yes)};
     EXPECT_TRUE(form.keepRecoveryCopy());
     ASSERT_EQ(recorder.asked.size(), 1u);
-    EXPECT_EQ(recorder.asked[0].title, RecoveryCopy::kTitle);
+    EXPECT_EQ(recorder.asked[0].title, RecoveryCopy::title());
     EXPECT_EQ(text(), QByteArray("elso sor\r\nvege"));
     EXPECT_TRUE(form.commandsOn());
     EXPECT_TRUE(QFile::exists(copyPath())); // still unsaved
@@ -115,7 +115,7 @@ TEST_F(Form1Recovery, ADamagedCopyIsReportedAndTheEditorStartsEmpty) {
     recorder.answers = {int(QMessageBox::Yes), int(QMessageBox::Ok)};
     EXPECT_FALSE(form.keepRecoveryCopy());
     ASSERT_EQ(recorder.asked.size(), 2u);
-    EXPECT_EQ(recorder.asked[1].title, document_file::kProblemTitle);
+    EXPECT_EQ(recorder.asked[1].title, document_file::problemTitle());
     EXPECT_EQ(text(), QByteArray());
 }
 

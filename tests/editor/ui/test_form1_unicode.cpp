@@ -85,12 +85,14 @@ TEST_F(Form1Unicode, PastedOldHungarianBecomesKeyTextAndTheRestIsReported) {
     // Paste replaces a selection.
     setText("x");
     click(QStringLiteral("Select &All"));
-    // sz, a number without a key (U+10CFA), a reversed comma, a mark and a new line.
-    QGuiApplication::clipboard()->setText(u(0x10CE5) + u(0x10CFA) + u(0x2E41) + u(0x200F) + "\n" +
+    // sz, quotation marks around the numerals ten and five, a letter without a key
+    // (amb, U+10CC3), a reversed comma, a mark and a new line.
+    QGuiApplication::clipboard()->setText(u(0x10CE5) + u(0x2E42) + u(0x10CFC) + u(0x10CFB) +
+                                          u(0x201F) + u(0x10CC3) + u(0x2E41) + u(0x200F) + "\n" +
                                           u(0x10C81));
     click(QStringLiteral("&Paste"));
-    EXPECT_EQ(form.keyTextBox().text(), "S,\r\nA");
-    EXPECT_TRUE(form.panelText(1).contains(QStringLiteral("U+10CFA")))
+    EXPECT_EQ(form.keyTextBox().text(), "S\"15\",\r\nA");
+    EXPECT_TRUE(form.panelText(1).contains(QStringLiteral("U+10CC3")))
         << form.panelText(1).toStdString();
     EXPECT_TRUE(form.panelText(1).contains(QStringLiteral("line 1")));
 

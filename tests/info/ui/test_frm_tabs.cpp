@@ -28,7 +28,9 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -87,16 +89,16 @@ TEST_F(InfoWindow, ChoosingATabRunsItsSetUpAndResetsDayAndOffset) {
     EXPECT_TRUE(window->memoryTab->physical.total->text().isEmpty());
     EXPECT_TRUE(window->systemTab->txtSy->toPlainText().isEmpty());
 
-    setObservationDate(QDate(1999, 3, 3));
-    appState().TimeOffset = 7.25;
+    window->observation().setObservationDate(QDate(1999, 3, 3));
+    window->observation().TimeOffset = 7.25;
     window->selectTab(frmTabs::Memory);
     EXPECT_TRUE(window->memoryTab->physical.total->text().endsWith("K"));
     EXPECT_TRUE(window->memoryTab->virtualMemory.usedPercent->text().endsWith("%"));
-    EXPECT_EQ(observationDate(), QDate::currentDate());
+    EXPECT_EQ(window->observation().observationDate(), QDate::currentDate());
     const QDateTime now = QDateTime::currentDateTime();
     int expected = now.toUTC().time().hour() - now.time().hour();
     expected += expected <= -12 ? 24 : expected > 12 ? -24 : 0;
-    EXPECT_EQ(appState().TimeOffset, expected);
+    EXPECT_EQ(window->observation().TimeOffset, expected);
 
     window->selectTab(frmTabs::System);
     EXPECT_TRUE(window->systemTab->txtSy->toPlainText().contains(" Computer-name: "));
@@ -129,7 +131,7 @@ TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
     EXPECT_EQ(map.pixel(x, 5), qRgb(255, 255, 0));
 
     // Default place, 2000 June 21.
-    setObservationDate(QDate(2000, 6, 21));
+    window->observation().setObservationDate(QDate(2000, 6, 21));
     window->sunTab->AcceptIt();
     EXPECT_EQ(window->sunTab->lblSunUp->text(), "04:05 ");
     EXPECT_EQ(window->sunTab->lblSunUpAz->text(), "54.38" + Degree + " ");
@@ -141,7 +143,7 @@ TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
     MessageRecorder messages;
     window->selectTab(frmTabs::Sun);
     ObserverInput* input = window->sunTab->input();
-    appState().TimeOffset = 11.5;
+    window->observation().TimeOffset = 11.5;
     click(input->spinUp());
     EXPECT_EQ(input->offsetLabel()->text(), "11.75 Hrs.");
     EXPECT_TRUE(messages.asked.empty());
@@ -149,13 +151,13 @@ TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
     ASSERT_EQ(messages.asked.size(), 1u);
     EXPECT_EQ(messages.asked[0].text, "Can't increase more");
     EXPECT_EQ(messages.asked[0].icon, int(QMessageBox::Warning));
-    EXPECT_EQ(appState().TimeOffset, 11.75);
+    EXPECT_EQ(window->observation().TimeOffset, 11.75);
 
-    appState().TimeOffset = -11.75;
+    window->observation().TimeOffset = -11.75;
     click(window->sunTab->input()->spinDown());
     ASSERT_EQ(messages.asked.size(), 2u);
     EXPECT_EQ(messages.asked[1].text, "Can't decrease more");
-    EXPECT_EQ(appState().TimeOffset, -11.75);
+    EXPECT_EQ(window->observation().TimeOffset, -11.75);
     // The spin shows its normal arrow again after the click.
     EXPECT_EQ(input->spinDown()->image(), spinArrow(false, false));
 }
@@ -218,11 +220,11 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
         QMouseEvent release(QEvent::MouseButtonRelease, top, bar->mapToGlobal(top), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
-        EXPECT_FLOAT_EQ(float(appState().ObserverLatitude), 90.0f);
+        EXPECT_FLOAT_EQ(float(window->observation().ObserverLatitude), 90.0f);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             input->setUp();
-            const float before = float(appState().ObserverLatitude);
+            const float before = float(window->observation().ObserverLatitude);
             switch (c.gesture) {
             case TopArrow:
                 pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine));
@@ -251,10 +253,10 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
                 break;
             }
             }
-            const float moved = float(appState().ObserverLatitude) - before;
+            const float moved = float(window->observation().ObserverLatitude) - before;
             EXPECT_NEAR(moved, c.northward, 0.001f);
             EXPECT_EQ(input->latitudeLabel()->text(),
-                      coordinateLabel(float(appState().ObserverLatitude)));
+                      coordinateLabel(float(window->observation().ObserverLatitude)));
         }
     }
 }
@@ -308,12 +310,12 @@ TEST_F(InfoWindow, LongitudeBarSetsTheOffsetFromItsZone) {
         SCOPED_TRACE(c.bar);
         input->longitudeBar()->setValue(c.bar);
         EXPECT_EQ(input->offsetLabel()->text(), c.offset);
-        EXPECT_FLOAT_EQ(float(appState().ObserverLongitude), c.bar / 100.0f);
+        EXPECT_FLOAT_EQ(float(window->observation().ObserverLongitude), c.bar / 100.0f);
     }
     input->dateBar()->setValue(-10000);
-    EXPECT_EQ(observationDate(), QDate::currentDate().addDays(-10000));
+    EXPECT_EQ(window->observation().observationDate(), QDate::currentDate().addDays(-10000));
     input->dateBar()->setValue(22000);
-    EXPECT_EQ(observationDate(), QDate::currentDate().addDays(22000));
+    EXPECT_EQ(window->observation().observationDate(), QDate::currentDate().addDays(22000));
 }
 
 TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
@@ -324,13 +326,13 @@ TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
     const QImage& chart = sun->pic2->image();
     const QPoint inside(chart.width() / 2 + 30, chart.height() / 2 + 20);
 
-    setObservationDate(QDate(2000, 6, 21));
+    window->observation().setObservationDate(QDate(2000, 6, 21));
     sun->AcceptIt();
     EXPECT_EQ(sun->lblSunSet->text(), "Sun up all day");
     EXPECT_EQ(sun->lblSunLight->text(), "24 Hrs.");
     EXPECT_EQ(chart.pixel(inside), qRgb(255, 255, 0));
 
-    setObservationDate(QDate(2000, 12, 21));
+    window->observation().setObservationDate(QDate(2000, 12, 21));
     sun->AcceptIt();
     EXPECT_EQ(sun->lblSunUp->text(), "Sun down all day");
     EXPECT_EQ(sun->lblSunLight->text(), "0 Hrs. 0 Minutes");
@@ -340,7 +342,7 @@ TEST_F(InfoWindow, AllDayCasesAtLatitudeEighty) {
 TEST_F(InfoWindow, MoonTabTextsAndPicture) {
     window->selectTab(frmTabs::Moon);
     MoonTab* moon = window->moonTab;
-    setObservationDate(QDate(2000, 1, 1));
+    window->observation().setObservationDate(QDate(2000, 1, 1));
     moon->AcceptIt();
     EXPECT_EQ(moon->lblMoonAge->text(), "  24.43 Days");
     EXPECT_EQ(moon->lblMoonDistance->text(), "  63.14 Earth Radii");
@@ -349,7 +351,7 @@ TEST_F(InfoWindow, MoonTabTextsAndPicture) {
     EXPECT_EQ(moon->lblMoonUpAz->text(), " 104.75" + Degree);
     EXPECT_EQ(moon->lblMoonSet->text(), " 13:23");
 
-    setObservationDate(QDate(2000, 1, 21));
+    window->observation().setObservationDate(QDate(2000, 1, 21));
     moon->AcceptIt();
     EXPECT_EQ(moon->lblMoonPhase->text(), "  Full Moon");
     const QImage& picture = moon->picPd->image();
@@ -402,27 +404,68 @@ TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
     EXPECT_FALSE(drives->picPieChart->isVisibleTo(window));
 }
 
-TEST_F(InfoWindow, AHungVolumeListIsReportedAndFillsTheTabWhenItComes) {
+// A mount whose statfs never answers: the others are listed and shown, it is
+// asked only when chosen, and its late answer after the failure box is dropped.
+TEST_F(InfoWindow, AHungMountIsListedAndOnlyTheChosenDriveIsAsked) {
     MessageRecorder messages;
     DrivesTab* drives = window->drivesTab;
-    VolumeEntry disk;
-    disk.rootPath = "/";
-    disk.fileSystemType = "ext4";
-    drives->setVolumeLister([disk] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        return std::vector<VolumeEntry>{disk};
+    VolumeEntry root, dead;
+    root.rootPath = "/";
+    root.fileSystemType = "ext4";
+    dead.rootPath = "/mnt/dead";
+    dead.fileSystemType = "nfs4";
+    dead.device = "server:/export";
+    drives->setVolumeLister([root, dead] { return std::vector<VolumeEntry>{root, dead}; });
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        QStringList asked;
+    };
+    auto shared = std::make_shared<Shared>();
+    drives->setSpaceQuery([shared](const QString& path) {
+        std::unique_lock lock(shared->mutex);
+        shared->asked << path;
+        VolumeSpace space;
+        if (path == u"/") {
+            space.ok = true;
+            space.sectorsPerCluster = 8;
+            space.bytesPerSector = 512;
+            space.totalClusters = 1000;
+            space.freeClusters = 500;
+        } else {
+            shared->changed.wait(lock, [&] { return shared->released; });
+        }
+        return space;
     });
-    drives->setSpaceQuery([](const QString&) { return VolumeSpace{}; });
+    const auto release = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        shared->released = true;
+        shared->changed.notify_all();
+    };
+    const auto asked = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        return shared->asked;
+    };
     drives->setQueryTimeout(200);
+
     window->selectTab(frmTabs::Drives);
-    window->selectTab(frmTabs::About);
-    window->selectTab(frmTabs::Drives); // a second look while the list is awaited
-    waitFor([&] { return !messages.asked.empty(); }, 1000);
-    ASSERT_EQ(messages.asked.size(), 1u);
-    EXPECT_EQ(messages.asked[0].text, "Operation cancelled.\nCheck your drive.");
-    EXPECT_EQ(drives->Drive1->count(), 0);
-    waitFor([&] { return drives->Drive1->count() == 1; });
+    EXPECT_EQ(drives->Drive1->count(), 2);
     EXPECT_EQ(drives->Drive1->currentText(), "/");
+    waitFor([&] { return drives->txtDiscCap->text() != u"-"; });
+    EXPECT_EQ(drives->txtDiscCap->text(), "4,096,000");
+    EXPECT_EQ(asked(), QStringList({"/"}));
+    EXPECT_TRUE(messages.asked.empty());
+
+    drives->Drive1->setCurrentIndex(1);
+    waitFor([&] { return !messages.asked.empty(); });
+    EXPECT_EQ(messages.asked.size(), 1u);
+    release(); // the late answer, a failure too
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(drives->txtDiscCap->text(), "-");
+    EXPECT_EQ(asked(), QStringList({"/", "/mnt/dead"}));
+    release();
 }
 
 TEST_F(InfoWindow, DriveFiguresAndPie) {
@@ -460,14 +503,13 @@ TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
     window->selectTab(frmTabs::Sun);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    EXPECT_FLOAT_EQ(float(window->observation().ObserverLatitude), 45.51f);
     for (QPushButton* button : window->sunTab->findChildren<QPushButton*>())
         if (button->text() == QLatin1String("O K"))
             button->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_FALSE(appState().ChartFont.holdsFont());
-    // The place stays in the shared settings.
-    EXPECT_FLOAT_EQ(float(appState().ObserverLatitude), 45.51f);
 }
 
 TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
