@@ -72,10 +72,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The spell checker's Hungarian dictionary is data, which dpkg-shlibdeps cannot
-# see (the Hunspell library it finds once the programs link it); the Wayland
-# platform plugin is loaded at run time, when the desktop is a Wayland one.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS hunspell-hu)
+# The spell checker's Hungarian dictionary and Qt's own Hungarian texts (its
+# dialogs' buttons) are data, which dpkg-shlibdeps cannot see (the Hunspell
+# library it finds once the programs link it); the Wayland platform plugin is
+# loaded at run time, when the desktop is a Wayland one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-hu, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The build keeps its debug information; the package's programs go without.
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Key-to-screen latency of the editor, measured from outside under Xvfb at
 # 1920x1080: scripts/measure-key-latency.sh [BUILD_DIR] [DISPLAY_NUMBER] [KEYS]
+# With CHECK_SPELLING=1 in the environment the editor starts with Check Spelling
+# on (the Hungarian dictionary must be installed).
 #
 # Opens a document of long paragraphs, then types KEYS letters (default 200) in two
 # places: in the middle of the page (row 14, column 31: every key rewraps the rest
@@ -38,8 +40,12 @@ fi
 "$build/src/cli/talverin-cli" translate "$work/text.txt" --columns 2000 -o "$work/doc.trd"
 
 export DISPLAY=$display
-# The editor's recovery copy goes into the scratch folder, not the user's.
-export XDG_STATE_HOME=$work/state
+# The editor's recovery copy and settings go into the scratch folder, not the user's.
+export XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
+if [ "${CHECK_SPELLING:-0}" = 1 ]; then
+    mkdir -p "$work/config/talverin"
+    printf '[spelling]\ncheckSpelling=true\n' >"$work/config/talverin/talverin.conf"
+fi
 if ! xdpyinfo >/dev/null 2>&1; then
     Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)

@@ -28,7 +28,7 @@ bool installFile(QCoreApplication& app, const QString& name, const QString& fold
 
 QString chosenLanguage(const QStringList& uiLanguages, const QStringList& carried) {
     for (const QString& uiLanguage : uiLanguages) {
-        const QString language = languageOf(uiLanguage);
+        QString language = languageOf(uiLanguage);
         if (language == u"en" || language == u"c")
             return {};
         if (carried.contains(language))
@@ -46,7 +46,7 @@ QStringList carriedLanguages() {
 }
 
 QString installTranslations(QCoreApplication& app, const QLocale& locale) {
-    const QString language = chosenLanguage(locale.uiLanguages(), carriedLanguages());
+    QString language = chosenLanguage(locale.uiLanguages(), carriedLanguages());
     if (language.isEmpty() || !installFile(app, QStringLiteral("talverin_") + language, kFolder))
         return {};
     // Qt's own texts come from Debian's translations; without them its dialogs

@@ -75,7 +75,7 @@ std::vector<StatisticBox> statisticsTable(const Concordance& concordance, const 
          formatDecimals(std::sqrt(variance), 3)},
         {3, QT_TRANSLATE_NOOP("Statistics", "Longest word's width:"),
          QString::number(concordance.LongestWidth)},
-        {4, longestCaption, concordance.LongestWord + QT_TRANSLATE_NOOP("Statistics", "  ")},
+        {4, longestCaption, concordance.LongestWord + QStringLiteral("  ")},
         {5, QT_TRANSLATE_NOOP("Statistics", "Number of longest words:"),
          QString::number(longestCount)},
         {8, QT_TRANSLATE_NOOP("Statistics", "Shortest word's width:"),

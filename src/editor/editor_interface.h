@@ -25,19 +25,8 @@ public:
     // The pad grid of the current layout (CellPixels, LastColumn, LastRow).
     virtual const PadGrid& grid() const = 0;
 
-    // The writing direction of the pads.
-    virtual bool leftToRight() const = 0;
-
-    // Clears both pads and draws the screen page and the caret mark from the box.
-    virtual void RefreshWritePads() = 0;
-
-    // A navigation keystroke for the box, handled exactly as the key typed on the
-    // pads would be (Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home, ...).
-    virtual void sendKey(int qtKey) = 0;
-
     // Status panels 1..9 of the editor's status bar.
     virtual void setPanelText(int panel, const QString& text) = 0;
-    virtual QString panelText(int panel) const = 0;
 
     // Redraws the page and inverts the cells of the box's selection that are in
     // view, as a mouse drag leaves them.
@@ -46,7 +35,6 @@ public:
     // Menu items and toolbar buttons of a command (Find Next, Find Previous,
     // Replace Next, ...).
     virtual void setCommandEnabled(Command command, bool enabled) = 0;
-    virtual bool isCommandEnabled(Command command) const = 0;
 
     // The pictures the pads show now, without the caret mark (for printing and
     // export). Each is exactly the pad's back buffer.

@@ -71,16 +71,25 @@ FoundWord found(const KeyWord& word) {
 } // namespace
 
 std::vector<MisspeltCells> misspeltCells(const KeyTextBox& box, SpellChecker& checker,
-                                         qsizetype firstLine, qsizetype lastLine) {
+                                         qsizetype firstLine, qsizetype lastLine,
+                                         std::vector<QByteArray>* unasked, qsizetype typing) {
     std::vector<MisspeltCells> out;
     const LineReader reader(box);
     if (reader.count() == 0 || lastLine < firstLine)
         return out;
     const LineSpan span = reader.span(firstLine, lastLine);
     forEachKeyWord(span.text, span.scan, [&](const KeyWord& word) {
-        if (checker.isCorrect(word.keys))
+        if (unasked) {
+            const std::optional<bool> known = checker.knownVerdict(word.keys);
+            if (!known && (typing < word.start || typing > word.end))
+                unasked->push_back(word.keys.toByteArray());
+            if (known.value_or(true))
+                return;
+        } else if (checker.isCorrect(word.keys)) {
             return;
-        for (qsizetype line = box.lineFromChar(word.start); line <= lastLine; ++line) {
+        }
+        const qsizetype last = std::min(lastLine, reader.count() - 1);
+        for (qsizetype line = box.lineFromChar(word.start); line <= last; ++line) {
             const qsizetype lineStart = box.lineIndex(line);
             if (lineStart >= word.end)
                 break;

@@ -28,9 +28,15 @@ struct FoundWord {
     QByteArray keys;     // without the fold's line break
 };
 
-// The cells of every misspelled word on display lines firstLine..lastLine.
+// The cells of every misspelled word on display lines firstLine..lastLine. With
+// `unasked`, only the answers the checker keeps are used: the words it has not
+// been asked about yet are not marked but listed there, to be asked later, except
+// an unasked word that holds position `typing` (the caret in the word being
+// typed), which waits unmarked until the caret leaves it.
 std::vector<MisspeltCells> misspeltCells(const KeyTextBox& box, SpellChecker& checker,
-                                         qsizetype firstLine, qsizetype lastLine);
+                                         qsizetype firstLine, qsizetype lastLine,
+                                         std::vector<QByteArray>* unasked = nullptr,
+                                         qsizetype typing = -1);
 
 // The word whose key stands at position, if there is one.
 std::optional<FoundWord> wordAt(const KeyTextBox& box, qsizetype position);

@@ -106,12 +106,26 @@ SpellChecker::SpellChecker(const QString& dicPath)
     }
 }
 
-SpellChecker::~SpellChecker() = default;
+SpellChecker::~SpellChecker() {
+    if (loading_.valid())
+        loading_.wait();
+}
+
+void SpellChecker::preload() {
+    if (!isOpen() || hunspell_ || loading_.valid())
+        return;
+    loading_ = std::async(std::launch::async,
+                          [aff = QFile::encodeName(affPath_), dic = QFile::encodeName(dicPath_)] {
+                              return std::make_unique<Hunspell>(aff.constData(), dic.constData());
+                          });
+}
 
 Hunspell& SpellChecker::engine() {
     if (!hunspell_) {
-        hunspell_ = std::make_unique<Hunspell>(QFile::encodeName(affPath_).constData(),
-                                               QFile::encodeName(dicPath_).constData());
+        hunspell_ = loading_.valid()
+                        ? loading_.get()
+                        : std::make_unique<Hunspell>(QFile::encodeName(affPath_).constData(),
+                                                     QFile::encodeName(dicPath_).constData());
         for (const QString& word : std::as_const(added_)) {
             if (const std::string w = encoded(word); !w.empty())
                 hunspell_->add(w);
@@ -152,6 +166,14 @@ bool SpellChecker::isCorrect(QByteArrayView keys) {
     return correct;
 }
 
+std::optional<bool> SpellChecker::knownVerdict(QByteArrayView keys) const {
+    if (!isOpen() || keys.isEmpty())
+        return true;
+    if (const auto it = verdicts_.constFind(rawKeys(keys)); it != verdicts_.cend())
+        return *it;
+    return std::nullopt;
+}
+
 QStringList SpellChecker::suggestions(QByteArrayView keys) {
     if (!isOpen() || keys.isEmpty() || keys.size() > kMaxWordKeys)
         return {};
@@ -181,7 +203,7 @@ void SpellChecker::addWord(const QString& spelling) {
     if (!isOpen())
         return;
     // Lower case, as the dictionary keeps its common words: the word in capitals
-    // is then accepted too.
+    // is then accepted too. Before the dictionary is read the word waits.
     if (hunspell_) {
         if (const std::string word = encoded(spelling.toLower()); !word.empty())
             hunspell_->add(word);

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
+#include <optional>
 
 class Hunspell;
 
@@ -30,12 +32,19 @@ public:
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
+    // Starts reading the dictionary on a thread of its own, so that the first
+    // question finds it read (it takes a good part of a second).
+    void preload();
+
     // False when the dictionary is missing or broken; error() then says why.
     bool isOpen() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
 
     // The word spelled right, ignored or added.
     bool isCorrect(QByteArrayView keys);
+    // The answer kept for the word, without asking the dictionary: nothing when the
+    // word has not been asked yet.
+    std::optional<bool> knownVerdict(QByteArrayView keys) const;
     // Up to eight suggestions in Hungarian orthography, upper case, each one the
     // translator can turn back into keys.
     QStringList suggestions(QByteArrayView keys);
@@ -56,6 +65,7 @@ private:
     QString dicPath_;
     QString affPath_;
     std::unique_ptr<Hunspell> hunspell_;
+    std::future<std::unique_ptr<Hunspell>> loading_;
     QStringList added_; // words added before the dictionary was read
     QString error_;
     QByteArray encoding_; // the dictionary's SET, e.g. "UTF-8" or "ISO8859-2"

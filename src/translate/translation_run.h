@@ -79,6 +79,8 @@ public:
     // The rows made so far, handed over: they no longer change, so a caller may
     // write them out as the file is read and keep no more than a buffer.
     QByteArray takeRows();
+    // The bytes of the rows made and not yet taken.
+    qsizetype rowBytes() const;
     // The rest of the key text; the stream is used up.
     QByteArray finish();
 

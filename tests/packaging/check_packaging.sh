@@ -186,8 +186,10 @@ debian-package)
     done
     depends=$(dpkg-deb -f "$deb" Depends)
     # Computed from the programs: Qt's libraries and the C++ runtime at least;
-    # the Hungarian dictionary named by us, and Hunspell's library once linked.
-    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 hunspell-hu; do
+    # the Hungarian dictionary and Qt's translations named by us, and Hunspell's
+    # library once linked.
+    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 hunspell-hu \
+        qt6-translations-l10n; do
         grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
     done
     if grep -q 'NEEDED.*libhunspell' <<<"$(readelf -d "$work/root/usr/bin/talverin")"; then

@@ -25,14 +25,9 @@ public:
 
     KeyTextBox& keyTextBox() override { return editor.box; }
     const PadGrid& grid() const override { return grid_; }
-    bool leftToRight() const override { return true; }
-    void RefreshWritePads() override { editor.pads.RefreshWritePads(); }
-    void sendKey(int) override {}
     void setPanelText(int, const QString&) override {}
-    QString panelText(int) const override { return {}; }
     void showSelectionOnPads() override {}
     void setCommandEnabled(Command, bool) override {}
-    bool isCommandEnabled(Command) const override { return true; }
     QImage runicPadImage() override { return taken(editor.pads.runicPad(), "Runic"); }
     QImage hungarianPadImage() override { return taken(editor.pads.hungarianPad(), "Hungarian"); }
 

@@ -16,14 +16,9 @@ public:
     TextOnlyEditor() { box.setWrapWidth(55); }
     KeyTextBox& keyTextBox() override { return box; }
     const PadGrid& grid() const override { return grid_; }
-    bool leftToRight() const override { return true; }
-    void RefreshWritePads() override {}
-    void sendKey(int) override {}
     void setPanelText(int, const QString&) override {}
-    QString panelText(int) const override { return {}; }
     void showSelectionOnPads() override {}
     void setCommandEnabled(Command, bool) override {}
-    bool isCommandEnabled(Command) const override { return true; }
     QImage runicPadImage() override { return {}; }
     QImage hungarianPadImage() override { return {}; }
 

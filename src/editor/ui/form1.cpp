@@ -6,6 +6,7 @@
 #include "editor/mouse_selection.h"
 #include "editor/ui/form1_spelling.h"
 #include "editor/ui/pad_widget.h"
+#include "editor/write_pads.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,7 +37,8 @@ void maximize(QWidget* w) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyTextBox>()) {
+Form1::Form1(QWidget* parent, Hooks* hooks)
+    : QMainWindow(parent), hooks_(hooks), Text1(std::make_unique<KeyTextBox>()) {
     setWindowTitle(tr("EDITOR"));
     createActions();
     createMenus();
@@ -45,6 +47,17 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Text1(std::make_unique<KeyT
     createPads();
     createSpelling();
     Text1->addListener(this);
+    fillHooks();
+}
+
+void Form1::fillHooks() {
+    if (!hooks_)
+        return;
+    hooks_->sheets = [this]() -> const GlyphSheets& { return sheets_; };
+    hooks_->commandsOn = [this] { return CommandsOn; };
+    hooks_->isDragging = [this] { return mouse_ && mouse_->dragging(); };
+    hooks_->caretMarkShown = [this] { return pads_ && pads_->caretShown(); };
+    hooks_->panelText = [this](int panel) { return panelText(panel); };
 }
 
 Form1::~Form1() {

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KeyTextBox;
@@ -45,7 +46,34 @@ class Form1 : public QMainWindow,
               private KeyTextListener {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    enum class FileDialogKind { Open, Save };
+    struct ExportChoice {
+        QString path;
+        bool hungarian = false; // the Hungarian pad, else the runic one
+    };
+    // What a test puts in place of a person and reads back, given to the
+    // constructor. The window asks the first three instead of its dialogs and of
+    // ending the program whenever they are set, and fills in the rest.
+    struct Hooks {
+        // A document's name for Open or Save (empty: cancelled).
+        std::function<QString(FileDialogKind)> fileDialog;
+        // Where to export the pads' drawing and which pad (an empty path: cancelled).
+        std::function<ExportChoice()> exportDialog;
+        // Exit ends the program here instead.
+        std::function<void()> endProgram;
+
+        // Filled in by the window: its glyph sheets, whether the document commands
+        // are on (there is text), whether a mouse drag is under way, whether the
+        // caret mark stands on the pads (hidden during a drag), and the text of
+        // status panel 1..9.
+        std::function<const GlyphSheets&()> sheets;
+        std::function<bool()> commandsOn;
+        std::function<bool()> isDragging;
+        std::function<bool()> caretMarkShown;
+        std::function<QString(int panel)> panelText;
+    };
+
+    explicit Form1(QWidget* parent = nullptr, Hooks* hooks = nullptr);
     ~Form1() override;
 
     // The font makers' side (GlyphSheetReceiver). ensureLoaded runs the layout once
@@ -60,7 +88,6 @@ public:
     void showEditor() override;
     int cellPixels() const override { return grid_.CellPixels; }
     bool isLoaded() const { return loaded_; }
-    const GlyphSheets& sheets() const { return sheets_; }
 
     // A menu item or toolbar button's command, as a click on it runs it.
     void runCommand(Command command);
@@ -73,24 +100,13 @@ public:
     // `clock` gives milliseconds of a steady clock (a test hands in its own);
     // empty means the system's.
     bool keepRecoveryCopy(std::function<qint64()> clock = {});
-    // The document commands are switched on (there is text).
-    bool commandsOn() const { return CommandsOn; }
-    // A mouse drag on a pad is under way.
-    bool isDragging() const;
-    // The caret mark stands on the pads (it is hidden during a drag).
-    bool caretMarkShown() const;
 
     // The editor interface.
     KeyTextBox& keyTextBox() override { return *Text1; }
     const PadGrid& grid() const override { return grid_; }
-    bool leftToRight() const override;
-    void RefreshWritePads() override;
-    void sendKey(int qtKey) override;
     void setPanelText(int panel, const QString& text) override;
-    QString panelText(int panel) const override;
     void showSelectionOnPads() override;
     void setCommandEnabled(Command command, bool enabled) override;
-    bool isCommandEnabled(Command command) const override;
     QImage runicPadImage() override;
     QImage hungarianPadImage() override;
     void showBusyProgress(qint64 value, qint64 maximum) override;
@@ -100,19 +116,6 @@ public:
     // translator, ...) and for Fonts; set by the start chain, which opens them.
     // True when the window changed the document (the translator's run).
     std::function<bool(Command)> openWindow;
-
-    // Asks for a document's name (empty when cancelled). Tests give a path here.
-    enum class FileDialogKind { Open, Save };
-    std::function<QString(FileDialogKind)> fileDialog;
-    // Asks where to export the pads' drawing and which pad (an empty path when
-    // cancelled). Tests answer here.
-    struct ExportChoice {
-        QString path;
-        bool hungarian = false; // the Hungarian pad, else the runic one
-    };
-    std::function<ExportChoice()> exportDialog;
-    // Ends the program (Exit). Tests record it here.
-    std::function<void()> endProgram;
 
     // Spell checking (form1_spell.cpp). The dictionary is the system's Hungarian one
     // unless another .dic file is named here (tests, a dictionary of the user's).
@@ -164,6 +167,12 @@ private:
     void setButtonEnabled(Command command, bool enabled);
     void followHistoryAndClipboard();
     void clipboardChanged();
+
+    void fillHooks();
+    bool leftToRight() const;
+    QString panelText(int panel) const;
+    // Clears both pads and draws the screen page and the caret mark from the box.
+    void RefreshWritePads();
 
     // --- pads and typing (form1_pads.cpp)
     // A change of the box made elsewhere: the caret, view and pads follow it.
@@ -248,6 +257,12 @@ private:
     // The marks of the misspelled words in view onto both pads, when the text, the
     // view, the grid or the direction changed since they were last drawn.
     void updateSpellMarks();
+    // A key typed or deleted at the caret: the word it is in is not asked about
+    // while the caret stays there.
+    void noteTyping(const struct KeyTextChange& change);
+    // Asks the dictionary about the words in view it has not answered yet, a few
+    // milliseconds' worth at a time, and marks them.
+    void askUnaskedWords();
     // A right click at a pad pixel: the menu of the marked word there. False when
     // no marked word is there.
     bool spellMenuAt(const PadWidget* pad, QPoint pixel);
@@ -261,6 +276,8 @@ private:
     // The text holds changes made since the last Open, New or Save.
     bool textIsUnsaved() const;
 
+    Hooks* hooks_ = nullptr;
+    std::optional<QString> openPathAnswer_; // openPath's answer to the Open dialog
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads

@@ -57,10 +57,6 @@ void Form1::connectSelectionMouse() {
     }
 }
 
-bool Form1::isDragging() const {
-    return mouse_ && mouse_->dragging();
-}
-
 void Form1::padMousePress(QPoint pixel) {
     const MouseSelection::Press press = mouse_->press(gridOf(grid_), leftToRight(), pixel);
     if (press.mirrored) {

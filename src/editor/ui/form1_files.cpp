@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -36,8 +37,10 @@ QMessageBox::StandardButton askBeforeExit(QWidget* parent) {
 } // namespace
 
 QString Form1::askFileName(FileDialogKind kind) {
-    if (fileDialog)
-        return fileDialog(kind);
+    if (kind == FileDialogKind::Open && openPathAnswer_)
+        return *std::exchange(openPathAnswer_, std::nullopt);
+    if (hooks_ && hooks_->fileDialog)
+        return hooks_->fileDialog(kind);
     QFileDialog dialog(this);
     dialog.setNameFilter(document_file::filter());
     if (kind == FileDialogKind::Save) {
@@ -184,8 +187,8 @@ void Form1::fileExit() {
         }
     }
     dropRecoveryCopy();
-    if (endProgram)
-        endProgram();
+    if (hooks_ && hooks_->endProgram)
+        hooks_->endProgram();
     else
         QCoreApplication::exit(0);
 }

@@ -33,15 +33,6 @@ void Form1::setCommandEnabled(Command command, bool enabled) {
     setButtonEnabled(command, enabled);
 }
 
-// A command's menu item when it has one, else its toolbar button.
-bool Form1::isCommandEnabled(Command command) const {
-    if (const QAction* action = menuActions_.value(command))
-        return action->isEnabled();
-    if (const QAction* action = toolActions_.value(command))
-        return action->isEnabled();
-    return false;
-}
-
 namespace {
 
 // A copy of one pad without the caret mark; the mark is put back as it was.
@@ -56,10 +47,6 @@ QImage withoutCaret(WritePads& pads, const QImage& pad) {
 }
 
 } // namespace
-
-bool Form1::caretMarkShown() const {
-    return pads_ && pads_->caretShown();
-}
 
 QImage Form1::runicPadImage() {
     return withoutCaret(writePads(), writePads().runicPad());

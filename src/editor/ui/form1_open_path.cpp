@@ -3,17 +3,9 @@
 #include "editor/ui/form1.h"
 
 void Form1::openPath(const QString& path) {
-    const std::function<QString(FileDialogKind)> dialog = fileDialog;
-    bool asked = false;
-    fileDialog = [&](FileDialogKind kind) {
-        // Only the first question is the Open dialog; should Open ask for another
-        // name (none today), the usual dialog comes.
-        if (kind == FileDialogKind::Open && !asked) {
-            asked = true;
-            return path;
-        }
-        return dialog ? dialog(kind) : QString();
-    };
+    // Only the first question is the Open dialog's; should Open ask for another
+    // name (none today), the usual dialog comes.
+    openPathAnswer_ = path;
     runCommand(Command::Open);
-    fileDialog = dialog;
+    openPathAnswer_.reset();
 }

@@ -86,7 +86,8 @@ void Form1::showPadChanges(const QRect& alsoChanged) {
         pad->update(logical.translated(pad->contentsRect().topLeft()));
 }
 
-void Form1::keyTextChanged(const KeyTextChange& /*change*/) {
+void Form1::keyTextChanged(const KeyTextChange& change) {
+    noteTyping(change);
     if (followsBox_ && loaded_)
         followCaret();
 }
@@ -101,12 +102,6 @@ void Form1::sendUpKey() {
     ensurePads();
     const QScopedValueRollback quiet(followsBox_, false);
     showKeyOutcome(typing_->sendUp(CommandsOn));
-}
-
-void Form1::sendKey(int qtKey) {
-    ensurePads();
-    const QScopedValueRollback quiet(followsBox_, false);
-    showKeyOutcome(typing_->keystroke(keystrokeFromQt(qtKey, Qt::NoModifier, {}), CommandsOn));
 }
 
 bool Form1::handleKeyEvent(QKeyEvent* event) {

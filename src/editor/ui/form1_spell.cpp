@@ -3,6 +3,7 @@
 // Misspelling. The checking itself is widget-free (spell/).
 #include "app/app_state.h"
 #include "document/key_text_box.h"
+#include "document/key_text_change.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/form1_spelling.h"
 #include "editor/ui/pad_widget.h"
@@ -10,6 +11,7 @@
 #include "spell/orthography.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSettings>
 
@@ -27,6 +29,9 @@ QSettings userSettings() {
 
 void Form1::createSpelling() {
     spelling_ = std::make_unique<Spelling>();
+    spelling_->asker = new QTimer(this);
+    spelling_->asker->setSingleShot(true);
+    connect(spelling_->asker, &QTimer::timeout, this, &Form1::askUnaskedWords);
     menuActions_.value(Command::CheckSpelling)->setCheckable(true);
     openDictionary();
     setSpellChecking(spelling_->checker->isOpen() && userSettings().value(kSpellingKey).toBool());
@@ -58,6 +63,8 @@ void Form1::openDictionary() {
 }
 
 void Form1::setSpellChecking(bool on) {
+    if (on)
+        spelling_->checker->preload();
     spelling_->on = on;
     spelling_->shown.reset();
     menuActions_.value(Command::CheckSpelling)->setChecked(on);
@@ -82,11 +89,17 @@ void Form1::updateSpellMarks() {
         return;
     }
     const Spelling::Shown now{Text1->revision(), pads_->shownFirstLine(), grid_.CellPixels,
-                              grid_.LastColumn,  grid_.LastRow,           pads_->leftToRight()};
+                              grid_.LastColumn,  grid_.LastRow,           pads_->leftToRight(),
+                              Text1->caret()};
     if (sp.shown == now)
         return;
     sp.shown = now;
-    sp.marks = misspeltCells(*Text1, *sp.checker, now.firstLine, now.firstLine + grid_.LastRow);
+    sp.unasked.clear();
+    const qsizetype typing = now.caret == sp.typedAt ? now.caret : -1;
+    sp.marks = misspeltCells(*Text1, *sp.checker, now.firstLine, now.firstLine + grid_.LastRow,
+                             &sp.unasked, typing);
+    if (!sp.unasked.empty())
+        sp.asker->start(0);
 
     const int cell = grid_.CellPixels;
     const int thickness = std::max(1, cell / 16);
@@ -105,6 +118,30 @@ void Form1::updateSpellMarks() {
     }
     picRuWritePad->setUnderlines(lines);
     picHuWritePad->setUnderlines(lines);
+}
+
+void Form1::noteTyping(const KeyTextChange& change) {
+    if (!change.text)
+        return;
+    const bool oneKey = change.inserted + change.removed <= 2 && Text1->selLength() == 0;
+    spelling_->typedAt = oneKey ? Text1->caret() : -1;
+}
+
+void Form1::askUnaskedWords() {
+    constexpr qint64 kSliceNanoseconds = 4'000'000;
+    Spelling& sp = *spelling_;
+    if (!sp.on)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    for (const QByteArray& keys : sp.unasked) {
+        sp.checker->isCorrect(keys);
+        if (slice.nsecsElapsed() > kSliceNanoseconds)
+            break;
+    }
+    // Marks what is answered now; words still unasked start the next slice.
+    sp.shown.reset();
+    updateSpellMarks();
 }
 
 void Form1::nextMisspelling() {

@@ -6,6 +6,7 @@
 #include "spell/personal_words.h"
 #include "spell/spell_checker.h"
 
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,8 +26,14 @@ struct Form1::Spelling {
         int lastColumn = 0;
         int lastRow = 0;
         bool leftToRight = true;
+        qsizetype caret = 0; // the word being typed waits until the caret leaves it
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> shown;
     std::vector<MisspeltCells> marks;
+    // Words in view the dictionary has not been asked about: they are asked when
+    // the editor is idle, so that no key and no Open waits for the dictionary.
+    std::vector<QByteArray> unasked;
+    QTimer* asker = nullptr;
+    qsizetype typedAt = -1; // the caret after the last key typed or deleted
 };

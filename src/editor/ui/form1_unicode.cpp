@@ -80,8 +80,8 @@ QByteArray Form1::keyTextOfPasted(const QString& pasted) {
 }
 
 Form1::ExportChoice Form1::askExportChoice() {
-    if (exportDialog)
-        return exportDialog();
+    if (hooks_ && hooks_->exportDialog)
+        return hooks_->exportDialog();
     QFileDialog dialog(this, tr("Export"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({runicFilter(), hungarianFilter()});

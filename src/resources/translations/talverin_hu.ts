@@ -5,905 +5,906 @@
     <name>ConcordanceModel</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyökér</translation>
     </message>
 </context>
 <context>
     <name>DocumentFile</name>
     <message>
         <source>%1 is too large for the editor (%2 bytes; at most %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 túl nagy a szerkesztőnek (%2 bájt; legfeljebb %3)</translation>
     </message>
     <message>
         <source>Translated files(*.trd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Átírt fájlok (*.trd)</translation>
     </message>
     <message>
         <source>This is not a translated file<byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez nem átírt fájl<byte value="xd"/>
+Folytatja?</translation>
     </message>
     <message>
         <source>WARNING!  You are trying open a wrong kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGYELEM!  Nem megfelelő fajta fájlt próbál megnyitni</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Folytatja?</translation>
     </message>
     <message>
         <source>Input lines will be folded to fit text-box</source>
-        <translation type="unfinished"></translation>
+        <translation>A bemenet sorai tördelve lesznek, hogy elférjenek a szövegmezőben</translation>
     </message>
     <message>
         <source>File/Drive Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl- vagy meghajtóhiba</translation>
     </message>
     <message>
         <source>Save text on Write-Pads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Menti az írólapok szövegét?</translation>
     </message>
     <message>
         <source>Before Opening a New-File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl nyitása előtt</translation>
     </message>
     <message>
         <source>Do you want to make a backup of your work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Készít biztonsági mentést a munkájáról?</translation>
     </message>
     <message>
         <source>Before Exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés előtt</translation>
     </message>
     <message>
         <source>Description of problem: </source>
-        <translation type="unfinished"></translation>
+        <translation>A hiba leírása: </translation>
     </message>
     <message>
         <source>%1 is too large for the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 túl nagy a szerkesztőnek</translation>
     </message>
     <message>
         <source>%1 holds binary data (NUL bytes), not key text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bináris adatot (NUL bájtokat) tartalmaz, nem kulcsszöveget</translation>
     </message>
     <message>
         <source>%1: the file changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a fájl olvasás közben megváltozott</translation>
     </message>
     <message>
         <source>%1: not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nincs elég memória a fájl beolvasásához</translation>
     </message>
 </context>
 <context>
     <name>FileFacts</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentum</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer</translation>
     </message>
     <message>
         <source>ReadOnly</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak olvasható</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejtett</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív</translation>
     </message>
     <message>
         <source>OS/2 16-Bit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>OS/2 16 bites alkalmazás</translation>
     </message>
     <message>
         <source>Win16 Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Win16 alkalmazás</translation>
     </message>
     <message>
         <source>DOS Application</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS alkalmazás</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bájt</translation>
     </message>
 </context>
 <context>
     <name>FileProblems</name>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem található: %1</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mappa, nem fájl</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem közönséges fájl</translation>
     </message>
 </context>
 <context>
     <name>FindTexts</name>
     <message>
         <source>Waiting ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Várakozás ....</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés...</translation>
     </message>
     <message>
         <source>Counting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Számlálás...</translation>
     </message>
     <message>
         <source>Text Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>A szöveg nem található</translation>
     </message>
     <message>
         <source>Text Found at Line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg megtalálva a sorban: %1</translation>
     </message>
     <message>
         <source>Replace-Once at Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy csere a(z) %1. sorban</translation>
     </message>
     <message>
         <source>Replace-All %1 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes csere: %1 alkalom</translation>
     </message>
     <message>
         <source>Up-count=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Felfelé=%1</translation>
     </message>
     <message>
         <source>Down-count=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lefelé=%1</translation>
     </message>
     <message>
         <source>All-count=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen=%1</translation>
     </message>
     <message>
         <source>Current Line= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális sor= %1</translation>
     </message>
     <message>
         <source>Find What?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit keres?</translation>
     </message>
     <message>
         <source>Count What?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit számol?</translation>
     </message>
     <message>
         <source>Replace What?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit cserél?</translation>
     </message>
     <message>
         <source>Can&apos;t search empty string. Retry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres szöveget nem lehet keresni. Újra?</translation>
     </message>
     <message>
         <source>Missing Find String</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiányzik a keresett szöveg</translation>
     </message>
 </context>
 <context>
     <name>FontInformation</name>
     <message>
         <source> Color has:</source>
-        <translation type="unfinished"></translation>
+        <translation> színösszetétele:</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vörös</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zöld</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kék</translation>
     </message>
     <message>
         <source>FONT NAME: </source>
-        <translation type="unfinished"></translation>
+        <translation>BETŰTÍPUS NEVE: </translation>
     </message>
     <message>
         <source>... is a TrueType font</source>
-        <translation type="unfinished"></translation>
+        <translation>... TrueType betűtípus</translation>
     </message>
     <message>
         <source>... is a fixed pitch font</source>
-        <translation type="unfinished"></translation>
+        <translation>... rögzített szélességű betűtípus</translation>
     </message>
     <message>
         <source>... is a variable pitch font</source>
-        <translation type="unfinished"></translation>
+        <translation>... változó szélességű betűtípus</translation>
     </message>
     <message>
         <source>... is a vector font</source>
-        <translation type="unfinished"></translation>
+        <translation>... vektoros betűtípus</translation>
     </message>
     <message>
         <source>Height= </source>
-        <translation type="unfinished"></translation>
+        <translation>Magasság= </translation>
     </message>
     <message>
         <source>Av char width= </source>
-        <translation type="unfinished"></translation>
+        <translation>Átl. jelszélesség= </translation>
     </message>
     <message>
         <source>Max char width= </source>
-        <translation type="unfinished"></translation>
+        <translation>Max. jelszélesség= </translation>
     </message>
     <message>
         <source>Ascent= </source>
-        <translation type="unfinished"></translation>
+        <translation>Felnyúlás= </translation>
     </message>
     <message>
         <source>Descent= </source>
-        <translation type="unfinished"></translation>
+        <translation>Lenyúlás= </translation>
     </message>
     <message>
         <source>Internal Leading= </source>
-        <translation type="unfinished"></translation>
+        <translation>Belső sorköz= </translation>
     </message>
     <message>
         <source>External Leading= </source>
-        <translation type="unfinished"></translation>
+        <translation>Külső sorköz= </translation>
     </message>
     <message>
         <source>Weight= </source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság= </translation>
     </message>
     <message>
         <source>First char= </source>
-        <translation type="unfinished"></translation>
+        <translation>Első jel= </translation>
     </message>
     <message>
         <source>Last char= </source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó jel= </translation>
     </message>
     <message>
         <source>Char </source>
-        <translation type="unfinished"></translation>
+        <translation>Betű</translation>
     </message>
     <message>
         <source>Char Background </source>
-        <translation type="unfinished"></translation>
+        <translation>Betűháttér</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megnyitás</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Men&amp;tés</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nyomtatás</translation>
     </message>
     <message>
         <source>Expo&amp;rt...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportálás...</translation>
     </message>
     <message>
         <source>&amp;Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Átí&amp;rás</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>F&amp;onts</source>
-        <translation type="unfinished"></translation>
+        <translation>Betű&amp;típus</translation>
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Igazítás</translation>
     </message>
     <message>
         <source>&amp;Left to Right Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Balról jobbra</translation>
     </message>
     <message>
         <source>&amp;Right to Left Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jobbról balra</translation>
     </message>
     <message>
         <source>F&amp;ind</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keresés</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keresés...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Kö&amp;vetkező keresése</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Előző keresése</translation>
     </message>
     <message>
         <source>&amp;Count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Számlálás</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Csere</translation>
     </message>
     <message>
         <source>&amp;Replace...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Csere...</translation>
     </message>
     <message>
         <source>Replace &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Következő cseréje</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zerkesztés</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visszavonás</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Másolás</translation>
     </message>
     <message>
         <source>Copy as Unicode Ro&amp;vás</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás &amp;Unicode rovásként</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kivágás</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beillesztés</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>Select Sc&amp;reen</source>
-        <translation type="unfinished"></translation>
+        <translation>Képe&amp;rnyő kijelölése</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Min&amp;d kijelölése</translation>
     </message>
     <message>
         <source>Unselec&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölés megs&amp;züntetése</translation>
     </message>
     <message>
         <source>Refresh &amp;Write Pads</source>
-        <translation type="unfinished"></translation>
+        <translation>Íróla&amp;pok frissítése</translation>
     </message>
     <message>
         <source>Capture &amp;Runic Write Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovás írólap le&amp;fényképezése</translation>
     </message>
     <message>
         <source>&amp;Key Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Billentyűzet</translation>
     </message>
     <message>
         <source>Concord&amp;ance</source>
-        <translation type="unfinished"></translation>
+        <translation>Konk&amp;ordancia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Sú&amp;gó</translation>
     </message>
     <message>
         <source>Help Inde&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tartalom</translation>
     </message>
     <message>
         <source>Search &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keresés a súgóban</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A súgó &amp;használata</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rendszer</translation>
     </message>
     <message>
         <source>S&amp;unrise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Napkelte</translation>
     </message>
     <message>
         <source>Mo&amp;onrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Hol&amp;dkelte</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Név&amp;jegy</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Új</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
     <message>
         <source>Print </source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message>
         <source>WYSWYG Font Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus választása (WYSIWYG)</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Átírás</translation>
     </message>
     <message>
         <source>Text Justify Left-To-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg balról jobbra</translation>
     </message>
     <message>
         <source>Right-To-Left JustifyText</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg jobbról balra</translation>
     </message>
     <message>
         <source>Find Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg keresése</translation>
     </message>
     <message>
         <source>Count Text Occurances</source>
-        <translation type="unfinished"></translation>
+        <translation>Előfordulások számlálása</translation>
     </message>
     <message>
         <source>Replace Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg cseréje</translation>
     </message>
     <message>
         <source>Copy Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölt szöveg másolása</translation>
     </message>
     <message>
         <source>Cut Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölt szöveg kivágása</translation>
     </message>
     <message>
         <source>Paste From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Beillesztés a vágólapról</translation>
     </message>
     <message>
         <source>Delete Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölt szöveg törlése</translation>
     </message>
     <message>
         <source>Refresh Write Pads</source>
-        <translation type="unfinished"></translation>
+        <translation>Írólapok frissítése</translation>
     </message>
     <message>
         <source>Show Keyboard Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűzetkiosztás</translation>
     </message>
     <message>
         <source>Concordance and Statisistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Konkordancia és statisztika</translation>
     </message>
     <message>
         <source>System Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszererőforrások</translation>
     </message>
     <message>
         <source>Sunrise/Set Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Napkelte és napnyugta</translation>
     </message>
     <message>
         <source>Moonrise/Set Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Holdkelte és holdnyugta</translation>
     </message>
     <message>
         <source>Capture Runic Write-pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovás írólap lefényképezése</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
     <message>
         <source>EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>SZERKESZTŐ</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszúrás</translation>
     </message>
     <message>
         <source>Runic text picture has been captured</source>
-        <translation type="unfinished"></translation>
+        <translation>A rovás szöveg képe a vágólapra került</translation>
     </message>
     <message>
         <source>MAY PROCEED WITH PASTING</source>
-        <translation type="unfinished"></translation>
+        <translation>MOST BEILLESZTHETI</translation>
     </message>
     <message>
         <source>No recovery copy is kept: another editor keeps one, or %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs helyreállító másolat: egy másik szerkesztő vezeti, vagy a(z) %1 nem hozható létre</translation>
     </message>
     <message>
         <source>Recovery copy not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A helyreállító másolat nem íródott ki: %1</translation>
     </message>
     <message>
         <source>CAPS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAGY</translation>
     </message>
     <message>
         <source>Runic write pad (*.svg *.pdf *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovás írólap (*.svg *.pdf *.png)</translation>
     </message>
     <message>
         <source>Hungarian write pad (*.svg *.pdf *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar írólap (*.svg *.pdf *.png)</translation>
     </message>
     <message>
         <source>Copied as Unicode rovás</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode rovásként a vágólapra másolva</translation>
     </message>
     <message>
         <source>Not pasted: %1 character(s) without a key, the first %2 on line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs beillesztve: %1 jelnek nincs billentyűje, az első: %2 a(z) %3. sorban</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálva: %1</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;jra</translation>
     </message>
     <message>
         <source>Unicode Rovás Mar&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode rovás &amp;irányjelek</translation>
     </message>
     <message>
         <source>&amp;No Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nincs jel</translation>
     </message>
     <message>
         <source>Right-to-Left &amp;Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbról balra &amp;jelek</translation>
     </message>
     <message>
         <source>Right-to-Left &amp;Embedding</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbról balra &amp;beágyazás</translation>
     </message>
     <message>
         <source>Check &amp;Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helyesírás-ellenőrzés</translation>
     </message>
     <message>
         <source>Next &amp;Misspelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Következő hibás &amp;szó</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Kihagyás</translation>
     </message>
     <message>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Felvétel a szótárba</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vágólap</translation>
     </message>
     <message>
         <source>Concordance</source>
-        <translation type="unfinished"></translation>
+        <translation>Konkordancia</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtók</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlok</translation>
     </message>
     <message>
         <source>Find and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés és csere</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípusok</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűzet</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <source>Moonrise and moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>Holdkelte és holdnyugta</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölés</translation>
     </message>
     <message>
         <source>Sunrise and sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Napkelte és napnyugta</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer</translation>
     </message>
     <message>
         <source>Time zone and clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Időzóna és óra</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Átírás</translation>
     </message>
     <message>
         <source>Writing direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Írásirány</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Talverin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Talverin súgó</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Írjon be egy kulcsszót</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresett szó:</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartalom</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
     <name>HistogramPicture</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyakoriság</translation>
     </message>
 </context>
 <context>
     <name>InfoFormat</name>
     <message>
         <source> Hrs.</source>
-        <translation type="unfinished"></translation>
+        <translation> óra</translation>
     </message>
     <message>
         <source>Can&apos;t increase more</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább nem növelhető</translation>
     </message>
     <message>
         <source>Can&apos;t decrease more</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább nem csökkenthető</translation>
     </message>
     <message>
         <source> Hour(s) </source>
-        <translation type="unfinished"></translation>
+        <translation> óra </translation>
     </message>
     <message>
         <source> Minute(s) &amp; </source>
-        <translation type="unfinished"></translation>
+        <translation> perc és </translation>
     </message>
     <message>
         <source> Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> másodperc</translation>
     </message>
     <message>
         <source> East of Greenwitch</source>
-        <translation type="unfinished"></translation>
+        <translation> Greenwichtől keletre</translation>
     </message>
     <message>
         <source> Prime Meridian</source>
-        <translation type="unfinished"></translation>
+        <translation> kezdőmeridián</translation>
     </message>
     <message>
         <source> West of Greenwitch</source>
-        <translation type="unfinished"></translation>
+        <translation> Greenwichtől nyugatra</translation>
     </message>
     <message>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> perc</translation>
     </message>
     <message>
         <source>Disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kikapcsolva.</translation>
     </message>
     <message>
         <source> ns Every </source>
-        <translation type="unfinished"></translation>
+        <translation> ns minden </translation>
     </message>
     <message>
         <source> ns.</source>
-        <translation type="unfinished"></translation>
+        <translation> ns-ban.</translation>
     </message>
     <message>
         <source> is removable.</source>
-        <translation type="unfinished"></translation>
+        <translation> cserélhető.</translation>
     </message>
     <message>
         <source> is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation> beépített.</translation>
     </message>
     <message>
         <source> is remote.</source>
-        <translation type="unfinished"></translation>
+        <translation> hálózati.</translation>
     </message>
     <message>
         <source> is CD-ROM.</source>
-        <translation type="unfinished"></translation>
+        <translation> CD-ROM.</translation>
     </message>
     <message>
         <source> is RAM disk.</source>
-        <translation type="unfinished"></translation>
+        <translation> RAM-lemez.</translation>
     </message>
     <message>
         <source> is UNKNOWN.</source>
-        <translation type="unfinished"></translation>
+        <translation> ISMERETLEN.</translation>
     </message>
 </context>
 <context>
     <name>InputDecoding</name>
     <message>
         <source>1 byte could not be read and was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bájtot nem sikerült beolvasni, helyettesítve lett</translation>
     </message>
     <message>
         <source>%1 bytes could not be read and were replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bájtot nem sikerült beolvasni, helyettesítve lettek</translation>
     </message>
     <message>
         <source>the file holds binary data (NUL bytes), not text</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl bináris adatot (NUL bájtokat) tartalmaz, nem szöveget</translation>
     </message>
 </context>
 <context>
     <name>InputReader</name>
     <message>
         <source>the file changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl olvasás közben megváltozott</translation>
     </message>
 </context>
 <context>
     <name>InputText</name>
     <message>
         <source>Not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég memória a fájl beolvasásához</translation>
     </message>
 </context>
 <context>
     <name>KeyboardKeys</name>
     <message>
         <source>Bk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Caps</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Space-Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Szóköz</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Hm</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Pup</source>
-        <translation type="unfinished"></translation>
+        <translation>PgUp</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Pdn</source>
-        <translation type="unfinished"></translation>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
     <name>NoDisplay</name>
     <message>
         <source>talverin: found no display to open its windows on; talverin-cli does the same work in batch without one (talverin-cli --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>talverin: nincs kijelző, amelyen az ablakai megnyílhatnának; a talverin-cli kijelző nélkül, kötegelve végzi ugyanezt a munkát (talverin-cli --help)</translation>
     </message>
 </context>
 <context>
@@ -911,86 +912,87 @@ Do you want to continue?</source>
     <message>
         <source>%1 was not opened: the unsaved text is on the Write-Pads.<byte value="xd"/>
 Use File &gt; Open to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem nyílt meg: a nem mentett szöveg az írólapokon van.<byte value="xd"/>
+A Fájl &gt; Megnyitás paranccsal adhatja hozzá.</translation>
     </message>
 </context>
 <context>
     <name>PadPicture</name>
     <message>
         <source>the name must end in .svg, .pdf or .png</source>
-        <translation type="unfinished"></translation>
+        <translation>a névnek .svg, .pdf vagy .png végződésűnek kell lennie</translation>
     </message>
     <message>
         <source>a picture of %1 x %2 pixels is too large for PNG: use SVG or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 x %2 képpontos kép túl nagy PNG-nek: használjon SVG-t vagy PDF-et</translation>
     </message>
 </context>
 <context>
     <name>PadPrinter</name>
     <message>
         <source>The pad has no picture to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az írólapon nincs nyomtatható kép.</translation>
     </message>
     <message>
         <source>The printer could not begin a new sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtató nem tudott új lapot kezdeni.</translation>
     </message>
     <message>
         <source>The printer could not finish the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyomtató nem tudta befejezni a dokumentumot.</translation>
     </message>
 </context>
 <context>
     <name>PrintChoice</name>
     <message>
         <source> Current Screen-Page #:  </source>
-        <translation type="unfinished"></translation>
+        <translation> Aktuális képernyőoldal:  </translation>
     </message>
     <message>
         <source> Total # of Screen-Pages in Text: </source>
-        <translation type="unfinished"></translation>
+        <translation> Képernyőoldalak száma a szövegben: </translation>
     </message>
 </context>
 <context>
     <name>PrintCommand</name>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs telepített nyomtató.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem írható.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” nyomtató nem indítható.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message>
         <source>Description of problem: </source>
-        <translation type="unfinished"></translation>
+        <translation>A hiba leírása: </translation>
     </message>
     <message>
         <source>Printer Problem: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóhiba: </translation>
     </message>
     <message>
         <source>Printer Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóhiba</translation>
     </message>
 </context>
 <context>
     <name>ProgramArgs</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen kapcsoló: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>only one document can be opened at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>egyszerre csak egy dokumentum nyitható meg</translation>
     </message>
     <message>
         <source>Usage: talverin [--no-splash] [FILE.trd]
@@ -1003,7 +1005,17 @@ Options:
   --help       show this text
   --version    show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin [--no-splash] [FÁJL.trd]
+
+Talverin, szerkesztő magyar szöveg rovásírással való írásához.
+FÁJL megadásakor a dokumentum a szerkesztő elindulása után megnyílik, ahogy
+a Fájl &gt; Megnyitás nyitja meg.
+
+Kapcsolók:
+  --no-splash  indítás a mozgó nyitókép nélkül
+  --help       ez a szöveg
+  --version    a változat kiírása
+</translation>
     </message>
 </context>
 <context>
@@ -1011,1090 +1023,1088 @@ Options:
     <message>
         <source>Text that was not saved was found from the last session.<byte value="xd"/>
 Do you want it back on the Write-Pads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előző munkamenetből nem mentett szöveg maradt meg.<byte value="xd"/>
+Visszateszi az írólapokra?</translation>
     </message>
     <message>
         <source>Unsaved Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem mentett szöveg</translation>
     </message>
     <message>
         <source>The copy is too large (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>A másolat túl nagy (%1 bájt).</translation>
     </message>
     <message>
         <source>Not enough memory to read the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég memória a másolat beolvasásához.</translation>
     </message>
     <message>
         <source>The copy is damaged: it is not key text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A másolat sérült: nem kulcsszöveg.</translation>
     </message>
     <message>
         <source>Another editor keeps the recovery copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>A helyreállító másolatot egy másik szerkesztő vezeti.</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mappa, nem fájl</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a device, a pipe or a socket) and is not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem közönséges fájl (eszköz, csővezeték vagy socket), ezért nem íródik felül</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megadva fájlnév</translation>
     </message>
     <message>
         <source>%1 is a link another user made in a shared folder and is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 egy másik felhasználó által közös mappában létrehozott hivatkozás, ezért nem követi</translation>
     </message>
 </context>
 <context>
     <name>SkyCharts</name>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>É</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
     <name>SkyTexts</name>
     <message>
         <source>Sun down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>A Nap egész nap lenn van</translation>
     </message>
     <message>
         <source>Sun up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>A Nap egész nap fenn van</translation>
     </message>
     <message>
         <source>No Sunrise this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a napon nincs napkelte</translation>
     </message>
     <message>
         <source>No sunset this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a napon nincs napnyugta</translation>
     </message>
     <message>
         <source>Moon down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>A Hold egész nap lenn van</translation>
     </message>
     <message>
         <source>Moon up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>A Hold egész nap fenn van</translation>
     </message>
     <message>
         <source>No moonrise this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a napon nincs holdkelte</translation>
     </message>
     <message>
         <source>No moonset this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a napon nincs holdnyugta</translation>
     </message>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Újhold</translation>
     </message>
     <message>
         <source>Waxing Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Növő sarló</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Első negyed</translation>
     </message>
     <message>
         <source>Waxing Gibbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Növő hold</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Telihold</translation>
     </message>
     <message>
         <source>Waning Gibbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogyó hold</translation>
     </message>
     <message>
         <source>Last Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó negyed</translation>
     </message>
     <message>
         <source>Waning Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogyó sarló</translation>
     </message>
     <message>
         <source>Earth Radii</source>
-        <translation type="unfinished"></translation>
+        <translation>földsugár</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>nap</translation>
     </message>
     <message>
         <source>Hrs.</source>
-        <translation type="unfinished"></translation>
+        <translation>óra</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>perc</translation>
     </message>
 </context>
 <context>
     <name>SpellChecker</name>
     <message>
         <source>No Hungarian dictionary found: install the package hunspell-hu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található magyar szótár: telepítse a hunspell-hu csomagot</translation>
     </message>
     <message>
         <source>The Hungarian dictionary cannot be read: reinstall the package hunspell-hu</source>
-        <translation type="unfinished"></translation>
+        <translation>A magyar szótár nem olvasható: telepítse újra a hunspell-hu csomagot</translation>
     </message>
     <message>
         <source>The Hungarian dictionary&apos;s encoding is not known: reinstall the package hunspell-hu</source>
-        <translation type="unfinished"></translation>
+        <translation>A magyar szótár kódolása ismeretlen: telepítse újra a hunspell-hu csomagot</translation>
     </message>
 </context>
 <context>
     <name>SplashScene</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Változat: %1</translation>
     </message>
     <message>
         <source>Drawing the runic and the Hungarian letters...</source>
-        <translation type="unfinished"></translation>
+        <translation>A rovás és a magyar betűk rajzolása...</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The longest word:</source>
-        <translation type="unfinished"></translation>
+        <translation>A leghosszabb szó:</translation>
     </message>
     <message>
         <source>  A longest word:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Egy leghosszabb szó:</translation>
     </message>
     <message>
         <source>Vocabulary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szókincs:</translation>
     </message>
     <message>
         <source>Total # of words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szavak száma:</translation>
     </message>
     <message>
         <source>Average width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagos szélesség:</translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szórás:</translation>
     </message>
     <message>
         <source>Longest word&apos;s width:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  </source>
-        <translation type="unfinished"></translation>
+        <translation>Leghosszabb szó szélessége:</translation>
     </message>
     <message>
         <source>Number of longest words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leghosszabb szavak száma:</translation>
     </message>
     <message>
         <source>Shortest word&apos;s width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Legrövidebb szó szélessége:</translation>
     </message>
     <message>
         <source>Most frequent width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggyakoribb szélesség:</translation>
     </message>
     <message>
         <source>Number of most frequent words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggyakoribb szélességű szavak:</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source> Write-pad Size: %1 X %2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Írólap mérete: %1 X %2 </translation>
     </message>
     <message>
         <source>Font Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűméret: %1</translation>
     </message>
     <message>
         <source>Line: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sor: %1/%2</translation>
     </message>
     <message>
         <source>Column: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszlop: %1</translation>
     </message>
     <message>
         <source>Type-Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülírás</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszúrás</translation>
     </message>
 </context>
 <context>
     <name>SystemFacts</name>
     <message>
         <source> Computer-name: </source>
-        <translation type="unfinished"></translation>
+        <translation> Számítógépnév: </translation>
     </message>
     <message>
         <source> Platform name: </source>
-        <translation type="unfinished"></translation>
+        <translation> Rendszer neve: </translation>
     </message>
     <message>
         <source>    Major Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Főváltozat: </translation>
     </message>
     <message>
         <source>    Minor Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Alváltozat: </translation>
     </message>
     <message>
         <source>    Build: </source>
-        <translation type="unfinished"></translation>
+        <translation>    Kiadás: </translation>
     </message>
     <message>
         <source> Page size is: </source>
-        <translation type="unfinished"></translation>
+        <translation> Lapméret: </translation>
     </message>
     <message>
         <source> bytes</source>
-        <translation type="unfinished"></translation>
+        <translation> bájt</translation>
     </message>
     <message>
         <source> Lowest memory address is at: &amp;H</source>
-        <translation type="unfinished"></translation>
+        <translation> Legalacsonyabb memóriacím: &amp;H</translation>
     </message>
     <message>
         <source> Highest memory address is at: &amp;H</source>
-        <translation type="unfinished"></translation>
+        <translation> Legmagasabb memóriacím: &amp;H</translation>
     </message>
     <message>
         <source> Number of processors in your PC: </source>
-        <translation type="unfinished"></translation>
+        <translation> Processzorok száma a gépben: </translation>
     </message>
     <message>
         <source> Processor type &amp; ID#: </source>
-        <translation type="unfinished"></translation>
+        <translation> Processzor típusa és azonosítója: </translation>
     </message>
     <message>
         <source>Unknown processor type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen processzortípus</translation>
     </message>
 </context>
 <context>
     <name>TranslationRun</name>
     <message>
         <source> Remaining:  %1%</source>
-        <translation type="unfinished"></translation>
+        <translation> Hátravan:  %1%</translation>
     </message>
 </context>
 <context>
     <name>frmConc</name>
     <message>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevés az adat</translation>
     </message>
     <message>
         <source>Not enough words in Write-Pads</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég szó az írólapokon</translation>
     </message>
     <message>
         <source>CONCORDANCE/HISTOGRAM/STATISTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>KONKORDANCIA/HISZTOGRAM/STATISZTIKA</translation>
     </message>
     <message>
         <source>Concordance</source>
-        <translation type="unfinished"></translation>
+        <translation>Konkordancia</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Hisztogram</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>HISTOGRAM: Word-Length v.s. Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>HISZTOGRAM: szóhossz és gyakoriság</translation>
     </message>
     <message>
         <source>Word Lenght (Characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szóhossz (betű)</translation>
     </message>
     <message>
         <source>  Building tree, one moment please...</source>
-        <translation type="unfinished"></translation>
+        <translation>  A fa épül, egy pillanat...</translation>
     </message>
     <message>
         <source>  Preparing statistics, one moment please...</source>
-        <translation type="unfinished"></translation>
+        <translation>  A statisztika készül, egy pillanat...</translation>
     </message>
 </context>
 <context>
     <name>frmFind</name>
     <message>
         <source>FIND/REPLACE/COUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>KERESÉS/CSERE/SZÁMLÁLÁS</translation>
     </message>
     <message>
         <source>Replace With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere erre:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Következő</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Előző</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyszer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mind</translation>
     </message>
     <message>
         <source>Count-Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Számlálás iránya</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Le</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>  Find / Replace / Count Status  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Keresés / csere / számlálás állapota  </translation>
     </message>
     <message>
         <source>Current Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális sor</translation>
     </message>
     <message>
         <source>Clic/ Drag to change Current Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintással vagy húzással választható az aktuális sor</translation>
     </message>
     <message>
         <source> Bottom </source>
-        <translation type="unfinished"></translation>
+        <translation> Alja </translation>
     </message>
     <message>
         <source> Top  </source>
-        <translation type="unfinished"></translation>
+        <translation> Teteje  </translation>
     </message>
     <message>
         <source>Yes..</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen..</translation>
     </message>
     <message>
         <source>Replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere?</translation>
     </message>
     <message>
         <source>Column: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszlop: %1</translation>
     </message>
 </context>
 <context>
     <name>frmFormator</name>
     <message>
         <source>INPUT TEXT FORMATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>BEMENŐ SZÖVEG FORMÁZÓJA</translation>
     </message>
     <message>
         <source>SELECT: Word and Line Break</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁLASSZON: szó- és sortörés</translation>
     </message>
     <message>
         <source>Packed, no breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tömör, törés nélkül</translation>
     </message>
     <message>
         <source>Word break only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak szótörés</translation>
     </message>
     <message>
         <source>Line break only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak sortörés</translation>
     </message>
     <message>
         <source>Word and line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Szó- és sortörés</translation>
     </message>
     <message>
         <source>SELECT: Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁLASSZON: sorköz</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Szimpla</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupla</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Copy selections and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>A választás átvétele és tovább</translation>
     </message>
 </context>
 <context>
     <name>frmHuFontMaker</name>
     <message>
         <source>HUNGARIAN FONT MAKER</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGYAR BETŰKÉSZÍTŐ</translation>
     </message>
     <message>
         <source>Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípusok</translation>
     </message>
     <message>
         <source>Show available fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérhető betűtípusok</translation>
     </message>
     <message>
         <source>Font Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűadatok</translation>
     </message>
     <message>
         <source>Dispaly font information</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűtípus adatai</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűszín</translation>
     </message>
     <message>
         <source>Change font color</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűszín módosítása</translation>
     </message>
     <message>
         <source>Font Back Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Háttérszín</translation>
     </message>
     <message>
         <source>Change font back color</source>
-        <translation type="unfinished"></translation>
+        <translation>A háttérszín módosítása</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Accept current font</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűtípus elfogadása</translation>
     </message>
     <message>
         <source>Continue on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább</translation>
     </message>
     <message>
         <source>Font Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus választása</translation>
     </message>
     <message>
         <source>Font Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűtípus adatai</translation>
     </message>
 </context>
 <context>
     <name>frmKBoard</name>
     <message>
         <source>KEYBOARD LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>BILLENTYŰZETKIOSZTÁS</translation>
     </message>
     <message>
         <source>Show key locations for:</source>
-        <translation type="unfinished"></translation>
+        <translation>A billentyűk helye:</translation>
     </message>
     <message>
         <source>Edit and Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerkesztés és mozgás</translation>
     </message>
     <message>
         <source>Hungarian Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar ábécé</translation>
     </message>
     <message>
         <source>Runic Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovás ábécé</translation>
     </message>
     <message>
         <source>Key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyű</translation>
     </message>
     <message>
         <source>Show Navigate keys</source>
-        <translation type="unfinished"></translation>
+        <translation>A mozgató billentyűk</translation>
     </message>
     <message>
         <source>Single letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyjegyű betűk</translation>
     </message>
     <message>
         <source>Shift + Key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift + billentyű</translation>
     </message>
     <message>
         <source>Double and long letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettős és hosszú betűk</translation>
     </message>
     <message>
         <source>Singles</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyjegyűek</translation>
     </message>
     <message>
         <source>Double and long</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettős és hosszú</translation>
     </message>
     <message>
         <source>Left to Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Balról jobbra</translation>
     </message>
     <message>
         <source>Write direction LTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Írásirány balról jobbra</translation>
     </message>
     <message>
         <source>Right to Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbról balra</translation>
     </message>
     <message>
         <source>Write direction RTL</source>
-        <translation type="unfinished"></translation>
+        <translation>Írásirány jobbról balra</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Return to Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissza a szerkesztőbe</translation>
     </message>
 </context>
 <context>
     <name>frmPrinter</name>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>NYOMTATÁS</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Sreen Page View</source>
-        <translation type="unfinished"></translation>
+        <translation>Képernyőoldalak</translation>
     </message>
     <message>
         <source>Select which text to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Melyik szöveget nyomtatja</translation>
     </message>
     <message>
         <source>Runic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovás</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>Select how much to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Mennyit nyomtat</translation>
     </message>
     <message>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden oldalt</translation>
     </message>
     <message>
         <source>Current Page Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak az aktuális oldalt</translation>
     </message>
     <message>
         <source>From Current Page to End of Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aktuális oldaltól a dokumentum végéig</translation>
     </message>
     <message>
         <source>Current + Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális +</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>oldal</translation>
     </message>
 </context>
 <context>
     <name>frmRuFonts</name>
     <message>
         <source>RUNIC FONT MAKER</source>
-        <translation type="unfinished"></translation>
+        <translation>ROVÁS BETŰKÉSZÍTŐ</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Accept Font</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűk elfogadása</translation>
     </message>
     <message>
         <source>Font &quot;Magnifier&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Betű„nagyító”</translation>
     </message>
     <message>
         <source>Select font size</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűméret választása</translation>
     </message>
     <message>
         <source>Font Size (Pixels) =</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűméret (képpont) =</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűszín</translation>
     </message>
     <message>
         <source>Fore Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Előtérszín</translation>
     </message>
     <message>
         <source>Select font color</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűszín választása</translation>
     </message>
     <message>
         <source>Back Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Háttérszín</translation>
     </message>
     <message>
         <source>Select background color</source>
-        <translation type="unfinished"></translation>
+        <translation>A háttérszín választása</translation>
     </message>
     <message>
         <source>Show Font Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűfajta</translation>
     </message>
     <message>
         <source>Right To Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbról balra</translation>
     </message>
     <message>
         <source>Show Right-to-Lelf font</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbról balra író betűk</translation>
     </message>
     <message>
         <source>Left To Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Balról jobbra</translation>
     </message>
     <message>
         <source>Show Left-to-Right font</source>
-        <translation type="unfinished"></translation>
+        <translation>Balról jobbra író betűk</translation>
     </message>
     <message>
         <source>Font &quot;Weight&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Betű„vastagság”</translation>
     </message>
     <message>
         <source>Select font &quot;Weight&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A betűvastagság választása</translation>
     </message>
     <message>
         <source>Lightest</source>
-        <translation type="unfinished"></translation>
+        <translation>Legvékonyabb</translation>
     </message>
     <message>
         <source>Heaviest</source>
-        <translation type="unfinished"></translation>
+        <translation>Legvastagabb</translation>
     </message>
 </context>
 <context>
     <name>frmTabs</name>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglalt</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Változat: %1</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Continue on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünetel</translation>
     </message>
     <message>
         <source>EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>SZERKESZTŐ</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>Check latest upgrade on Web</source>
-        <translation type="unfinished"></translation>
+        <translation>A legújabb változat keresése a weben</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail küldése</translation>
     </message>
     <message>
         <source>Send an E-mail through Web</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail küldése a weben át</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó megjelenítése</translation>
     </message>
     <message>
         <source>Drive Volume - Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötet neve:</translation>
     </message>
     <message>
         <source>Disk  Drive  Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtó típusa:</translation>
     </message>
     <message>
         <source>Sectors / Cluster: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szektor / fürt: </translation>
     </message>
     <message>
         <source>Bytes / Sector: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bájt / szektor: </translation>
     </message>
     <message>
         <source>Free Clusters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad fürtök: </translation>
     </message>
     <message>
         <source>Total Clusters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Összes fürt: </translation>
     </message>
     <message>
         <source>Total Free Bytes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad bájtok: </translation>
     </message>
     <message>
         <source>Disk Capacity (bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemez mérete (bájt):</translation>
     </message>
     <message>
         <source>Percentage of Free Disk Space: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad hely aránya: </translation>
     </message>
     <message>
         <source> [</source>
-        <translation type="unfinished"></translation>
+        <translation> [</translation>
     </message>
     <message>
         <source>]</source>
-        <translation type="unfinished"></translation>
+        <translation>]</translation>
     </message>
     <message>
         <source>Drive </source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) </translation>
     </message>
     <message>
         <source>Operation cancelled.
 Check your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>A művelet megszakadt.
+Ellenőrizze a meghajtót.</translation>
     </message>
     <message>
         <source>Disk Drive Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtóhiba</translation>
     </message>
     <message>
         <source>  Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>  Memória</translation>
     </message>
     <message>
         <source>  Time</source>
-        <translation type="unfinished"></translation>
+        <translation>  Idő</translation>
     </message>
     <message>
         <source>  System</source>
-        <translation type="unfinished"></translation>
+        <translation>  Rendszer</translation>
     </message>
     <message>
         <source>  Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>  Meghajtók</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
     <message>
         <source>  Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>  Hold</translation>
     </message>
     <message>
         <source>  Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>  Nap</translation>
     </message>
     <message>
         <source>Phisical</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikai</translation>
     </message>
     <message>
         <source>Total ( K Bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen (KB):</translation>
     </message>
     <message>
         <source>Available (K Bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad (KB):</translation>
     </message>
     <message>
         <source>Available (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad (%):</translation>
     </message>
     <message>
         <source>Used (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglalt (%):</translation>
     </message>
     <message>
         <source>Virtual</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuális</translation>
     </message>
     <message>
         <source>Total (K Bytes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen (KB):</translation>
     </message>
     <message>
         <source>INPUT:Observer&apos;s Location, Date, Time_Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>BEMENET: a megfigyelő helye, dátum, időeltolás</translation>
     </message>
     <message>
         <source>-  Longitude   +</source>
-        <translation type="unfinished"></translation>
+        <translation>-  Hosszúság   +</translation>
     </message>
     <message>
         <source>OUTPUT: Observer&apos;s View</source>
-        <translation type="unfinished"></translation>
+        <translation>KIMENET: a megfigyelő látványa</translation>
     </message>
     <message>
         <source>Rise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kel:</translation>
     </message>
     <message>
         <source>Azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut:</translation>
     </message>
     <message>
         <source>Set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyugszik:</translation>
     </message>
     <message>
         <source> In Phase:</source>
-        <translation type="unfinished"></translation>
+        <translation> Fázis:</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Távolság:</translation>
     </message>
     <message>
         <source>Ecliptic Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekliptikai hosszúság:</translation>
     </message>
     <message>
         <source>Ecliptic Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekliptikai szélesség:</translation>
     </message>
     <message>
         <source>&quot;Age&quot; :</source>
-        <translation type="unfinished"></translation>
+        <translation>„Kor” :</translation>
     </message>
     <message>
         <source> Appearance </source>
-        <translation type="unfinished"></translation>
+        <translation> Látvány </translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosszúság:</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szélesség:</translation>
     </message>
     <message>
         <source>Time_Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Időeltolás:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum:</translation>
     </message>
     <message>
         <source>Accept Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások elfogadása</translation>
     </message>
     <message>
         <source>- Time +</source>
-        <translation type="unfinished"></translation>
+        <translation>- Idő +</translation>
     </message>
     <message>
         <source>- Date +</source>
-        <translation type="unfinished"></translation>
+        <translation>- Dátum +</translation>
     </message>
     <message>
         <source>-Latitude+</source>
-        <translation type="unfinished"></translation>
+        <translation>-Szélesség+</translation>
     </message>
     <message>
         <source>INPUT: Observer&apos;s Locatioin, Date, Time_Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>BEMENET: a megfigyelő helye, dátum, időeltolás</translation>
     </message>
     <message>
         <source>- Longitude +</source>
-        <translation type="unfinished"></translation>
+        <translation>- Hosszúság +</translation>
     </message>
     <message>
         <source>OUTPUT: Observer&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>KIMENET: a megfigyelő látványa</translation>
     </message>
     <message>
         <source>Sunlight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napfény:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Idő</translation>
     </message>
     <message>
         <source>UTC:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC:</translation>
     </message>
     <message>
         <source>Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyi:</translation>
     </message>
     <message>
         <source>Adjsutment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Igazítás:</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Név:</translation>
     </message>
     <message>
         <source>Savings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyári idő:</translation>
     </message>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltérés:</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéb</translation>
     </message>
     <message>
         <source>Your Longitude (based on time zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>Földrajzi hosszúsága (az időzóna szerint):</translation>
     </message>
     <message>
         <source>Today&apos;s Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai dátum:</translation>
     </message>
     <message>
         <source>Logged on for a Total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentkezve összesen:</translation>
     </message>
     <message>
         <source>You are about here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön nagyjából itt van:</translation>
     </message>
 </context>
 <context>
     <name>frmTranslator</name>
     <message>
         <source>Text files(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegfájlok (*.txt)</translation>
     </message>
     <message>
         <source>TRANSLATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁTÍRÓ</translation>
     </message>
     <message>
         <source>FILE IS LARGER THAN 32K. IF YOU CONTINUE
@@ -2102,192 +2112,189 @@ ONLY BELOW 32K WILL BE PROCESSED.
 
          CONTINUE ON?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>A FÁJL NAGYOBB 32K-NÁL. HA FOLYTATJA,
+CSAK AZ ELSŐ 32K KERÜL FELDOLGOZÁSRA.
+
+         FOLYTATJA?
+</translation>
     </message>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 kódolással olvasva)</translation>
     </message>
     <message>
         <source>LONGEST LINE WON&apos;T FIT TABLEAU. INPUT TEXT LINES WILL BE FOLDED.</source>
-        <translation type="unfinished"></translation>
+        <translation>A LEGHOSSZABB SOR NEM FÉR EL. A BEMENET SORAI TÖRDELVE LESZNEK.</translation>
     </message>
     <message>
         <source>Input File Informaion:</source>
-        <translation type="unfinished"></translation>
+        <translation>A bemenő fájl adatai:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Név:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus:</translation>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribútum:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozva:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítva:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méret:</translation>
     </message>
     <message>
         <source>InputText Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>A bemenő szöveg adatai:</translation>
     </message>
     <message>
         <source> Total number of lines:</source>
-        <translation type="unfinished"></translation>
+        <translation> Sorok száma:</translation>
     </message>
     <message>
         <source> # of printable characters:</source>
-        <translation type="unfinished"></translation>
+        <translation> Nyomtatható jelek:</translation>
     </message>
     <message>
         <source> The longest line ( chars.):</source>
-        <translation type="unfinished"></translation>
+        <translation> Leghosszabb sor (jel):</translation>
     </message>
     <message>
         <source> Number of words:</source>
-        <translation type="unfinished"></translation>
+        <translation> Szavak száma:</translation>
     </message>
     <message>
         <source>O K</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendben</translation>
     </message>
     <message>
         <source>Continue on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Cancel Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Az átírás megszakítása</translation>
     </message>
     <message>
         <source>Input Text Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>A bemenő szöveg</translation>
     </message>
     <message>
         <source>Input File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>A bemenő fájl adatai</translation>
     </message>
     <message>
         <source> Remaining: 00% </source>
-        <translation type="unfinished"></translation>
+        <translation> Hátravan: 00% </translation>
     </message>
     <message>
         <source> Now gathering input file information </source>
-        <translation type="unfinished"></translation>
+        <translation> A bemenő fájl adatainak gyűjtése </translation>
     </message>
     <message>
         <source>  Now translating file  </source>
-        <translation type="unfinished"></translation>
+        <translation>  A fájl átírása folyik  </translation>
     </message>
 </context>
 <context>
     <name>talverin</name>
     <message>
         <source>%1 (try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lásd: --help)</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a kimenet nem írható: %1</translation>
     </message>
 </context>
 <context>
     <name>talverin-cli</name>
     <message>
         <source>unknown argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen argumentum: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 értéket vár</translation>
     </message>
     <message>
         <source>latitude must be a number from -90 to 90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>a szélesség -90 és 90 közötti szám legyen, nem &apos;%1&apos;</translation>
     </message>
     <message>
         <source>longitude must be a number from -180 to 180, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>a hosszúság -180 és 180 közötti szám legyen, nem &apos;%1&apos;</translation>
     </message>
     <message>
         <source>zone must be a number of hours from -12 to 12, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>a zóna -12 és 12 közötti óraszám legyen, nem &apos;%1&apos;</translation>
     </message>
     <message>
         <source>date must be a real date written YYYY-MM-DD, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>a dátum ÉÉÉÉ-HH-NN alakú valós dátum legyen, nem &apos;%1&apos;</translation>
     </message>
     <message>
         <source>missing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli %1 --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
-  latitude north positive, longitude east positive, zone in hours added to
-  local time to get universal time (positive west)
-</source>
-        <translation type="unfinished"></translation>
+        <translation>hiányzik: %1</translation>
     </message>
     <message>
         <source>--columns needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a --columns értéket vár</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen kapcsoló: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>more than one FILE given</source>
-        <translation type="unfinished"></translation>
+        <translation>egynél több FÁJL van megadva</translation>
     </message>
     <message>
         <source>expected a FILE.trd</source>
-        <translation type="unfinished"></translation>
+        <translation>egy FÁJL.trd kell</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>a szabványos kimenet nem írható</translation>
     </message>
     <message>
         <source>&apos;%1&apos; holds a line break, which a search text cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; sortörést tartalmaz, ami keresett szövegben nem lehet</translation>
     </message>
     <message>
         <source>--from needs a position of at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>a --from legalább 1 pozíciót vár</translation>
     </message>
     <message>
         <source>expected FILE and 1 key text (try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>egy FÁJL és egy kulcsszöveg kell (lásd: --help)</translation>
     </message>
     <message>
         <source>expected FILE and %1 key texts (try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>egy FÁJL és %1 kulcsszöveg kell (lásd: --help)</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a keresett szöveg üres</translation>
     </message>
     <message>
         <source>-o OUT is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>a -o KIMENET megadása kötelező</translation>
     </message>
     <message>
         <source>Usage: talverin-cli find FILE.trd TEXT [--from POS] [--previous] [--columns N] [--json]
@@ -2296,19 +2303,24 @@ Runs one Find Next (or Find Previous) for the key text TEXT from position POS
 Lines are the editor&apos;s display lines at N columns (default 55). Exit status 1
 when the text is not found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli find FÁJL.trd SZÖVEG [--from POZ] [--previous] [--columns N] [--json]
+Egy Következő keresése (vagy Előző keresése) a SZÖVEG kulcsszövegre a POZ
+pozíciótól (1-től számolva, alapból 1), és kiírja: „Szöveg megtalálva a sorban: n”
+vagy „A szöveg nem található”. A sorok a szerkesztő N oszlopos megjelenített
+sorai (alapból 55). A kilépési kód 1, ha a szöveg nem található.
+</translation>
     </message>
     <message>
         <source>cannot write the output: standard output is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>a kimenet nem írható: a szabványos kimenet le van zárva</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>a kimenet nem írható</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a kimenet nem írható: %1</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (try --help)</source>
@@ -2316,130 +2328,109 @@ when the text is not found.
     </message>
     <message>
         <source>not enough memory for the work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]
-           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY] -o OUT.svg|OUT.pdf|OUT.png
-Lay the document out on the pad grid as the editor does and draw it: the runic
-glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,
-ltr, a cell of 18 pixels, 55 columns, weight 1.
-</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs elég memória a munkához</translation>
     </message>
     <message>
         <source>--script is runic or hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>a --script értéke runic vagy hungarian</translation>
     </message>
     <message>
         <source>--direction is rtl or ltr</source>
-        <translation type="unfinished"></translation>
+        <translation>a --direction értéke rtl vagy ltr</translation>
     </message>
     <message>
         <source>--cell is a whole number of pixels from 4 to 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>a --cell 4 és 2000 közötti egész képpontszám</translation>
     </message>
     <message>
         <source>--weight is a whole number from 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>a --weight 1 és 10 közötti egész szám</translation>
     </message>
     <message>
         <source>expected -o OUT.svg, OUT.pdf or OUT.png</source>
-        <translation type="unfinished"></translation>
+        <translation>-o KI.svg, KI.pdf vagy KI.png kell</translation>
     </message>
     <message>
         <source>the output&apos;s name must end in .svg, .pdf or .png</source>
-        <translation type="unfinished"></translation>
+        <translation>a kimenet nevének .svg, .pdf vagy .png végződésűnek kell lennie</translation>
     </message>
     <message>
         <source>Usage: talverin-cli spell KEYTEXT
   prints the Hungarian spelling of key text
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli spell KULCSSZÖVEG
+  kiírja a kulcsszöveg magyar helyesírású alakját
+</translation>
     </message>
     <message>
         <source>talverin-cli spell: expected one KEYTEXT argument
 </source>
-        <translation type="unfinished"></translation>
+        <translation>talverin-cli spell: egy KULCSSZÖVEG argumentum kell
+</translation>
     </message>
     <message>
         <source>--mode is packed, word, line or word-and-line</source>
-        <translation type="unfinished"></translation>
+        <translation>a --mode értéke packed, word, line vagy word-and-line</translation>
     </message>
     <message>
         <source>--spacing is single or double</source>
-        <translation type="unfinished"></translation>
+        <translation>a --spacing értéke single vagy double</translation>
     </message>
     <message>
         <source>--limit needs a whole number of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>a --limit egész jelszámot vár</translation>
     </message>
     <message>
         <source>-o needs a file name (or - for standard output)</source>
-        <translation type="unfinished"></translation>
+        <translation>a -o fájlnevet vár (vagy - a szabványos kimenethez)</translation>
     </message>
     <message>
         <source>an empty FILE name</source>
-        <translation type="unfinished"></translation>
+        <translation>üres FÁJL név</translation>
     </message>
     <message>
         <source>expected a FILE to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>egy átírandó FÁJL kell</translation>
     </message>
     <message>
         <source>not enough memory for the key text</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs elég memória a kulcsszöveghez</translation>
     </message>
     <message>
         <source>%1 (read as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 kódolással olvasva)</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nagyobb %1 MB-nál</translation>
     </message>
     <message>
         <source>the file is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli unicode FILE.trd [--capitals] [--marks none|rlm|embed] [-o OUT.txt]
-Write a document&apos;s key text as Unicode Old Hungarian letters (UTF-8).
-</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nem UTF-8 szöveg</translation>
     </message>
     <message>
         <source>--marks is none, rlm or embed</source>
-        <translation type="unfinished"></translation>
+        <translation>a --marks értéke none, rlm vagy embed</translation>
     </message>
     <message>
         <source>-o needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a -o értéket vár</translation>
     </message>
     <message>
         <source>expected a FILE.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>egy FÁJL.txt kell</translation>
     </message>
     <message>
         <source>%1:%2: %3 has no key-text character (--lenient skips such characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: a(z) %3 jelnek nincs kulcsszöveg-megfelelője (a --lenient kihagyja az ilyeneket)</translation>
     </message>
     <message>
         <source>skipped %1 characters without a key-text character, the first on line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kulcsszöveg-megfelelő nélküli jel kihagyva, az első a(z) %2. sorban: %3</translation>
     </message>
     <message>
         <source>the file is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]
-Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its
-byte-order mark) into key text.
-A character without a key-text letter stops the work (exit status 1);
-with --lenient it is skipped and counted.
-</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nem UTF-16 szöveg</translation>
     </message>
     <message>
         <source>Usage: talverin-cli concordance FILE.trd [--columns N] [--json]
@@ -2454,11 +2445,23 @@ Options:
   --json        one JSON object: the tree, the widths and the statistics
   --help        show this text
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli concordance FÁJL.trd [--columns N] [--json]
+
+A dokumentum konkordanciája: minden különböző szó a kezdőbetűje alatt,
+előfordulásainak számával, utána a szószélességek statisztikája. A dokumentum
+úgy olvasódik be egy N oszlopos üres mezőbe (alapból 55), ahogy a szerkesztő
+Megnyitás parancsa, és a szavak megjelenített soronként, a mező tördelése
+szerint kerülnek feldolgozásra.
+
+Kapcsolók:
+  --columns N   egy írólapsor oszlopai (2–100000)
+  --json        egyetlen JSON-objektum: a fa, a szélességek és a statisztika
+  --help        ez a szöveg
+</translation>
     </message>
     <message>
         <source>--columns needs a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a --columns %1 és %2 közötti egész számot vár</translation>
     </message>
     <message>
         <source>Usage: talverin-cli translate FILE [--mode packed|word|line|word-and-line]
@@ -2470,11 +2473,20 @@ Options:
   --limit     characters of the file used (default the whole file)
   -o          the key-text file to write (default standard output)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli translate FÁJL [--mode packed|word|line|word-and-line]
+       [--spacing single|double] [--columns N] [--limit JELEK] [-o KI]
+  magyar szövegfájlt (UTF-8, különben Windows-1250) írólapsorokba rendezett
+  kulcsszöveggé ír át
+  --mode      a sorok törése (alapból word-and-line)
+  --spacing   szimpla vagy dupla sorköz (alapból single)
+  --columns   jelek egy írólapsorban, 2–100000 (alapból 55)
+  --limit     a fájlból felhasznált jelek (alapból az egész fájl)
+  -o          a kiírandó kulcsszövegfájl (alapból a szabványos kimenet)
+</translation>
     </message>
     <message>
         <source>&apos;%1&apos; holds &apos;%2&apos;, which is not a printable ASCII character</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; tartalmazza ezt: &apos;%2&apos;, ami nem nyomtatható ASCII jel</translation>
     </message>
     <message>
         <source>Usage: talverin-cli count FILE.trd TEXT [--from POS] [--columns N] [--json]
@@ -2483,7 +2495,12 @@ too), below POS and in the whole document, as the find window&apos;s Up, Down an
 All counts do, and prints Up-count=U, Down-count=D and All-count=A (an empty
 TEXT counts 0).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli count FÁJL.trd SZÖVEG [--from POZ] [--columns N] [--json]
+Megszámolja a SZÖVEG kulcsszöveget a POZ előtt (minden kezdetet POZ-ig, az
+átfedőket is), a POZ után és az egész dokumentumban, ahogy a keresőablak Fel, Le
+és Mind számlálása, és kiírja: Felfelé=F, Lefelé=L és Összesen=Ö (üres SZÖVEG
+eredménye 0).
+</translation>
     </message>
     <message>
         <source>Usage: talverin-cli replace FILE.trd FIND WITH [--columns N] [--json] -o OUT.trd
@@ -2493,7 +2510,13 @@ OUT.trd as Save writes it (OUT may be FILE itself; with -o - the key text goes
 to standard output and the report to standard error). When nothing is replaced
 and OUT is FILE itself, the file is left as it is.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli replace FÁJL.trd MIT MIRE [--columns N] [--json] -o KI.trd
+Minden MIT-et MIRE-re cserél (kulcsszövegek; bármelyik lehet üres), ahogy a
+keresőablak Mind cseréje, kiírja: „Összes csere: N alkalom”, és a kulcsszöveget
+úgy írja a KI.trd fájlba, ahogy a Mentés (KI lehet maga a FÁJL is; -o - esetén a
+kulcsszöveg a szabványos kimenetre, a jelentés a szabványos hibakimenetre megy).
+Ha nincs mit cserélni, és KI maga a FÁJL, a fájl változatlan marad.
+</translation>
     </message>
     <message>
         <source>Usage: talverin-cli check FILE.trd [--columns N] [--json] [--dictionary PATH]
@@ -2519,11 +2542,34 @@ Options:
 Exit status: 0 when the check ran, 1 when the document or the dictionary cannot
 be read, 2 for a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli check FÁJL.trd [--columns N] [--json] [--dictionary ÚTVONAL]
+
+A magyar szótárral (Hunspell) ellenőrzi a dokumentum helyesírását, és minden
+hibás szóhoz kiír egy sort:
+
+  SOR:OSZLOP SZÓ: JAVASLAT, JAVASLAT...
+
+A dokumentum úgy olvasódik be egy N oszlopos üres mezőbe (alapból 55), ahogy a
+szerkesztő Megnyitás parancsa; a sort és az oszlopot a szerkesztő állapotsora
+szerint számolja. A szavak és a javaslatok magyar helyesírással, nagybetűvel
+állnak, ahogy a magyar írólap mutatja őket.
+
+Kapcsolók:
+  --columns N        egy írólapsor oszlopai (legalább 2)
+  --json             egyetlen JSON-objektum: &quot;words&quot; (az ellenőrzött szavak
+                     száma) és &quot;misspelled&quot; (mindegyik a szavával, sorával,
+                     oszlopával, javaslataival)
+  --dictionary ÚTVONAL  a szótár .dic fájlja (mellette az .aff); alapból a
+                     rendszer magyar szótára (Debian: hunspell-hu)
+  --help             ez a szöveg
+
+Kilépési kód: 0, ha az ellenőrzés lefutott, 1, ha a dokumentum vagy a szótár nem
+olvasható, 2 hibás használatnál.
+</translation>
     </message>
     <message>
         <source>--dictionary needs a path</source>
-        <translation type="unfinished"></translation>
+        <translation>a --dictionary útvonalat vár</translation>
     </message>
     <message>
         <source>Usage: talverin-cli COMMAND [ARGS]
@@ -2560,7 +2606,109 @@ Options:
   --help             show this text
   --version          show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Használat: talverin-cli PARANCS [ARGUMENTUMOK]
+
+Parancsok:
+  translate FÁJL [--mode packed|word|line|word-and-line] [--spacing single|double]
+            [--columns N] [--limit JELEK] [-o KI]
+                     magyar szövegfájl átírása kulcsszöveggé
+  spell KULCSSZÖVEG  a kulcsszöveg magyar helyesírású alakja
+  find FÁJL.trd SZÖVEG [--from POZ] [--previous] [--columns N] [--json]
+                     a SZÖVEG kulcsszöveg keresése a dokumentumban
+  count FÁJL.trd SZÖVEG [--from POZ] [--columns N] [--json]
+                     a SZÖVEG számlálása a POZ előtt, után és összesen
+  replace FÁJL.trd MIT MIRE [--columns N] [--json] -o KI.trd
+                     minden MIT cseréje MIRE-re
+  sun --lat FOK --lon FOK --zone ÓRA --date ÉÉÉÉ-HH-NN [--json]
+                     napkelte, napnyugta és nappal hossza egy helyen és napon
+  moon --lat FOK --lon FOK --zone ÓRA --date ÉÉÉÉ-HH-NN [--json]
+                     holdkelte, holdnyugta, fázis, kor és helyzet
+  unicode FÁJL.trd [--capitals] [--marks none|rlm|embed] [-o KI.txt]
+                     a kulcsszöveg Unicode rovásbetűkkel
+  from-unicode FÁJL.txt [--lenient] [-o KI.trd]
+                     Unicode rovásbetűs szöveg vissza kulcsszöveggé
+  render FÁJL.trd [--script runic|hungarian] [--direction rtl|ltr] [--cell KP]
+         [--columns N] [--weight 1..10] [--font CSALÁD] -o KI.svg|KI.pdf|KI.png
+                     a dokumentum írólapjának megrajzolása képbe
+  concordance FÁJL.trd [--columns N] [--json]
+                     a dokumentum szavai kezdőbetű szerint, számukkal, a
+                     szószélességek hisztogramja és a statisztika
+  check FÁJL.trd [--columns N] [--json] [--dictionary ÚTVONAL]
+                     a dokumentum hibás szavai, javaslatokkal
+
+Kapcsolók:
+  --help             ez a szöveg
+  --version          a változat kiírása
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli %1 --lat DEG --lon DEG --zone HOURS --date YYYY-MM-DD [--json]
+  latitude north positive, longitude east positive, zone in hours added to
+  local time to get universal time (positive west: -1 for Budapest in winter,
+  5 for Montreal)
+</source>
+        <translation>Használat: talverin-cli %1 --lat FOK --lon FOK --zone ÓRA --date ÉÉÉÉ-HH-NN [--json]
+  a szélesség északra pozitív, a hosszúság keletre pozitív, a zóna a helyi
+  időhöz adandó órák száma a világidőhöz (nyugatra pozitív: Budapesten télen -1,
+  Montrealban 5)
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli unicode FILE.trd [--capitals] [--marks none|rlm|embed] [--numerals] [-o OUT.txt]
+Write a document&apos;s key text as Unicode Old Hungarian letters (UTF-8).
+--numerals writes numbers as Old Hungarian numerals, added up (1848 is
+one thousand, eight hundreds, four tens, five and three ones); zero, a
+number with a leading zero or of more than six digits stays in digits.
+</source>
+        <translation>Használat: talverin-cli unicode FÁJL.trd [--capitals] [--marks none|rlm|embed] [--numerals] [-o KI.txt]
+A dokumentum kulcsszövegét Unicode rovásbetűkkel (UTF-8) írja ki.
+A --numerals a számokat összeadó rovás számjelekkel írja (1848 egy ezer,
+nyolc száz, négy tíz, egy öt és három egy); a nulla, a nullával kezdődő és a
+hatnál több jegyű szám számjegyekkel marad.
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli from-unicode FILE.txt [--lenient] [-o OUT.trd]
+Turn text in Unicode Old Hungarian letters (UTF-8, or UTF-16 with its
+byte-order mark) into key text. Old Hungarian numerals become the
+number they add up to; U+2E42 and U+201F are read as &apos;&quot;&apos;.
+A character without a key-text letter stops the work (exit status 1);
+with --lenient it is skipped and counted.
+</source>
+        <translation>Használat: talverin-cli from-unicode FÁJL.txt [--lenient] [-o KI.trd]
+Unicode rovásbetűs szöveget (UTF-8, vagy bájtsorrendjelzős UTF-16) kulcsszöveggé
+alakít. A rovás számjelekből az összegük száma lesz; az U+2E42 és az U+201F
+&apos;&quot;&apos; jelként olvasódik. Kulcsszöveg-megfelelő nélküli jelnél megáll (kilépési
+kód 1); --lenient esetén kihagyja és megszámolja.
+</translation>
+    </message>
+    <message>
+        <source>Usage: talverin-cli render FILE.trd [--script runic|hungarian] [--direction rtl|ltr]
+           [--cell PX] [--columns N] [--weight 1..10] [--font FAMILY]
+           [--paper a4|letter] [--rows N] -o OUT.svg|OUT.pdf|OUT.png
+Lay the document out on the pad grid as the editor does and draw it: the runic
+glyphs from their strokes, the Hungarian letters in the font. Defaults: runic,
+ltr, a cell of 18 pixels, 55 columns, weight 1.
+A PDF goes on paper as printing puts it: a screen page of --rows lines (16)
+in each of four slots down an A4 (or letter) sheet.
+</source>
+        <translation>Használat: talverin-cli render FÁJL.trd [--script runic|hungarian] [--direction rtl|ltr]
+           [--cell KP] [--columns N] [--weight 1..10] [--font CSALÁD]
+           [--paper a4|letter] [--rows N] -o KI.svg|KI.pdf|KI.png
+A dokumentumot a szerkesztőhöz hasonlóan az írólap rácsára rendezi és megrajzolja:
+a rovás jeleket vonásaikból, a magyar betűket a betűtípussal. Alapból: rovás,
+balról jobbra, 18 képpontos cella, 55 oszlop, 1-es vastagság.
+A PDF úgy kerül papírra, ahogy a nyomtatás teszi: egy --rows soros (16)
+képernyőoldal egy A4-es (vagy letter) lap négy helyének mindegyikében.
+</translation>
+    </message>
+    <message>
+        <source>--paper is a4 or letter</source>
+        <translation>a --paper értéke a4 vagy letter</translation>
+    </message>
+    <message>
+        <source>--rows is a whole number from 1 to 100000</source>
+        <translation>a --rows 1 és 100000 közötti egész szám</translation>
     </message>
 </context>
 </TS>

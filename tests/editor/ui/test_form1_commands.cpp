@@ -37,7 +37,9 @@ protected:
     bool menuEnabled(const QString& caption) { return menuAction(form, caption)->isEnabled(); }
     bool buttonEnabled(const QString& key) { return toolButton(form, key)->isEnabled(); }
 
-    Form1 form;
+    Form1::Hooks hooks;
+
+    Form1 form{nullptr, &hooks};
 };
 
 const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
@@ -49,10 +51,10 @@ const QStringList editButtons = {"Copy", "Cut", "Delete"};
 
 TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("EDITOR"));
-    EXPECT_EQ(form.panelText(4), QStringLiteral("Insert"));
-    EXPECT_TRUE(form.panelText(6).startsWith(QStringLiteral(" Write-pad Size: ")));
-    EXPECT_EQ(form.panelText(7), QStringLiteral("Font Size: %1").arg(form.grid().CellPixels * 15));
-    EXPECT_FALSE(form.commandsOn());
+    EXPECT_EQ(hooks.panelText(4), QStringLiteral("Insert"));
+    EXPECT_TRUE(hooks.panelText(6).startsWith(QStringLiteral(" Write-pad Size: ")));
+    EXPECT_EQ(hooks.panelText(7), QStringLiteral("Font Size: %1").arg(form.grid().CellPixels * 15));
+    EXPECT_FALSE(hooks.commandsOn());
     for (const QString& c : documentMenus + editMenus)
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
     for (const QString c : {"Find &Next", "Find &Previous", "Replace &Next"})
@@ -110,17 +112,17 @@ TEST_F(Form1Commands, StatusPanelsNeverOverlap) {
 TEST_F(Form1Commands, LayoutEndsADrag) {
     form.keyTextBox().setText("abc");
     pressOnPad(form, QPoint(2, 2));
-    ASSERT_TRUE(form.isDragging());
+    ASSERT_TRUE(hooks.isDragging());
     const MessageRecorder notSaved(QMessageBox::No);
     form.runCommand(Command::New);
-    EXPECT_FALSE(form.isDragging());
+    EXPECT_FALSE(hooks.isDragging());
 }
 
 TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
     // Text in the box switches the document commands on, none switches them off.
     auto haveText = [this](const char* text) { form.keyTextBox().setText(text); };
     haveText("abc");
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(hooks.commandsOn());
     for (const QString& c : documentMenus)
         EXPECT_TRUE(menuEnabled(c)) << c.toStdString();
     for (const QString& k : documentButtons)
@@ -141,7 +143,7 @@ TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
 
     form.setCommandEnabled(Command::ReplaceNext, true);
     haveText("");
-    EXPECT_FALSE(form.commandsOn());
+    EXPECT_FALSE(hooks.commandsOn());
     for (const QString& c : documentMenus + editMenus + QStringList{"Replace &Next"})
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
     for (const QString& k : documentButtons)
@@ -295,7 +297,7 @@ TEST_F(Form1Commands, UndoAndRedoShortcutsFollowTheBox) {
     EXPECT_TRUE(menuEnabled("R&edo"));
     menuAction(form, "R&edo")->trigger();
     EXPECT_EQ(form.keyTextBox().text(), "a");
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(hooks.commandsOn());
 
     menuAction(form, "&Undo")->trigger();
     type(Qt::Key_B, "b");
@@ -318,7 +320,7 @@ TEST_F(Form1Commands, PasteFollowsTheClipboard) {
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
     menuAction(form, "&Paste")->trigger();
     EXPECT_EQ(form.keyTextBox().text(), "ab");
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(hooks.commandsOn());
 
     QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
     EXPECT_FALSE(menuEnabled("&Paste"));

@@ -72,7 +72,8 @@ protected:
 
     testing_support::MessageRecorder recorder;
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
-    Form1 form;
+    Form1::Hooks hooks;
+    Form1 form{nullptr, &hooks};
 };
 
 TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
@@ -85,11 +86,11 @@ TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
         EXPECT_EQ(form.keyTextBox().selLength(), 4);
         EXPECT_EQ(clipboard(), QStringLiteral("cdef"));
         EXPECT_TRUE(editEnabled());
-        EXPECT_FALSE(form.isDragging());
+        EXPECT_FALSE(hooks.isDragging());
         // The caret mark stands in the release cell.
         EXPECT_EQ(caretMarkCell(form), QPoint(to, 0));
-        EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
-        EXPECT_EQ(form.panelText(3), QStringLiteral("Column: %1").arg(to + 1));
+        EXPECT_EQ(hooks.panelText(2), QStringLiteral("Line: 1/1"));
+        EXPECT_EQ(hooks.panelText(3), QStringLiteral("Column: %1").arg(to + 1));
     }
 }
 
@@ -104,7 +105,7 @@ TEST_F(Form1Edit, MouseEventsOnTheHungarianPadSelect) {
                           Qt::NoModifier);
         QApplication::sendEvent(pad, &event);
     };
-    form.RefreshWritePads();
+    form.runCommand(Command::Refresh);
     const QImage before = hungarianPad();
     send(QEvent::MouseButtonPress, 1, Qt::LeftButton);
     send(QEvent::MouseMove, 2, Qt::LeftButton);
@@ -123,16 +124,16 @@ TEST_F(Form1Edit, DragOverLinesTakesTheLineBreaksWhole) {
 
 TEST_F(Form1Edit, TheDragSketchAndTheReleaseInvertTheSelectedCells) {
     setText("abcdefgh");
-    form.RefreshWritePads();
+    form.runCommand(Command::Refresh);
     const QImage before = hungarianPad();
     pressOnPad(form, at(0, 2));
-    EXPECT_FALSE(form.caretMarkShown()); // no mark during a drag
+    EXPECT_FALSE(hooks.caretMarkShown()); // no mark during a drag
     for (int column = 3; column <= 5; ++column)
         moveOnPad(form, at(0, column));
     releaseOnPad(form, at(0, 5));
     const std::vector<selection::PadCell> four{{0, 2}, {0, 3}, {0, 4}, {0, 5}};
     EXPECT_EQ(changedCells(before, hungarianPad()), four);
-    EXPECT_TRUE(form.caretMarkShown());
+    EXPECT_TRUE(hooks.caretMarkShown());
 
     // Unselect redraws: no highlight is left.
     form.runCommand(Command::Unselect);
@@ -142,7 +143,7 @@ TEST_F(Form1Edit, TheDragSketchAndTheReleaseInvertTheSelectedCells) {
 
 TEST_F(Form1Edit, SelectScreenHighlightsEachLineAndOneCellMore) {
     setText("ab\r\ncde\r\nf");
-    form.RefreshWritePads();
+    form.runCommand(Command::Refresh);
     const QImage before = hungarianPad();
     form.runCommand(Command::SelectScreen);
     const std::vector<selection::PadCell> cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1},
@@ -162,7 +163,7 @@ TEST_F(Form1Edit, PressAndReleaseInOneCellPlaceTheCaretOnly) {
     for (const Case c : {Case{1, 1}, Case{7, 2}, Case{3, 3}}) {
         SCOPED_TRACE(c.column);
         pressOnPad(form, at(0, c.column));
-        EXPECT_TRUE(form.isDragging());
+        EXPECT_TRUE(hooks.isDragging());
         releaseOnPad(form, at(0, c.column));
         EXPECT_EQ(caretMarkCell(form), QPoint(c.landed, 0));
         EXPECT_EQ(form.keyTextBox().selLength(), 0);
@@ -192,12 +193,12 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     EXPECT_TRUE(appState().LeftToRight);
     EXPECT_TRUE(toolButton(form, QStringLiteral("LeftToRight"))->isChecked());
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_FALSE(form.isDragging());
+    EXPECT_FALSE(hooks.isDragging());
     EXPECT_EQ(caretMarkCell(form), QPoint(3, 0));
     EXPECT_EQ(form.keyTextBox().selStart(), 3);
     EXPECT_EQ(form.keyTextBox().selLength(), 0);
     EXPECT_EQ(clipboard(), QStringLiteral("before"));
-    EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 4"));
+    EXPECT_EQ(hooks.panelText(3), QStringLiteral("Column: 4"));
 }
 
 TEST_F(Form1Edit, SelectScreenAndSelectAllOfAShortText) {
@@ -223,7 +224,7 @@ TEST_F(Form1Edit, DeletingTheWholeTextEmptiesTheEditor) {
     form.runCommand(Command::Delete);
     EXPECT_EQ(form.keyTextBox().text(), "");
     EXPECT_EQ(caretMarkCell(form), QPoint(0, 0));
-    EXPECT_FALSE(form.commandsOn());
+    EXPECT_FALSE(hooks.commandsOn());
 
     // The document commands are off, but Undo stays within reach and brings it back.
     ASSERT_TRUE(menuAction(form, "&Edit")->isEnabled());
@@ -232,7 +233,7 @@ TEST_F(Form1Edit, DeletingTheWholeTextEmptiesTheEditor) {
         EXPECT_FALSE(menuAction(form, c)->isEnabled()) << c.toStdString();
     menuAction(form, "&Undo")->trigger();
     EXPECT_EQ(form.keyTextBox().text(), "abc\r\ndef");
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(hooks.commandsOn());
 }
 
 TEST_F(Form1Edit, CutAndPasteGoThroughTheSystemClipboard) {

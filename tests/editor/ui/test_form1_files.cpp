@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         resetAppState();
         form.ensureLoaded();
-        form.fileDialog = [this](Form1::FileDialogKind kind) {
+        hooks.fileDialog = [this](Form1::FileDialogKind kind) {
             dialogs.push_back(kind);
             if (paths.empty())
                 return QString();
@@ -37,7 +37,7 @@ protected:
             paths.pop_front();
             return path;
         };
-        form.endProgram = [this] { ++ended; };
+        hooks.endProgram = [this] { ++ended; };
     }
 
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("in.trd")) {
@@ -53,7 +53,8 @@ protected:
     QByteArray text() { return form.keyTextBox().text(); }
 
     QTemporaryDir dir;
-    Form1 form;
+    Form1::Hooks hooks;
+    Form1 form{nullptr, &hooks};
     // Every box must be answered from the queue.
     testing_support::MessageRecorder recorder{std::nullopt};
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
@@ -78,13 +79,13 @@ TEST_F(Form1Files, SavedTextOpensAgainTheSame) {
     open(path);
     EXPECT_EQ(text(), doc);
     EXPECT_TRUE(asked.empty());
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(hooks.commandsOn());
     EXPECT_EQ(form.keyTextBox().selStart(), 0);
     EXPECT_EQ(caretMarkCell(form), QPoint(0, 0));
     EXPECT_FALSE(busyBar(form)->isVisible());
     // The caret state and the status bar follow the opened text.
-    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/5"));
-    EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 1"));
+    EXPECT_EQ(hooks.panelText(2), QStringLiteral("Line: 1/5"));
+    EXPECT_EQ(hooks.panelText(3), QStringLiteral("Column: 1"));
     EXPECT_EQ(scrollBar(form)->maximum(), 5);
 }
 
@@ -308,14 +309,14 @@ TEST_F(Form1Files, TranslateOffersToSaveTheTextFirst) {
 
 // A translation that arrived is the new document: the document commands go on.
 TEST_F(Form1Files, ATranslationThatArrivedTurnsTheDocumentCommandsOn) {
-    ASSERT_FALSE(form.isCommandEnabled(Command::Save));
+    ASSERT_FALSE(hooks.commandsOn());
     form.openWindow = [this](Command) {
         form.keyTextBox().setText("hajnal\r\nalkony\r\n");
         return true;
     };
     form.runCommand(Command::Translate);
     EXPECT_EQ(text(), "hajnal\r\nalkony\r\n");
-    EXPECT_TRUE(form.isCommandEnabled(Command::Save));
+    EXPECT_TRUE(hooks.commandsOn());
 }
 
 TEST_F(Form1Files, ExitAsksAboutTheWorkAndEndsOnlyWhenItIsSafe) {

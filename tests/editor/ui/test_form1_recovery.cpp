@@ -40,7 +40,7 @@ protected:
         qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
         resetAppState();
         form.ensureLoaded();
-        form.endProgram = [this] { ++ended; };
+        hooks.endProgram = [this] { ++ended; };
     }
     void TearDown() override { qputenv("XDG_STATE_HOME", outerState); }
 
@@ -54,7 +54,8 @@ protected:
     QTemporaryDir state;
     QByteArray outerState;
     QTemporaryDir docs;
-    Form1 form;
+    Form1::Hooks hooks;
+    Form1 form{nullptr, &hooks};
     testing_support::MessageRecorder recorder{std::nullopt};
     int ended = 0;
 };
@@ -80,7 +81,7 @@ TEST_F(Form1Recovery, TypedTextIsKeptWithinTwoSecondsWhileTypingGoesOnAndDropped
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor es"));
 
     QString saved = docs.filePath(QStringLiteral("a.trd"));
-    form.fileDialog = [&](Form1::FileDialogKind) { return saved; };
+    hooks.fileDialog = [&](Form1::FileDialogKind) { return saved; };
     form.runCommand(Command::Save);
     EXPECT_EQ(readFile(saved), QByteArray("elso sor es"));
     EXPECT_FALSE(QFile::exists(copyPath()));
@@ -93,7 +94,7 @@ TEST_F(Form1Recovery, ALeftCopyIsBroughtBackOnYesAndStaysUntilTheCleanExit) {
     ASSERT_EQ(recorder.asked.size(), 1u);
     EXPECT_EQ(recorder.asked[0].title, RecoveryCopy::title());
     EXPECT_EQ(text(), QByteArray("elso sor\r\nvege"));
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_TRUE(hooks.commandsOn());
     EXPECT_TRUE(QFile::exists(copyPath())); // still unsaved
 
     recorder.answers = {int(QMessageBox::No)}; // Exit without a backup

@@ -36,7 +36,7 @@ protected:
     }
     void setText(const QByteArray& text) {
         form.keyTextBox().setText(text);
-        form.RefreshWritePads();
+        form.runCommand(Command::Refresh);
     }
     int cell() const { return form.grid().CellPixels; }
     int lastColumn() const { return form.grid().LastColumn; }
@@ -45,7 +45,11 @@ protected:
         const int t = std::max(1, cell() / 16);
         return {first * cell(), (row + 1) * cell() - t, (last - first + 1) * cell(), t};
     }
+    // The marks once the editor has asked the dictionary about every word in view
+    // (which it does when idle).
     QList<QRect> marks() const {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
         EXPECT_EQ(runicPad(form)->underlines(), hungarianPad(form)->underlines());
         return hungarianPad(form)->underlines();
     }
@@ -55,6 +59,7 @@ protected:
     // A right click on a pad cell; the menu, if one opens, answers with the item
     // captioned `choose` and its captions are kept.
     void rightClick(PadWidget* pad, int row, int column, const QString& choose) {
+        marks(); // the words in view answered, as they are by the time a person clicks
         menuItems.clear();
         form.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
             QAction* chosen = nullptr;
@@ -107,8 +112,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
 
     // Backspace over the doubled m: the word is right and its mark goes.
-    form.sendKey(Qt::Key_Left);
-    form.sendKey(Qt::Key_Left);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        sendKeyEvent(form, left);
+    }
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     sendKeyEvent(form, backspace);
     ASSERT_TRUE(box.text().endsWith("\r\nalma"));
@@ -116,6 +123,20 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
     QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
     sendKeyEvent(form, m);
     EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
+
+    // A new word is not asked about while it is being typed: its mark comes when
+    // the caret leaves it.
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    sendKeyEvent(form, end);
+    for (const char* key : {" ", "k", "u", "t", "a"}) {
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        sendKeyEvent(form, typed);
+    }
+    ASSERT_TRUE(box.text().endsWith("\r\nalmma kuta"));
+    EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4)}));
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    sendKeyEvent(form, home);
+    EXPECT_EQ(marks(), (QList<QRect>{mark(row, 0, 4), mark(row, 6, 9)}));
 
     form.runCommand(Command::CheckSpelling);
     EXPECT_FALSE(form.spellCheckingOn());
@@ -168,7 +189,8 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     if (!next.spellCheckingOn())
         next.runCommand(Command::CheckSpelling);
     next.keyTextBox().setText("almma kuta");
-    next.RefreshWritePads();
+    next.runCommand(Command::Refresh);
+    QCoreApplication::processEvents();
     EXPECT_EQ(hungarianPad(next)->underlines(), (QList<QRect>{mark(0, 0, 4)}));
 }
 

@@ -65,16 +65,17 @@ protected:
     }
 
     testing_support::BeepCounter beeps;
-    Form1 form;
+    Form1::Hooks hooks;
+    Form1 form{nullptr, &hooks};
 };
 
 TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {
     typeText(QStringLiteral("Sia")); // SZ, I, A
     EXPECT_EQ(form.keyTextBox().text(), QByteArray("Sia"));
-    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/1"));
-    EXPECT_EQ(form.panelText(3), QStringLiteral("Column: 4"));
-    EXPECT_EQ(form.panelText(4), QStringLiteral("Insert"));
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_EQ(hooks.panelText(2), QStringLiteral("Line: 1/1"));
+    EXPECT_EQ(hooks.panelText(3), QStringLiteral("Column: 4"));
+    EXPECT_EQ(hooks.panelText(4), QStringLiteral("Insert"));
+    EXPECT_TRUE(hooks.commandsOn());
     EXPECT_EQ(runicCell(0, 0), qRgb(40, 36 * 5, 100) & 0xFFFFFF); // SZ from the LTR sheet
     EXPECT_EQ(beeps.count(), 0);
 
@@ -86,7 +87,7 @@ TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(form.keyTextBox().length(), 0);
-    EXPECT_FALSE(form.commandsOn());
+    EXPECT_FALSE(hooks.commandsOn());
 }
 
 TEST_F(Form1Typing, ScrollBarFollowsTheViewAndMovesIt) {
@@ -120,8 +121,8 @@ TEST_F(Form1Typing, AFreshLayoutKeepsTheTextAndPutsTheScrollBarBackAtTheTop) {
     form.showEditor();
     EXPECT_EQ(form.keyTextBox().text(), typed);
     EXPECT_EQ(scrollBar(form)->value(), 0);
-    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(lastRow + 4));
-    EXPECT_TRUE(form.commandsOn());
+    EXPECT_EQ(hooks.panelText(2), QStringLiteral("Line: 1/%1").arg(lastRow + 4));
+    EXPECT_TRUE(hooks.commandsOn());
     EXPECT_EQ(runicCell(0, 0), qRgb(50, 0, 100) & 0xFFFFFF) << "drawn in the new sheet";
     typeText(QStringLiteral("b"));
     EXPECT_TRUE(form.keyTextBox().text().startsWith("ba\r\n")) << "the caret at the start";
@@ -137,9 +138,9 @@ TEST_F(Form1Typing, KeysSentByTheEditorItselfRunTheSameHandling) {
         text += i % 2 ? "a\r\n" : "b\r\n";
     form.keyTextBox().setText(text);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 1/%1").arg(form.grid().LastRow * 3 + 1));
+    EXPECT_EQ(hooks.panelText(2), QStringLiteral("Line: 1/%1").arg(form.grid().LastRow * 3 + 1));
 
-    form.sendKey(Qt::Key_PageDown);
+    key(Qt::Key_PageDown, {});
     const qsizetype first = form.keyTextBox().firstVisibleLine();
     EXPECT_GT(first, 0);
     EXPECT_EQ(scrollBar(form)->value(), first);
@@ -156,11 +157,11 @@ TEST_F(Form1Typing, AltOrMetaWithALetterTypesNothing) {
 TEST_F(Form1Typing, AKeyboardSelectionIsShownAndTheEditCommandsWorkOnIt) {
     typeText(QStringLiteral("abc\rdef"));
     key(Qt::Key_Home, {}, Qt::ControlModifier);
-    ASSERT_FALSE(form.isCommandEnabled(Command::Copy));
+    ASSERT_FALSE(menuAction(form, "&Copy")->isEnabled());
     key(Qt::Key_Right, {}, Qt::ShiftModifier);
     key(Qt::Key_Down, {}, Qt::ShiftModifier);
     EXPECT_EQ(form.keyTextBox().selectedText(), QByteArray("abc\r\nd"));
-    EXPECT_TRUE(form.isCommandEnabled(Command::Copy));
+    EXPECT_TRUE(menuAction(form, "&Copy")->isEnabled());
     const QImage highlighted = form.runicPadImage();
     EXPECT_NE(runicCell(0, 0), qRgb(40, 0, 100) & 0xFFFFFF); // "a", inverted
 
@@ -196,7 +197,7 @@ TEST_F(Form1Typing, TheWheelOverEitherPadScrollsAndAClickOnTheRunicPadPlacesTheC
     emit runicPad(form)->mousePressed(second, Qt::LeftButton);
     emit runicPad(form)->mouseReleased(second, Qt::LeftButton);
     EXPECT_EQ(form.keyTextBox().caret(), 5);
-    EXPECT_EQ(form.panelText(2), QStringLiteral("Line: 2/%1").arg(lastRow * 3 + 1));
+    EXPECT_EQ(hooks.panelText(2), QStringLiteral("Line: 2/%1").arg(lastRow * 3 + 1));
 }
 
 // The parts of the pads repainted on the screen, as their paint events ask.
@@ -280,7 +281,7 @@ TEST_F(Form1Typing, AKeyRepaintsEveryPixelItChangesOnThePads) {
             EXPECT_GT(changed, 0);
         }
         const QImage shown = form.runicPadImage();
-        form.RefreshWritePads();
+        form.runCommand(Command::Refresh);
         EXPECT_EQ(form.runicPadImage(), shown);
     }
 }
@@ -301,7 +302,7 @@ TEST_F(Form1Typing, APanelTextLongerThanItsPanelWidensThePanel) {
         EXPECT_EQ(label->size(), size) << "a short text keeps the panel";
         const QString text = QStringLiteral("Write-pad Size: 1040 X 270 and somewhat more");
         form.setPanelText(panel, text);
-        EXPECT_EQ(form.panelText(panel), text);
+        EXPECT_EQ(hooks.panelText(panel), text);
         EXPECT_GE(label->width(), label->sizeHint().width());
         EXPECT_GT(label->width(), size.width());
         EXPECT_EQ(label->height(), size.height());

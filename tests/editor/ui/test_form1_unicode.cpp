@@ -30,7 +30,9 @@ protected:
     void setText(const char* text) { form.keyTextBox().setText(text); }
     void click(const QString& caption) { menuAction(form, caption)->trigger(); }
 
-    Form1 form;
+    Form1::Hooks hooks;
+
+    Form1 form{nullptr, &hooks};
     MessageRecorder recorder{std::nullopt};
     QTemporaryDir dir;
 };
@@ -92,22 +94,22 @@ TEST_F(Form1Unicode, PastedOldHungarianBecomesKeyTextAndTheRestIsReported) {
                                           u(0x10C81));
     click(QStringLiteral("&Paste"));
     EXPECT_EQ(form.keyTextBox().text(), "S\"15\",\r\nA");
-    EXPECT_TRUE(form.panelText(1).contains(QStringLiteral("U+10CC3")))
-        << form.panelText(1).toStdString();
-    EXPECT_TRUE(form.panelText(1).contains(QStringLiteral("line 1")));
+    EXPECT_TRUE(hooks.panelText(1).contains(QStringLiteral("U+10CC3")))
+        << hooks.panelText(1).toStdString();
+    EXPECT_TRUE(hooks.panelText(1).contains(QStringLiteral("line 1")));
 
     // Text without Old Hungarian letters pastes as before, and clears the report.
     QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
     click(QStringLiteral("Select &All"));
     click(QStringLiteral("&Paste"));
     EXPECT_EQ(form.keyTextBox().text(), "ab");
-    EXPECT_EQ(form.panelText(1), QString());
+    EXPECT_EQ(hooks.panelText(1), QString());
 }
 
 TEST_F(Form1Unicode, ExportWritesThePadsDrawingOrSaysWhyNot) {
     setText("Seretem a rovAst\r\n");
     const QString svg = dir.filePath("pad.svg");
-    form.exportDialog = [&] { return Form1::ExportChoice{svg, false}; };
+    hooks.exportDialog = [&] { return Form1::ExportChoice{svg, false}; };
     click(QStringLiteral("Expo&rt..."));
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -116,7 +118,7 @@ TEST_F(Form1Unicode, ExportWritesThePadsDrawingOrSaysWhyNot) {
     EXPECT_EQ(bytes.count("class=\"cell\""), 14); // the letters, blanks left out
     EXPECT_TRUE(recorder.asked.empty());
 
-    form.exportDialog = [&] { return Form1::ExportChoice{dir.filePath("pad.jpg"), true}; };
+    hooks.exportDialog = [&] { return Form1::ExportChoice{dir.filePath("pad.jpg"), true}; };
     recorder.answers = {QMessageBox::Ok};
     click(QStringLiteral("Expo&rt..."));
     ASSERT_EQ(recorder.asked.size(), 1u);

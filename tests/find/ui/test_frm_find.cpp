@@ -90,9 +90,17 @@ protected:
     }
     qsizetype selStart() { return form.keyTextBox().selStart(); }
     qsizetype selLength() { return form.keyTextBox().selLength(); }
-    bool menuEnabled(Command c) { return form.isCommandEnabled(c); }
+    // The menu item of a follow-up command, as a person finds it.
+    bool menuEnabled(Command c) {
+        const QString caption = c == Command::FindNext       ? QStringLiteral("Find &Next")
+                                : c == Command::FindPrevious ? QStringLiteral("Find &Previous")
+                                                             : QStringLiteral("Replace &Next");
+        return testing_support::menuAction(form, caption)->isEnabled();
+    }
 
-    Form1 form;
+    Form1::Hooks hooks;
+
+    Form1 form{nullptr, &hooks};
     FindCommand command{form, &form};
     int shown = 0;
     std::function<void(frmFind&)> whileShown;
@@ -396,8 +404,8 @@ TEST_F(FindWindow, NoAtTheEmptyTextQuestionShowsTheSelectionLeft) {
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(selStart(), 7);
     EXPECT_EQ(selLength(), 1);
-    EXPECT_EQ(form.panelText(2), "Line: 2/2");
-    EXPECT_EQ(form.panelText(3), "Column: 4");
+    EXPECT_EQ(hooks.panelText(2), "Line: 2/2");
+    EXPECT_EQ(hooks.panelText(3), "Column: 4");
     const QImage shown = form.hungarianPadImage();
     form.showSelectionOnPads();
     EXPECT_EQ(form.hungarianPadImage(), shown);
@@ -415,8 +423,8 @@ TEST_F(FindWindow, CancelHandsTheResultBack) {
     button("cmdCancel")->click();
     EXPECT_EQ(selStart(), 12);
     EXPECT_EQ(selLength(), 2);
-    EXPECT_EQ(form.panelText(2), "Line: 3/3");
-    EXPECT_EQ(form.panelText(3), "Column: 3");
+    EXPECT_EQ(hooks.panelText(2), "Line: 3/3");
+    EXPECT_EQ(hooks.panelText(3), "Column: 3");
 }
 
 TEST_F(FindWindow, SliderChoosesWhereTheSearchStarts) {

@@ -57,7 +57,9 @@ protected:
     void SetUp() override { resetAppState(); }
     void TearDown() override { resetAppState(); }
 
-    Form1 editor;
+    Form1::Hooks hooks;
+
+    Form1 editor{nullptr, &hooks};
 };
 
 } // namespace
@@ -198,7 +200,7 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
     EXPECT_FALSE(maker.isVisible());
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(appState().ChartFont.holdsFont());
-    const GlyphSheets& sheets = editor.sheets();
+    const GlyphSheets& sheets = hooks.sheets();
     EXPECT_EQ(sheets.picHuLens, maker.sheets().picHuLens);
     EXPECT_EQ(sheets.picNotAlphaRu, maker.sheets().picNotAlphaRu);
     EXPECT_EQ(sheets.picHuNotAlphaHu, maker.sheets().picNotAlphaHu);
@@ -237,5 +239,5 @@ TEST_F(FrmHuFontMakerTest, StartUpDrawsAndAcceptsWithoutBeingShown) {
 
     maker.DoIt();
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_FALSE(editor.sheets().picHuLens.isNull());
+    EXPECT_FALSE(hooks.sheets().picHuLens.isNull());
 }

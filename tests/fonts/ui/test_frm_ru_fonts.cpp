@@ -40,7 +40,9 @@ protected:
                               dir);
     }
 
-    Form1 editor;
+    Form1::Hooks hooks;
+
+    Form1 editor{nullptr, &hooks};
 };
 
 using testing_support::colorsOf;
@@ -150,7 +152,7 @@ TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
     EXPECT_TRUE(closedWhenAccepted);
     EXPECT_EQ(editor.grid().CellPixels, 18);
     EXPECT_EQ(w.sheetTwips(), QSize(2700, 1080));
-    const GlyphSheets& sheets = editor.sheets();
+    const GlyphSheets& sheets = hooks.sheets();
     EXPECT_EQ(sheets.picRuLensRTL, expectedSheet(w, 18, Direction::RightToLeft));
     EXPECT_EQ(sheets.picRuLensLTR, expectedSheet(w, 18, Direction::LeftToRight));
     EXPECT_EQ(colorsOf(sheets.picRuLensRTL.copy(9 * 18, 3 * 18, 18, 18)),
@@ -180,8 +182,8 @@ TEST_F(FrmRuFontsTest, LeftToRightShownThenOkGivesTheSameSheets) {
     EXPECT_FALSE(w.showsRightToLeft());
     EXPECT_EQ(w.sheetPicture(), expectedSheet(w, 18, Direction::LeftToRight));
     w.DoIt();
-    EXPECT_EQ(editor.sheets().picRuLensRTL, expectedSheet(w, 18, Direction::RightToLeft));
-    EXPECT_EQ(editor.sheets().picRuLensLTR, expectedSheet(w, 18, Direction::LeftToRight));
+    EXPECT_EQ(hooks.sheets().picRuLensRTL, expectedSheet(w, 18, Direction::RightToLeft));
+    EXPECT_EQ(hooks.sheets().picRuLensLTR, expectedSheet(w, 18, Direction::LeftToRight));
 }
 
 TEST_F(FrmRuFontsTest, MagnifierRedrawsTheWholeSheetAtEveryPosition) {
@@ -264,7 +266,7 @@ TEST_F(FrmRuFontsTest, ColourButtonsTakeTheChosenColour) {
     EXPECT_EQ(control(w, "optWeights_3")->palette().color(QPalette::Window), QColor(0, 0, 90));
 
     w.DoIt();
-    EXPECT_EQ(colorsOf(editor.sheets().picRuLensLTR),
+    EXPECT_EQ(colorsOf(hooks.sheets().picRuLensLTR),
               (QSet<QRgb>{QColor(200, 0, 0).rgb(), QColor(0, 0, 90).rgb()}));
 }
 

@@ -39,6 +39,15 @@ using testing_support::MessageRecorder;
 
 const QString Degree(QChar(0x00B0));
 
+void pressAndRelease(QWidget* widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 class InfoWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,13 +69,7 @@ protected:
     }
 
     static void click(QWidget* widget) {
-        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
+        pressAndRelease(widget, QPoint(widget->width() / 2, widget->height() / 2));
     }
 
     QPointer<frmTabs> window;
@@ -177,30 +180,24 @@ QPoint scrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
-void pressAndRelease(QWidget* widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 // Every way of moving the latitude bar moves the place as the thumb moves: up is
 // north, on both tabs.
 TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
-    enum Gesture { TopArrow, BottomArrow, TrackAbove, TrackBelow, WheelUp, WheelDown, KeyUp };
+    // A click on a part of the bar, else a turn of the wheel, else the Up key.
     const struct {
         const char* name;
-        Gesture gesture;
+        QStyle::SubControl part;
+        int wheel;
         float northward; // degrees
-    } cases[] = {{"top arrow", TopArrow, 0.01f},
-                 {"bottom arrow", BottomArrow, -0.01f},
-                 {"track above", TrackAbove, 0.10f},
-                 {"track below", TrackBelow, -0.10f},
-                 {"wheel up", WheelUp, 0.03f},
-                 {"wheel down", WheelDown, -0.03f},
-                 {"up key", KeyUp, 0.01f}};
+    } cases[] = {
+        {"top arrow", QStyle::SC_ScrollBarSubLine, 0, 0.01f},
+        {"bottom arrow", QStyle::SC_ScrollBarAddLine, 0, -0.01f},
+        {"track above", QStyle::SC_ScrollBarSubPage, 0, 0.10f},
+        {"track below", QStyle::SC_ScrollBarAddPage, 0, -0.10f},
+        {"wheel up", QStyle::SC_None, 120, 0.03f},
+        {"wheel down", QStyle::SC_None, -120, -0.03f},
+        {"up key", QStyle::SC_None, 0, 0.01f},
+    };
     // Against the thumb: dragging it to the top goes to the north pole.
     window->resize(800, 600);
     window->show();
@@ -225,33 +222,16 @@ TEST_F(InfoWindow, LatitudeBarMovesNorthWhenItsThumbGoesUp) {
             SCOPED_TRACE(c.name);
             input->setUp();
             const float before = float(window->observation().ObserverLatitude);
-            switch (c.gesture) {
-            case TopArrow:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubLine));
-                break;
-            case BottomArrow:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine));
-                break;
-            case TrackAbove:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubPage));
-                break;
-            case TrackBelow:
-                pressAndRelease(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
-                break;
-            case WheelUp:
-            case WheelDown: {
+            if (c.part != QStyle::SC_None) {
+                pressAndRelease(bar, scrollBarPart(bar, c.part));
+            } else if (c.wheel != 0) {
                 const QPoint at(bar->width() / 2, bar->height() / 2);
-                QWheelEvent wheel(at, bar->mapToGlobal(at), {},
-                                  {0, c.gesture == WheelUp ? 120 : -120}, Qt::NoButton,
+                QWheelEvent wheel(at, bar->mapToGlobal(at), {}, {0, c.wheel}, Qt::NoButton,
                                   Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(bar, &wheel);
-                break;
-            }
-            case KeyUp: {
+            } else {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
                 QApplication::sendEvent(bar, &key);
-                break;
-            }
             }
             const float moved = float(window->observation().ObserverLatitude) - before;
             EXPECT_NEAR(moved, c.northward, 0.001f);

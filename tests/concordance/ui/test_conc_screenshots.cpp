@@ -1,0 +1,54 @@
+// Pictures of the concordance window's three views for the documentation, taken
+// only when TALVERIN_SCREENSHOT_DIR names a folder (run under a real display for
+// the platform's own look); TALVERIN_SCREENSHOT_DOCUMENT may name the key-text
+// file shown.
+#include "app/app_state.h"
+#include "concordance/ui/frm_conc.h"
+#include "document/key_text_box.h"
+#include "support/text_only_editor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConcordanceScreenshots, EveryView) {
+    const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
+    resetAppState();
+    QByteArray text = "alma bor alma KORTE szilva alma bor\r\n";
+    QFile document(qEnvironmentVariable("TALVERIN_SCREENSHOT_DOCUMENT"));
+    if (document.open(QIODevice::ReadOnly))
+        text = document.readAll();
+    testing_support::TextOnlyEditor editor;
+    editor.box.setText(text);
+    QPointer<frmConc> window;
+    frmConc::open(window, editor, nullptr);
+    ASSERT_TRUE(window);
+    for (const char* view : {"cmdConcordance", "cmdHistogram", "cmdStatistics"}) {
+        window->findChild<QPushButton*>(QString::fromLatin1(view))->click();
+        // The tree opened down to the first letter's words and their counts.
+        if (auto* tree = window->findChild<QTreeView*>(); tree && tree->isVisible()) {
+            const QModelIndex root = tree->model()->index(0, 0);
+            tree->expand(root);
+            const QModelIndex letter = tree->model()->index(0, 0, root);
+            tree->expand(letter);
+            for (int i = 0; i < 3; ++i)
+                tree->expand(tree->model()->index(i, 0, letter));
+        }
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_TRUE(window->grab().save(dir + "/conc_" + QString::fromLatin1(view + 3) + ".png"));
+    }
+    delete window;
+}
+
+} // namespace
