@@ -147,6 +147,7 @@ constexpr qsizetype kOutputPieceBytes = 256 * 1024;
 // tells its own).
 QString translateFile(const TranslateOptions& options, OutputSink& sink, InputReadReport& report) {
     TranslationStream stream(options.settings);
+    QByteArray rows;
     qint64 shown = 0; // characters as the window would show them, CR LF counting two
     const bool limited = options.limit >= 0;
     const auto take = [&](QStringView piece, bool lineEnds) {
@@ -156,8 +157,11 @@ QString translateFile(const TranslateOptions& options, OutputSink& sink, InputRe
         if (!lineEnds)
             return true;
         // The rows gather in the stream until a piece's worth is written at once.
-        if (stream.rowBytes() >= kOutputPieceBytes && !sink.write(stream.takeRows()))
-            return false;
+        if (stream.rowBytes() >= kOutputPieceBytes) {
+            stream.takeRows(rows);
+            if (!sink.write(rows))
+                return false;
+        }
         shown += 2;
         return !limited || shown <= options.limit;
     };

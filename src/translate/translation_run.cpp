@@ -394,12 +394,15 @@ public:
             scanWorking(working_.size());
             endInputLine();
         }
-        working_.clear();
+        working_.resize(0); // keeps its room for the next line
         lineHasText_ = false;
     }
 
     // Rows are only ever appended whole, so all of the output so far is final.
-    QByteArray takeRows() { return std::exchange(output_, QByteArray()); }
+    void takeRows(QByteArray& rows) {
+        rows.swap(output_);
+        output_.resize(0); // keeps its room
+    }
     qsizetype rowBytes() const { return output_.size(); }
 
     QByteArray finishPieces() {
@@ -461,8 +464,8 @@ void TranslationStream::add(QStringView piece, bool lineEnds) {
     run_->addPiece(piece, lineEnds);
 }
 
-QByteArray TranslationStream::takeRows() {
-    return run_->takeRows();
+void TranslationStream::takeRows(QByteArray& rows) {
+    run_->takeRows(rows);
 }
 
 qsizetype TranslationStream::rowBytes() const {
