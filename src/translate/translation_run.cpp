@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,9 +224,16 @@ private:
             progress_->percentChanged(std::min(step, maximum_), percent);
     }
 
+    // A row and its CR LF, made room for at once (a row is only a few dozen bytes,
+    // so two appends would cost twice the bookkeeping).
     void emitRow(std::string_view row) {
-        output_.append(row.data(), qsizetype(row.size()));
-        output_.append("\r\n", 2);
+        const qsizetype at = output_.size();
+        const auto length = qsizetype(row.size());
+        output_.resize(at + length + 2);
+        const std::span<char> room(output_.data() + at, size_t(length + 2));
+        std::copy(row.begin(), row.end(), room.begin());
+        room[size_t(length)] = '\r';
+        room[size_t(length) + 1] = '\n';
     }
 
     // The path without line breaks: the non-empty lines, each with one blank and
