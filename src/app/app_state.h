@@ -31,10 +31,6 @@ struct AppState {
 
     bool LeftToRight = true; // writing direction
 
-    // What the find window opens with.
-    qsizetype SearchStart = 1;
-    QString FindMode = QStringLiteral("Find");
-
     // Translator settings and input size.
     QString BreakMode;
     QString LineSpacing;

@@ -149,25 +149,25 @@ QString translateFile(const TranslateOptions& options, OutputSink& sink, InputRe
     TranslationStream stream(options.settings);
     QByteArray rows;
     qint64 shown = 0; // characters as the window would show them, CR LF counting two
+    const bool limited = options.limit >= 0;
     const auto take = [&](QStringView piece, bool lineEnds) {
         stream.add(piece, lineEnds);
-        shown += characterCount(piece);
+        if (limited)
+            shown += characterCount(piece);
         if (!lineEnds)
             return true;
-        shown += 2;
-        rows += stream.takeRows();
-        if (rows.size() >= kOutputPieceBytes) {
+        // The rows gather in the stream until a piece's worth is written at once.
+        if (stream.rowBytes() >= kOutputPieceBytes) {
+            stream.takeRows(rows);
             if (!sink.write(rows))
                 return false;
-            rows.clear();
         }
-        return options.limit < 0 || shown <= options.limit;
+        shown += 2;
+        return !limited || shown <= options.limit;
     };
     const QString problem = readInputLines(options.file, take, report);
-    if (problem.isEmpty() && sink.error().isEmpty()) {
-        rows += stream.finish();
-        sink.write(rows);
-    }
+    if (problem.isEmpty() && sink.error().isEmpty())
+        sink.write(stream.finish());
     return problem;
 }
 

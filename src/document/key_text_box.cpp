@@ -272,27 +272,34 @@ struct KeyTextBox::Impl {
 };
 
 // Watches one call that may change the box: what moved is compared after it, and
-// the edits it makes record their text.
+// the edits it makes record their text while someone listens.
 class KeyTextBox::Notice {
 public:
-    explicit Notice(Impl& d) : d_(d), outer_(d.recording) {
-        anchor_ = d.anchor;
-        caret_ = d.caret;
-        first_ = d.first;
+    explicit Notice(Impl& d)
+        : d_(d), told_(!d.listeners.empty() || d.batchDepth > 0), outer_(d.recording),
+          anchor_(d.anchor), caret_(d.caret), first_(d.first), revision_(d.revision) {
+        if (!told_)
+            return;
         lines_ = d.doc.lineCount();
         d.recording = &change_;
     }
     ~Notice() {
-        d_.recording = outer_;
         change_.caret = anchor_ != d_.anchor || caret_ != d_.caret;
         change_.view = first_ != d_.first;
+        const bool changed =
+            revision_ != d_.revision || change_.rewrap || change_.caret || change_.view;
+        if (!told_) {
+            // Nobody listens: only the count moves on.
+            if (changed)
+                ++d_.changeCount;
+            return;
+        }
+        d_.recording = outer_;
         change_.lineCountDelta = d_.doc.lineCount() - lines_;
-        if (!change_.text && !change_.rewrap && !change_.caret && !change_.view &&
-            change_.lineCountDelta == 0)
+        if (!changed && change_.lineCountDelta == 0)
             return;
         ++d_.changeCount;
-        if (!d_.listeners.empty() || d_.batchDepth > 0)
-            d_.deliver(change_);
+        d_.deliver(change_);
     }
     Notice(const Notice&) = delete;
     Notice& operator=(const Notice&) = delete;
@@ -301,11 +308,13 @@ public:
 
 private:
     Impl& d_;
+    bool told_; // someone listens, or a batch holds the changes
     KeyTextChange* outer_;
     KeyTextChange change_;
-    qsizetype anchor_ = 0;
-    qsizetype caret_ = 0;
-    qsizetype first_ = 0;
+    qsizetype anchor_;
+    qsizetype caret_;
+    qsizetype first_;
+    quint64 revision_;
     qsizetype lines_ = 0;
 };
 

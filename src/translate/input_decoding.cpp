@@ -3,11 +3,42 @@
 #include "translate/windows1250.h"
 
 #include <QCoreApplication>
+#include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
+
+// Widens the AsciiBlock bytes from s to d as they stand and gives how many of
+// them, from the first, are ASCII: those are decoded, the rest is written over.
+// d must have room for the whole block.
+#ifdef __SSE2__
+constexpr int AsciiBlock = 16;
+
+int widenAscii(const unsigned char* s, char16_t* d) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(bytes, zero));
+    const int high = _mm_movemask_epi8(bytes); // a bit for each byte from 0x80
+    return high == 0 ? AsciiBlock : std::countr_zero(unsigned(high));
+}
+#else
+constexpr int AsciiBlock = 8;
+
+int widenAscii(const unsigned char* s, char16_t* d) {
+    int ascii = 0;
+    while (ascii < AsciiBlock && s[ascii] < 0x80) {
+        d[ascii] = s[ascii];
+        ++ascii;
+    }
+    return ascii;
+}
+#endif
 
 bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -147,6 +178,14 @@ qsizetype InputDecoder::decodeUtf8(QByteArrayView bytes, char16_t* out, bool fin
     char16_t* d = out;
     qsizetype i = 0;
     while (i < n) {
+        // Most of a Hungarian text is ASCII, taken a block at a time while it lasts.
+        if (n - i >= AsciiBlock) {
+            const int ascii = widenAscii(s + i, d);
+            d += ascii;
+            i += ascii;
+            if (ascii == AsciiBlock)
+                continue;
+        }
         const unsigned char b0 = s[i];
         if (b0 < 0x80) {
             *d++ = b0;

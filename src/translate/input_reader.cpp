@@ -5,11 +5,15 @@
 #include "app/native_name.h"
 
 #include <QCoreApplication>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -95,6 +99,27 @@ private:
     QString error_;
 };
 
+// The position of the first CR or LF from `from` on, or n for none.
+qsizetype lineEndFrom(const char16_t* s, qsizetype from, qsizetype n) {
+    qsizetype i = from;
+#ifdef __SSE2__
+    // Eight characters at a time: lines are dozens of characters long.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; n - i >= 8; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf));
+        if (const int mask = _mm_movemask_epi8(ends); mask != 0)
+            return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (s[i] == u'\n' || s[i] == u'\r')
+            return i;
+    }
+    return n;
+}
+
 // Cuts decoded text given in pieces into lines; a CR LF split between two pieces
 // is one line end.
 class LineCutter {
@@ -110,10 +135,8 @@ public:
             i = 1;
         crPending_ = false;
         qsizetype start = i;
-        for (; i < n; ++i) {
+        for (; (i = lineEndFrom(s, i, n)) < n; ++i) {
             const char16_t c = s[i];
-            if (c != u'\n' && c != u'\r')
-                continue;
             if (!endLine(text.sliced(start, i - start)))
                 return false;
             if (c == u'\r') {

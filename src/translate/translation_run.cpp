@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 QString breakModeName(BreakMode mode) {
     switch (mode) {
@@ -69,27 +73,70 @@ const std::array<char16_t, LatinEnd>& latinLowerCase() {
     return table;
 }
 
-// Lower-cases a line into a reused buffer, one UTF-16 unit (or surrogate pair) at
-// a time with the simple case mapping, so the length never changes.
+// Lower-cases the character (or surrogate pair) at s[i] to d[i] with the simple
+// case mapping, so the length never changes; gives the position after it.
+Q_ALWAYS_INLINE qsizetype lowerOne(const std::array<char16_t, LatinEnd>& latin, char16_t* d,
+                                   const char16_t* s, qsizetype i, qsizetype n) {
+    const char16_t c = s[i];
+    if (c < LatinEnd) {
+        d[i] = latin[c];
+    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+        const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, s[i + 1]));
+        d[i] = QChar::highSurrogate(lower);
+        d[i + 1] = QChar::lowSurrogate(lower);
+        return i + 2;
+    } else {
+        d[i] = char16_t(QChar::toLower(char32_t(c)));
+    }
+    return i + 1;
+}
+
+// Lower-cases n characters from s to d.
+void lowerChars(char16_t* d, const char16_t* s, qsizetype n) {
+    const std::array<char16_t, LatinEnd>& latin = latinLowerCase();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Most of a Hungarian text is ASCII: eight characters at a time, A to Z moved
+    // down to a to z, and then each of the others (an accented letter) on its own.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i notAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
+    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
+    const __m128i toLower = _mm_set1_epi16(u'a' - u'A');
+    qsizetype done = 0; // past the last character lowered on its own
+    while (n - i >= 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i upper =
+            _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_add_epi16(chars, _mm_and_si128(upper, toLower)));
+        // One bit for each character from 0x80.
+        unsigned others =
+            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero))) &
+            0x5555u;
+        for (; others != 0; others &= others - 1) {
+            const qsizetype at = i + std::countr_zero(others) / 2;
+            if (at >= done) // not the second half of a pair just lowered
+                done = lowerOne(latin, d, s, at, n);
+        }
+        i = std::max(i + 8, done);
+    }
+#endif
+    while (i < n)
+        i = lowerOne(latin, d, s, i, n);
+}
+
+// A line lower-cased into a reused buffer, with room for reserveTail more.
 void lowerInto(QString& buffer, QStringView line, qsizetype reserveTail) {
     buffer.resize(line.size() + reserveTail);
-    char16_t* d = reinterpret_cast<char16_t*>(buffer.data());
-    const char16_t* s = line.utf16();
-    const qsizetype n = line.size();
-    const std::array<char16_t, LatinEnd>& latin = latinLowerCase();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c < LatinEnd) {
-            d[i] = latin[c];
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, s[i + 1]));
-            d[i] = QChar::highSurrogate(lower);
-            d[i + 1] = QChar::lowSurrogate(lower);
-            ++i;
-        } else {
-            d[i] = char16_t(QChar::toLower(char32_t(c)));
-        }
-    }
+    lowerChars(reinterpret_cast<char16_t*>(buffer.data()), line.utf16(), line.size());
+}
+
+// A piece lower-cased onto the end of a buffer.
+void appendLowered(QString& buffer, QStringView piece) {
+    const qsizetype at = buffer.size();
+    buffer.resize(at + piece.size());
+    lowerChars(reinterpret_cast<char16_t*>(buffer.data()) + at, piece.utf16(), piece.size());
 }
 
 // The row being collected. There is always room for two more characters, so a
@@ -335,8 +382,7 @@ public:
     // piece's last three wait for the next piece, so that no scan step (at most
     // three characters) and no look at the character after a step is cut.
     void addPiece(QStringView piece, bool lineEnds) {
-        lowerInto(lowered_, piece, 0);
-        working_ += lowered_;
+        appendLowered(working_, piece);
         lineHasText_ = lineHasText_ || !piece.isEmpty();
         if (!lineEnds) {
             scanWorking(working_.size() - 3);
@@ -351,12 +397,16 @@ public:
             scanWorking(working_.size());
             endInputLine();
         }
-        working_.clear();
+        working_.resize(0); // keeps its room for the next line
         lineHasText_ = false;
     }
 
     // Rows are only ever appended whole, so all of the output so far is final.
-    QByteArray takeRows() { return std::exchange(output_, QByteArray()); }
+    void takeRows(QByteArray& rows) {
+        rows.swap(output_);
+        output_.resize(0); // keeps its room
+    }
+    qsizetype rowBytes() const { return output_.size(); }
 
     QByteArray finishPieces() {
         if (!withLineBreaks() && !PendingRow_.empty())
@@ -395,7 +445,6 @@ private:
     RowBuffer PendingRow_;
     qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
     QString working_;          // the current line, lower-cased
-    QString lowered_;          // a piece, lower-cased, before it joins working_
     bool lineHasText_ = false; // a piece of the present line held a character
     qint64 maximum_ = 0;
     qint64 nextPercentStep_ = 0;
@@ -418,8 +467,12 @@ void TranslationStream::add(QStringView piece, bool lineEnds) {
     run_->addPiece(piece, lineEnds);
 }
 
-QByteArray TranslationStream::takeRows() {
-    return run_->takeRows();
+void TranslationStream::takeRows(QByteArray& rows) {
+    run_->takeRows(rows);
+}
+
+qsizetype TranslationStream::rowBytes() const {
+    return run_->rowBytes();
 }
 
 QByteArray TranslationStream::finish() {

@@ -76,9 +76,12 @@ public:
     // step by step, a large text would for a moment be held twice.
     void reserve(qint64 characters);
     void add(QStringView piece, bool lineEnds);
-    // The rows made so far, handed over: they no longer change, so a caller may
-    // write them out as the file is read and keep no more than a buffer.
-    QByteArray takeRows();
+    // The rows made so far, handed over in place of what `rows` held (whose room
+    // the stream goes on with): they no longer change, so a caller may write them
+    // out as the file is read and keep no more than two buffers, reused.
+    void takeRows(QByteArray& rows);
+    // The bytes of the rows made and not yet taken.
+    qsizetype rowBytes() const;
     // The rest of the key text; the stream is used up.
     QByteArray finish();
 

@@ -141,6 +141,33 @@ TEST(InputReader, LinesCrossTheBufferAndLongLinesComeInPieces) {
     EXPECT_EQ(lines[4], "last");
 }
 
+// ASCII is decoded and line ends are looked for a block at a time: letters, a
+// byte that cannot be read and line ends at every place against the blocks.
+TEST(InputReader, LettersAndLineEndsAtEveryPlaceOfABlock) {
+    QTemporaryDir dir;
+    for (int k = 0; k < 34; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray run(k, 'a');
+        // Enough well-formed letters for the stray byte to leave it UTF-8.
+        const QByteArray bytes = utf8Accents.repeated(3) + "\n" + run + "\xC5\x91" + run + "\r\n" +
+                                 run + "\xF0\x90\x90\x80" + run + "\xC3" + run + "\r" +
+                                 utf8Accents + run + "\n" + run + "z";
+        InputReadReport report;
+        QString problem;
+        const std::vector<Piece> pieces = readPieces(writeFile(dir, bytes), report, problem);
+        EXPECT_EQ(problem, QString());
+        EXPECT_EQ(report.encoding, InputEncoding::Utf8);
+        EXPECT_EQ(report.unreadableBytes, 1);
+        const QString text(k, u'a');
+        const QString lines[] = {accents.repeated(3), text + u'ő' + text,
+                                 text + QStringLiteral("\U00010400") + text + u'\xFFFD' + text,
+                                 accents + text, text + u'z'};
+        ASSERT_EQ(pieces.size(), std::size(lines));
+        for (size_t i = 0; i < std::size(lines); ++i)
+            EXPECT_EQ(pieces[i].text, lines[i]);
+    }
+}
+
 TEST(InputReader, EncodingFromTheWholeFileAndStopsWhenAsked) {
     QTemporaryDir dir;
     // Plain ASCII for longer than a buffer, then Windows-1250 letters.

@@ -139,6 +139,19 @@ TEST(TranslationRun, LinesAreLowerCasedBeforeConverting) {
     EXPECT_EQ(translate({"İSMAYILLI"}, BreakMode::Packed, 54), rows({"ismailli "}));
 }
 
+// Capitals are lowered eight characters at a time where all of them are ASCII and
+// one by one otherwise: every place of the letters and of a surrogate pair (a
+// capital too, U+10400) against the block gives what Unicode's lower case does.
+TEST(TranslationRun, CapitalsAreLoweredWhereverTheyStand) {
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        const QString line = QString(k, u'X') + QStringLiteral("ÁRVÍZ\U00010400TŰRŐ ASSZONY") +
+                             QString(k % 9, u'É') + QStringLiteral("\U00010400NY");
+        EXPECT_EQ(translate({line}, BreakMode::Packed, 1000),
+                  translate({line.toLower()}, BreakMode::Packed, 1000));
+    }
+}
+
 void expectModesKeepTheLetters(const InputText& input) {
     QByteArray letters;
     for (QStringView line : input.lines())

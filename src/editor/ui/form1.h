@@ -148,7 +148,6 @@ private:
     void updateCapsLock();
     void updateCapsLockFromKey(const QKeyEvent* event);
     void justify(bool leftToRight);
-    void openFind(const QString& mode);
     void takeFocusBack();
 
     // The command switches.

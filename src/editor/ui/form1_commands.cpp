@@ -182,12 +182,6 @@ void Form1::justify(bool leftToRight) {
     RefreshWritePads();
 }
 
-void Form1::openFind(const QString& mode) {
-    const qsizetype start = Text1->selStart();
-    appState().SearchStart = start == 0 ? 1 : start;
-    appState().FindMode = mode;
-}
-
 // After a file dialog or a message box the editor is the active window again, with
 // the keyboard in the key-text box, also where no window manager hands it back.
 void Form1::takeFocusBack() {
@@ -285,18 +279,6 @@ void Form1::runCommand(Command command) {
     case C::HelpOnHelp:
         ShowHelpOnHelp();
         return;
-    case C::Find:
-    case C::FindNext:
-    case C::FindPrevious:
-        openFind(QStringLiteral("Find"));
-        break;
-    case C::Count:
-        openFind(QStringLiteral("Count"));
-        break;
-    case C::Replace:
-    case C::ReplaceNext:
-        openFind(QStringLiteral("Replace"));
-        break;
     case C::Fonts:
         // The font makers lead back to a freshly laid-out editor; the key text is
         // kept for it and wrapped anew at the grid the new cell size gives.

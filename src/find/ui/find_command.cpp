@@ -19,6 +19,18 @@ bool isFindCommand(Command command) {
     }
 }
 
+QString findModeOf(Command command) {
+    switch (command) {
+    case Command::Count:
+        return QStringLiteral("Count");
+    case Command::Replace:
+    case Command::ReplaceNext:
+        return QStringLiteral("Replace");
+    default:
+        return QStringLiteral("Find");
+    }
+}
+
 FindCommand::FindCommand(EditorInterface& editor, QWidget* parent)
     : editor_(editor), parent_(parent) {
     runWindow = [](frmFind& window) { window.exec(); };
@@ -34,7 +46,7 @@ void FindCommand::run(Command command) {
     if (!isFindCommand(command))
         return;
     frmFind& find = window();
-    find.activate(appState().FindMode);
+    find.activate(findModeOf(command));
     runWindow(find);
 
     // The follow-ups press the buttons as the user would, letting the editor

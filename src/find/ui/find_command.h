@@ -3,6 +3,7 @@
 #include "editor/commands.h"
 
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 class EditorInterface;
@@ -21,8 +22,8 @@ public:
     // press its buttons instead.
     std::function<void(frmFind&)> runWindow;
 
-    // Find, FindNext, FindPrevious, Count, Replace or ReplaceNext, with the
-    // editor's FindMode already set.
+    // Find, FindNext, FindPrevious, Count, Replace or ReplaceNext: the window opens
+    // in the command's FindMode, its search starting at the editor's selection.
     void run(Command command);
 
     // The window, made on first use.
@@ -36,3 +37,7 @@ private:
 
 // The commands FindCommand carries out.
 bool isFindCommand(Command command);
+
+// The FindMode a find command opens the window in: "Find" for Find and its
+// follow-ups, "Count", or "Replace" for Replace and Replace Next.
+QString findModeOf(Command command);

@@ -1685,7 +1685,7 @@ Visszateszi az írólapokra?</translation>
     </message>
     <message>
         <source>Current + Next</source>
-        <translation>Aktuális + következő</translation>
+        <translation>Aktuális +</translation>
     </message>
     <message>
         <source>Pages</source>

@@ -343,33 +343,15 @@ TEST_F(Form1Commands, JustifyButtonsFormAGroup) {
     EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
 }
 
-TEST_F(Form1Commands, FindSetsSearchStartAndMode) {
+TEST_F(Form1Commands, FindCommandsGoToTheFindWindowAndLeaveTheTextAlone) {
     form.keyTextBox().setText("abcdefgh");
-    form.keyTextBox().select(0, 0);
-    form.runCommand(Command::Count);
-    EXPECT_EQ(appState().SearchStart, 1);
-    EXPECT_EQ(appState().FindMode, QStringLiteral("Count"));
-    form.keyTextBox().select(5, 0);
-    form.runCommand(Command::Replace);
-    EXPECT_EQ(appState().SearchStart, 5);
-    EXPECT_EQ(appState().FindMode, QStringLiteral("Replace"));
-    form.runCommand(Command::Find);
-    EXPECT_EQ(appState().FindMode, QStringLiteral("Find"));
-
-    // The follow-up commands open the find window the same way; until a find window
-    // answers them they leave the text and the selection alone.
-    const struct {
-        Command command;
-        const char* mode;
-    } followUps[] = {{Command::FindNext, "Find"},
-                     {Command::FindPrevious, "Find"},
-                     {Command::ReplaceNext, "Replace"}};
-    for (const auto& f : followUps) {
-        SCOPED_TRACE(f.mode);
+    // Until a find window answers them the find commands leave the text and the
+    // selection alone.
+    for (const Command command : {Command::Find, Command::Count, Command::Replace,
+                                  Command::FindNext, Command::FindPrevious, Command::ReplaceNext}) {
+        SCOPED_TRACE(int(command));
         form.keyTextBox().select(3, 2);
-        form.runCommand(f.command);
-        EXPECT_EQ(appState().SearchStart, 3);
-        EXPECT_EQ(appState().FindMode, QString::fromLatin1(f.mode));
+        form.runCommand(command);
         EXPECT_EQ(form.keyTextBox().text(), QByteArray("abcdefgh"));
         EXPECT_EQ(form.keyTextBox().selStart(), 3);
         EXPECT_EQ(form.keyTextBox().selLength(), 2);

@@ -106,6 +106,15 @@ protected:
     std::function<void(frmFind&)> whileShown;
 };
 
+TEST(FindMode, TheFollowUpsOpenInTheModeOfTheirCommand) {
+    const std::pair<Command, const char*> modes[] = {
+        {Command::Find, "Find"},         {Command::FindNext, "Find"},
+        {Command::FindPrevious, "Find"}, {Command::Count, "Count"},
+        {Command::Replace, "Replace"},   {Command::ReplaceNext, "Replace"}};
+    for (const auto& [command, mode] : modes)
+        EXPECT_EQ(findModeOf(command), QString::fromLatin1(mode)) << mode;
+}
+
 TEST_F(FindWindow, OpensWithItsFaceForEachMode) {
     setDocument("egy\r\nketto\r\nharom", 7);
     const struct {
