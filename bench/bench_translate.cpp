@@ -36,7 +36,7 @@ const QString& textPath() {
         text.reserve(TextBytes + once.size());
         while (text.size() < TextBytes)
             text += once;
-        const QString p = dir.filePath("hu_10mb.txt");
+        QString p = dir.filePath("hu_10mb.txt");
         QFile out(p);
         if (!out.open(QIODevice::WriteOnly) || out.write(text.left(TextBytes)) != TextBytes)
             return QString();

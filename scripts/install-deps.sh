@@ -12,8 +12,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     fonts-noto-core # families without Latin letters, as many desktops have
-    # The style check of .ci/run; the folder-graph check (scripts/check-layers.py).
-    clang-format python3
+    # The checks of .ci/run: style, folder graph (scripts/check-layers.py), clang-tidy.
+    clang-format python3 clang-tidy
     # The packaging tests: the desktop's and Debian's own checkers and cpack's tools.
     desktop-file-utils appstream libxml2-utils man-db dpkg-dev file lintian
     # The Wayland platform plugin, and the compositor the Wayland test runs headless.

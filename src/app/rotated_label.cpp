@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -17,7 +18,7 @@ QFont labelFont(int height, int width) {
     // The width asks for an average character width: stretch the face to it.
     const double average = QFontMetricsF(font).averageCharWidth();
     if (width > 0 && average > 0) {
-        const int stretch = qBound(1, int(100.0 * width / average + 0.5), 4000);
+        const int stretch = qBound(1, int(std::lround(100.0 * width / average)), 4000);
         font.setStretch(stretch);
     }
     return font;

@@ -54,7 +54,6 @@ QString parse(const QStringList& given, RenderArgs& out) {
     const QStringList args = splitOptionValues(given, options);
     QString script = QStringLiteral("runic");
     QString family;
-    QColor fore;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (!arg.startsWith(u'-')) {
@@ -67,7 +66,7 @@ QString parse(const QStringList& given, RenderArgs& out) {
             return QCoreApplication::translate("talverin-cli", "unknown option '%1'").arg(arg);
         if (i + 1 >= args.size())
             return QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(arg);
-        const QString value = args[++i];
+        const QString& value = args[++i];
         if (arg == u"--script") {
             if (value != u"runic" && value != u"hungarian")
                 return QCoreApplication::translate("talverin-cli",

@@ -128,7 +128,7 @@ QString parseOptions(const QByteArrayList& args, TranslateOptions& options) {
             return QCoreApplication::translate("talverin-cli", "%1 needs a value")
                 .arg(QString::fromLocal8Bit(arg));
         }
-        if (const QString problem = setOption(QString::fromLocal8Bit(name), value, options);
+        if (QString problem = setOption(QString::fromLocal8Bit(name), value, options);
             !problem.isEmpty())
             return problem;
     }
@@ -165,7 +165,7 @@ QString translateFile(const TranslateOptions& options, OutputSink& sink, InputRe
         shown += 2;
         return !limited || shown <= options.limit;
     };
-    const QString problem = readInputLines(options.file, take, report);
+    QString problem = readInputLines(options.file, take, report);
     if (problem.isEmpty() && sink.error().isEmpty())
         sink.write(stream.finish());
     return problem;

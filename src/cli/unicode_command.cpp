@@ -144,7 +144,7 @@ int runUnicode(const QStringList& given) {
             if (i + 1 >= args.size())
                 return usageError(
                     name, QCoreApplication::translate("talverin-cli", "%1 needs a value").arg(arg));
-            const QString value = args[++i];
+            const QString& value = args[++i];
             if (arg == u"-o") {
                 if (value.isEmpty())
                     return usageError(name, emptyOutputText());

@@ -8,7 +8,7 @@ namespace {
 // The first one or two characters of a text packed in one number (a missing
 // second character is 0), so that a prefix compares as an integer.
 quint32 packPrefix(QStringView text, int length) {
-    const quint32 first = text.size() > 0 ? text[0].unicode() : 0;
+    const quint32 first = !text.isEmpty() ? text[0].unicode() : 0;
     const quint32 second = length > 1 && text.size() > 1 ? text[1].unicode() : 0;
     return first | second << 16;
 }

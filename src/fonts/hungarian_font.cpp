@@ -181,7 +181,7 @@ bool drawsLatinLetters(const QString& family) {
 QString sheetFamily(const QString& family) {
     if (drawsLatinLetters(family))
         return family;
-    const QString fallback = QFontInfo(QFont()).family();
+    QString fallback = QFontInfo(QFont()).family();
     if (drawsLatinLetters(fallback))
         return fallback;
     for (const QString& listed : hungarianFontList())

@@ -27,9 +27,6 @@ constexpr Term operator-(Term a, Term b) {
 constexpr Term operator/(Term a, double k) {
     return (1.0 / k) * a;
 }
-constexpr Term operator+(Term a, double k) {
-    return a + Term{.one = k};
-}
 constexpr Term operator-(Term a, double k) {
     return a + Term{.one = -k};
 }

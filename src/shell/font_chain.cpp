@@ -40,17 +40,17 @@ private:
 
 } // namespace
 
-FontChain::~FontChain() = default;
-
-FontChain& FontChain::instance() {
-    static FontChain chain;
-    return chain;
+FontChain::FontChain() = default;
+FontChain::~FontChain() {
+    // The font makers are windows of their own, not the editor's children.
+    delete runic_;
+    delete hungarian_;
 }
 
 void FontChain::makeEditor() {
     if (editor_)
         return;
-    editor_ = new Form1;
+    editor_ = std::make_unique<Form1>();
     editor_->openWindow = [this](Command c) { return openWindow(c); };
 }
 
@@ -91,7 +91,7 @@ void FontChain::rerunFonts() {
 void FontChain::openRunicMaker() {
     if (runic_)
         runic_->deleteLater();
-    runic_ = new frmRuFonts(editor_);
+    runic_ = new frmRuFonts(editor_.get());
     new CloseIsOk<frmRuFonts>(runic_);
     QObject::connect(runic_, &frmRuFonts::accepted, runic_, [this] {
         runic_->deleteLater();
@@ -103,7 +103,7 @@ void FontChain::openRunicMaker() {
 void FontChain::openHungarianMaker() {
     if (hungarian_)
         hungarian_->deleteLater();
-    hungarian_ = new frmHuFontMaker(editor_);
+    hungarian_ = new frmHuFontMaker(editor_.get());
     new CloseIsOk<frmHuFontMaker>(hungarian_);
     QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
                      [this] { hungarian_->deleteLater(); });
@@ -116,12 +116,12 @@ void FontChain::openHungarianMaker() {
 bool FontChain::openWindow(Command command) {
     switch (command) {
     case Command::Translate:
-        return runTranslator(editor_, editor_->keyTextBox(), editor_->statusBar());
+        return runTranslator(editor_.get(), editor_->keyTextBox(), editor_->statusBar());
     case Command::Fonts:
         rerunFonts();
         break;
     case Command::Print:
-        PrintCommand(*editor_, editor_).run();
+        PrintCommand(*editor_, editor_.get()).run();
         break;
     case Command::Find:
     case Command::FindNext:
@@ -130,19 +130,19 @@ bool FontChain::openWindow(Command command) {
     case Command::Replace:
     case Command::ReplaceNext:
         if (!find_)
-            find_ = std::make_unique<FindCommand>(*editor_, editor_);
+            find_ = std::make_unique<FindCommand>(*editor_, editor_.get());
         find_->run(command);
         break;
     case Command::Concordance:
-        frmConc::open(concordance_, *editor_, editor_);
+        frmConc::open(concordance_, *editor_, editor_.get());
         break;
     case Command::KeyBoard: {
-        frmKBoard keyboard(editor_);
+        frmKBoard keyboard(editor_.get());
         keyboard.exec();
         break;
     }
     default:
-        openInfoWindow(command, editor_);
+        openInfoWindow(command, editor_.get());
         break;
     }
     return false;

@@ -18,8 +18,10 @@ class frmRuFonts;
 // maker and its OK leads on.
 class FontChain {
 public:
-    static FontChain& instance();
+    FontChain();
     ~FontChain();
+    FontChain(const FontChain&) = delete;
+    FontChain& operator=(const FontChain&) = delete;
 
     // Start-up: shared defaults, both font makers run through, the editor shown.
     // `afterRunicSheets` runs once the runic font maker's OK is done, before the
@@ -29,7 +31,9 @@ public:
     // The Fonts command: the runic font maker is shown for the user.
     void rerunFonts();
 
-    Form1* editor() const { return editor_; }
+    // Made by the start (null before it); the font makers and the other windows are
+    // its children, gone with the chain.
+    Form1* editor() const { return editor_.get(); }
 
 private:
     void makeEditor();
@@ -38,7 +42,7 @@ private:
     // Opens the window of a command; true when it changed the document.
     bool openWindow(Command command);
 
-    Form1* editor_ = nullptr;
+    std::unique_ptr<Form1> editor_; // first, so the windows that use it go before it
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;

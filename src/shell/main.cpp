@@ -2,8 +2,7 @@
 #include "app/translations.h"
 #include "shell/app_identity.h"
 #include "shell/no_display.h"
-#include "shell/open_at_start.h"
-#include "shell/start_routine.h"
+#include "shell/program.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -94,7 +93,7 @@ int main(int argc, char** argv) {
     // The font makers close themselves while the editor is hidden; the program
     // ends only through the Exit command (or closing the editor, which asks it).
     QApplication::setQuitOnLastWindowClosed(false);
-    Main({parsed.splash});
-    continueWhenEditorIsUp(parsed.file);
+    Program program;
+    program.start({parsed.splash}, parsed.file);
     return QApplication::exec();
 }

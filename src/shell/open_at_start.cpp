@@ -4,7 +4,6 @@
 #include "app/ui/message_box.h"
 #include "document/recovery_copy.h"
 #include "editor/ui/form1.h"
-#include "shell/font_chain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,8 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kLookMs = 100;
 
 void continueIn(Form1& editor, const QString& path) {
     const bool broughtBack = editor.keepRecoveryCopy();
@@ -35,17 +32,6 @@ void continueIn(Form1& editor, const QString& path) {
     editor.openPath(path);
 }
 
-// The start chain runs on after Main() returns (the font makers wait for their OK,
-// however long the user takes), so the editor is looked for until it is up.
-void tryContinue(const QString& path) {
-    Form1* editor = FontChain::instance().editor();
-    if (editor && editor->isVisible() && editor->isLoaded()) {
-        continueIn(*editor, path);
-        return;
-    }
-    QTimer::singleShot(kLookMs, QCoreApplication::instance(), [path] { tryContinue(path); });
-}
-
 // A relative name is taken from the folder the program was started in; that
 // folder's name, like the document's, is kept as the system's bytes.
 QString absoluteName(const QString& path) {
@@ -59,7 +45,16 @@ QString absoluteName(const QString& path) {
 
 } // namespace
 
-void continueWhenEditorIsUp(const QString& path) {
+void continueWhenEditorIsUp(Form1& editor, const QString& path) {
     const QString absolute = absoluteName(path);
-    QTimer::singleShot(0, QCoreApplication::instance(), [absolute] { tryContinue(absolute); });
+    // Once the event loop runs, so that the messages come over the shown editor.
+    const auto go = [&editor, absolute] {
+        QTimer::singleShot(0, &editor, [&editor, absolute] { continueIn(editor, absolute); });
+    };
+    // The start chain may run on after Main() returns (a font maker waiting for its
+    // OK, however long the user takes): then the editor says when it is up.
+    if (editor.isVisible() && editor.isLoaded())
+        go();
+    else
+        QObject::connect(&editor, &Form1::editorShown, &editor, go, Qt::SingleShotConnection);
 }

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <memory>
 
-void Main(const StartOptions& options) {
+void Main(FontChain& chain, const StartOptions& options) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     resetAppState();
     appState().BeepSink = [] { QApplication::beep(); };
@@ -19,7 +19,7 @@ void Main(const StartOptions& options) {
         splash = std::make_unique<frmFader>();
         splash->playToEnd();
     }
-    FontChain::instance().startUp([&splash] {
+    chain.startUp([&splash] {
         if (splash)
             splash->close();
         splash.reset();

@@ -1,9 +1,11 @@
 #pragma once
 
+class FontChain;
+
 struct StartOptions {
     bool splash = true; // play the start-up splash while the glyph sheets are built
 };
 
 // The program's start: shows the splash, sets the shared defaults, builds the
-// glyph sheets through the two font makers and leaves the editor window shown.
-void Main(const StartOptions& options = {});
+// glyph sheets through the chain's two font makers and leaves its editor shown.
+void Main(FontChain& chain, const StartOptions& options = {});

@@ -345,14 +345,11 @@ private:
         appendToPendingRow(piece);
         if (rowIsShort())
             return;
-        if (!wordBreaks) {
-            emitRow(PendingRow_.view());
-            clearPendingRow();
-        } else if (piece.isBlank()) {
+        if (wordBreaks && piece.isBlank()) {
             PendingRow_.popBack();
             emitRow(PendingRow_.view());
             clearPendingRow();
-        } else if (lastBlank_ >= 0) {
+        } else if (wordBreaks && lastBlank_ >= 0) {
             emitRow(PendingRow_.view().substr(0, size_t(lastBlank_)));
             PendingRow_.dropFront(lastBlank_ + 1);
             lastBlank_ = -1;

@@ -16,6 +16,7 @@ CliResult runCliWithin(long long limitBytes, const QByteArrayList& args) {
     std::vector<QByteArray> argBytes{QByteArray(TALVERIN_CLI)};
     argBytes.insert(argBytes.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argBytes.size() + 1);
     for (QByteArray& a : argBytes)
         argv.push_back(a.data());
     argv.push_back(nullptr);

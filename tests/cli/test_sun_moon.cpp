@@ -23,7 +23,7 @@ QJsonObject runJson(const QString& command, const QStringList& place, const QStr
 
 QStringList strings(const QJsonValue& v) {
     QStringList list;
-    for (const QJsonValue& e : v.toArray())
+    for (const auto& e : v.toArray())
         list << e.toString();
     return list;
 }

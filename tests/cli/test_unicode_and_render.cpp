@@ -17,7 +17,7 @@ QByteArray readFile(const QString& path) {
 class CliUnicode : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         testing_support::writeFile(path, bytes);
         return path;
     }

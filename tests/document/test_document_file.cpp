@@ -20,7 +20,7 @@ using Status = ReadResult::Status;
 class DocumentFileTest : public ::testing::Test {
 protected:
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("doc.trd")) {
-        const QString path = dir_.filePath(name);
+        QString path = dir_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -140,8 +140,9 @@ TEST_F(DocumentFileTest, ProgressCountsThePresentTextAndStaysWithinTheMaximum) {
     for (std::size_t i = 0; i < reports.size(); ++i) {
         EXPECT_EQ(reports[i].second, 11 + 5);
         EXPECT_LE(reports[i].first, reports[i].second);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(reports[i].first, reports[i - 1].first);
+        }
     }
     EXPECT_EQ(reports.front().first, 3);
     EXPECT_EQ(reports.back().first, 3 + 13 - 2);

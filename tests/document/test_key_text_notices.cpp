@@ -48,11 +48,16 @@ TEST(KeyTextNotices, EachCallTellsWhatItChangedAndNothingForNoChange) {
         {"a scroll", [](KeyTextBox& b) { b.lineScroll(3); }, 1, false, false, true, false},
         {"a new width", [](KeyTextBox& b) { b.setWrapWidth(2); }, 1, false, false, false, true},
         {"Undo", [](KeyTextBox& b) { b.undo(); }, 1, true, true, true, false},
-        {"the caret where it is", [](KeyTextBox& b) { b.select(0, 0); }, 0},
-        {"a scroll by nothing", [](KeyTextBox& b) { b.lineScroll(0); }, 0},
-        {"the same width", [](KeyTextBox& b) { b.setWrapWidth(10); }, 0},
-        {"Backspace at the start", [](KeyTextBox& b) { b.pressKey(Key::Backspace); }, 0},
-        {"an empty replacement of nothing", [](KeyTextBox& b) { b.replaceSelection({}); }, 0},
+        {"the caret where it is", [](KeyTextBox& b) { b.select(0, 0); }, 0, false, false, false,
+         false},
+        {"a scroll by nothing", [](KeyTextBox& b) { b.lineScroll(0); }, 0, false, false, false,
+         false},
+        {"the same width", [](KeyTextBox& b) { b.setWrapWidth(10); }, 0, false, false, false,
+         false},
+        {"Backspace at the start", [](KeyTextBox& b) { b.pressKey(Key::Backspace); }, 0, false,
+         false, false, false},
+        {"an empty replacement of nothing", [](KeyTextBox& b) { b.replaceSelection({}); }, 0, false,
+         false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

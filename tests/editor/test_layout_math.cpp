@@ -69,8 +69,9 @@ TEST(LayoutMath, PanelsShareTheBarWithoutOverlapping) {
         int sum = 0;
         for (std::size_t i = 0; i < widths.size(); ++i) {
             sum += widths[i];
-            if (c.available >= 280)
+            if (c.available >= 280) {
                 EXPECT_GE(widths[i], needed[i]);
+            }
         }
         EXPECT_LE(sum, std::max(c.available, 0));
     }

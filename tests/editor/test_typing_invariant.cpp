@@ -132,8 +132,9 @@ void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, 
         const std::string context = "seed " + std::to_string(seed) + ", key " + std::to_string(i) +
                                     ": " + history.join(' ').toStdString() + "\nbefore:\n" +
                                     viewBefore + "after:\n" + viewText(ed);
-        if (!withViewJumps && !onSelection)
+        if (!withViewJumps && !onSelection) {
             ASSERT_EQ(ed.typing.viewCatchUps(), catchUpsBefore) << context;
+        }
         ASSERT_EQ(ed.pads.shownFirstLine(), ed.box.firstVisibleLine());
         ASSERT_TRUE(ed.matchesFreshPicture()) << context << "rows differing: " << differingRows(ed);
         const WritePads::CaretCell caret = ed.pads.caretCell();

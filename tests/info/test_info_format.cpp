@@ -76,8 +76,9 @@ TEST_F(InfoFormat, SpinsStopShortOfTwelveHours) {
         const SpinStep step = spinTimeOffset(c.offset, c.increase);
         EXPECT_EQ(step.refused, c.refused);
         EXPECT_EQ(step.offset, c.result);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(step.message, c.increase ? "Can't increase more" : "Can't decrease more");
+        }
     }
 }
 

@@ -2,11 +2,13 @@
 // and it is gone before the Hungarian sheets are built and the editor shows.
 #include "editor/ui/form1.h"
 #include "shell/font_chain.h"
+#include "shell/program.h"
 #include "shell/start_routine.h"
 #include "splash/ui/frm_fader.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,27 +33,47 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
             endedByTheKey = splash->isFinished();
         }
     });
-    Main({true});
+    FontChain chain;
+    Main(chain, {true});
     EXPECT_TRUE(splashSeen);
     EXPECT_TRUE(endedByTheKey) << "the key ended the splash at once";
     QApplication::processEvents();
     EXPECT_EQ(openSplash(), nullptr);
-    ASSERT_NE(FontChain::instance().editor(), nullptr);
-    EXPECT_TRUE(FontChain::instance().editor()->isVisible());
+    ASSERT_NE(chain.editor(), nullptr);
+    EXPECT_TRUE(chain.editor()->isVisible());
 }
 
 // The chain hands over after the runic sheets and before the editor is shown.
 TEST(StartRoutine, SplashClosesBetweenTheTwoFontMakers) {
     bool called = false;
     bool editorShown = true;
-    FontChain::instance().editor()->hide();
-    FontChain::instance().startUp([&] {
+    FontChain chain;
+    chain.startUp([&] {
         called = true;
-        editorShown = FontChain::instance().editor()->isVisible();
+        editorShown = chain.editor()->isVisible();
     });
     EXPECT_TRUE(called);
     EXPECT_FALSE(editorShown);
-    EXPECT_TRUE(FontChain::instance().editor()->isVisible());
+    EXPECT_TRUE(chain.editor()->isVisible());
+}
+
+// The program's objects go with it: its editor and the windows over it are
+// deleted, not left to the end of the process.
+TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
+    QPointer<Form1> editor;
+    {
+        Program program;
+        program.start({false}, QString());
+        editor = program.chain().editor();
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(editor->isVisible());
+    }
+    EXPECT_TRUE(editor.isNull());
+    QStringList left;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        left << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                    w->objectName();
+    EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // pads must follow.
 #include "editor/ui/form1.h"
 #include "shell/app_identity.h"
+#include "shell/font_chain.h"
 #include "shell/start_routine.h"
 
 #include <QApplication>
@@ -15,13 +16,6 @@
 
 namespace {
 
-Form1* shownEditor() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<Form1*>(w); editor && editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
 QImage padPicture(Form1& editor, const char* name) {
     QWidget* pad = editor.findChild<QWidget*>(QLatin1String(name));
     return pad ? pad->grab().toImage() : QImage();
@@ -31,9 +25,11 @@ TEST(Wayland, TheEditorComesUpAndItsPadsFollowTheKeys) {
     ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("wayland"))
         << "run by run_under_weston.sh, with QT_QPA_PLATFORM=wayland";
     setAppIdentity();
-    Main({false});
-    Form1* editor = shownEditor();
+    FontChain chain;
+    Main(chain, {false});
+    Form1* editor = chain.editor();
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
     // Exposed only once the compositor has configured the window and taken a frame.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, 20000)) << "weston never showed the editor";
 

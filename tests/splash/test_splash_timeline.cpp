@@ -47,16 +47,21 @@ TEST(SplashMoment, StagesFollowOneAnother) {
         EXPECT_GE(m.versionFadeOut, before.versionFadeOut);
         EXPECT_GE(m.noticeFade, before.noticeFade);
         EXPECT_GE(m.tilesDissolved, before.tilesDissolved);
-        if (m.stripsShown)
+        if (m.stripsShown) {
             EXPECT_EQ(m.patternSteps, 120) << ms;
-        if (m.titleFade > 0)
+        }
+        if (m.titleFade > 0) {
             EXPECT_EQ(m.openedTwips, StripWidthTwips) << ms;
-        if (m.versionFadeOut > 0)
+        }
+        if (m.versionFadeOut > 0) {
             EXPECT_EQ(m.titleFade, FadeSteps) << ms;
-        if (m.noticeFade > 0)
+        }
+        if (m.noticeFade > 0) {
             EXPECT_EQ(m.versionFadeOut, FadeSteps) << ms;
-        if (m.tilesDissolved > 0)
+        }
+        if (m.tilesDissolved > 0) {
             EXPECT_EQ(m.noticeFade, FadeSteps) << ms;
+        }
         before = m;
     }
 }

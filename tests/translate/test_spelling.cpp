@@ -110,8 +110,9 @@ TEST(Spelling, HungarianTextConvertsOnlyIntoTheKeyTextAlphabet) {
     }
     // Every glyph of the alphabet but the blank cell is reached by the prose.
     for (const char ch : QByteArray("abcdefghijklmnoprstuvzqwEOUIAKCGLNSTZ0123456789"))
-        if (ch != 0)
+        if (ch != 0) {
             EXPECT_TRUE(first.contains(ch)) << ch;
+        }
 }
 
 } // namespace

@@ -200,6 +200,7 @@ void Form1::showEditor() {
         RefreshWritePads(); // the text kept across a new layout, in the new sheets
     activateWindow();
     editArea_->setFocus();
+    emit editorShown();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

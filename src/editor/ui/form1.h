@@ -125,6 +125,11 @@ public:
     // chosen (none when closed). Tests choose here.
     std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
 
+signals:
+    // The window is up: shown, laid out, its pads cleared (at the start and after
+    // every run of the font makers).
+    void editorShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

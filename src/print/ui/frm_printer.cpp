@@ -116,8 +116,10 @@ void frmPrinter::buildRange() {
         {optCurrent, PrintChoice::Range::Current},
         {optToEnd, PrintChoice::Range::ToEnd},
     };
-    for (const auto& [option, range] : ranges) {
+    for (const auto& [option, value] : ranges) {
         rangeGroup_->addButton(option);
+        // A named copy: clang before 16 cannot capture a structured binding.
+        const PrintChoice::Range range = value;
         connect(option, &QRadioButton::clicked, this, [this, range] {
             choice_->chooseRange(range);
             showChoice();

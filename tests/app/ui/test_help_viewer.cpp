@@ -26,8 +26,9 @@ TEST(HelpViewer, EveryReachablePageIsInTheProgram) {
         QFile page(QLatin1Char(':') + url.path());
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         const QByteArray html = page.readAll();
-        if (url.hasFragment())
+        if (url.hasFragment()) {
             EXPECT_TRUE(html.contains("name=\"" + url.fragment().toUtf8() + '"'));
+        }
     }
 }
 

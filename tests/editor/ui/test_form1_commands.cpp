@@ -57,7 +57,7 @@ TEST_F(Form1Commands, WindowAfterLayout) {
     EXPECT_FALSE(hooks.commandsOn());
     for (const QString& c : documentMenus + editMenus)
         EXPECT_FALSE(menuEnabled(c)) << c.toStdString();
-    for (const QString& c : {"Find &Next", "Find &Previous", "Replace &Next"})
+    for (const QString c : {"Find &Next", "Find &Previous", "Replace &Next"})
         EXPECT_FALSE(menuEnabled(c));
     EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
     // The pads lie on whole cells, the Hungarian one right under the runic one.
@@ -100,10 +100,11 @@ TEST_F(Form1Commands, StatusPanelsNeverOverlap) {
             for (const QRect& other : places)
                 EXPECT_FALSE(place.intersects(other)) << panel;
             places.push_back(place);
-            if (width >= 800)
+            if (width >= 800) {
                 EXPECT_GE(label->contentsRect().width(),
                           label->fontMetrics().horizontalAdvance(label->text()))
                     << panel;
+            }
         }
     }
 }
@@ -148,7 +149,7 @@ TEST_F(Form1Commands, SwitchesSetExactlyTheirGroups) {
     for (const QString& k : documentButtons)
         EXPECT_FALSE(buttonEnabled(k)) << k.toStdString();
     // Commands outside the groups are never touched.
-    for (const QString& k : {"New", "Open", "Font", "Translate", "KeyBoard", "Help"})
+    for (const QString k : {"New", "Open", "Font", "Translate", "KeyBoard", "Help"})
         EXPECT_TRUE(buttonEnabled(k));
 }
 

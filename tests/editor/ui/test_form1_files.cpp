@@ -33,7 +33,7 @@ protected:
             dialogs.push_back(kind);
             if (paths.empty())
                 return QString();
-            const QString path = paths.front();
+            QString path = paths.front();
             paths.pop_front();
             return path;
         };
@@ -41,7 +41,7 @@ protected:
     }
 
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("in.trd")) {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         testing_support::writeFile(path, bytes);
         return path;
     }

@@ -80,7 +80,7 @@ TEST_F(Form1Recovery, TypedTextIsKeptWithinTwoSecondsWhileTypingGoesOnAndDropped
     ASSERT_TRUE(waitFor([&] { return QFile::exists(copyPath()); }, 3000));
     EXPECT_EQ(readFile(copyPath()), QByteArray("elso sor es"));
 
-    const QString saved = docs.filePath(QStringLiteral("a.trd"));
+    QString saved = docs.filePath(QStringLiteral("a.trd"));
     hooks.fileDialog = [&](Form1::FileDialogKind) { return saved; };
     form.runCommand(Command::Save);
     EXPECT_EQ(readFile(saved), QByteArray("elso sor es"));

@@ -102,8 +102,9 @@ TEST_F(FrmRuFontsTest, ControlsCarryTheirCaptionsTipsAndPlaces) {
         if (c.twips.isNull())
             continue;
         EXPECT_EQ(widget->pos(), c.twips.topLeft() / 15);
-        if (!c.twips.size().isEmpty())
+        if (!c.twips.size().isEmpty()) {
             EXPECT_EQ(widget->size(), c.twips.size() / 15);
+        }
     }
 
     auto* ok = control<QAbstractButton>(w, "cmdAcceptCurSelR");

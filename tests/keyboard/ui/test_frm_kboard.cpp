@@ -2,7 +2,6 @@
 #include "keyboard/ui/frm_kboard.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -100,34 +99,6 @@ TEST(FrmKBoard, OkClosesTheWindow) {
     QTimer::singleShot(0, &w, [&] { w.findChild<QPushButton*>("cmdOK")->click(); });
     EXPECT_EQ(w.exec(), QDialog::Accepted);
     EXPECT_FALSE(w.isVisible());
-}
-
-// Pictures of the window for each of the seven pictures, taken only when
-// TALVERIN_SCREENSHOT_DIR names a folder (run under a real display).
-TEST(FrmKBoard, Screenshots) {
-    const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
-    frmKBoard w;
-    w.show();
-    const struct {
-        const char* file;
-        std::vector<const char*> clicks;
-    } shots[] = {
-        {"keyboard_hungarian_plain", {"optSingle"}},
-        {"keyboard_hungarian_shift", {"optDouble"}},
-        {"keyboard_editing", {"optEditAndNavigate"}},
-        {"keyboard_runic_plain_ltr", {"optRunicSingles", "optLeftToRight"}},
-        {"keyboard_runic_shift_ltr", {"optRunicDoubles", "optLeftToRight"}},
-        {"keyboard_runic_plain_rtl", {"optRunicSingles", "optRightToLeft"}},
-        {"keyboard_runic_shift_rtl", {"optRunicDoubles", "optRightToLeft"}},
-    };
-    for (const auto& shot : shots) {
-        for (const char* name : shot.clicks)
-            option(w, name)->click();
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QString(shot.file) + ".png")));
-    }
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-// Pictures of every tab of the information window for the documentation, taken
-// only when TALVERIN_SCREENSHOT_DIR names a folder (run under a real display for
-// the platform's own look).
+// Pictures of every tab of the information window for the documentation.
 #include "app/app_state.h"
 #include "info/ui/frm_tabs.h"
+#include "screenshots/screenshot_folder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,9 +12,7 @@
 namespace {
 
 TEST(InfoScreenshots, EveryTab) {
-    const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
+    const QString dir = screenshotFolder();
     resetAppState();
     appState().MessageAnswerer = [](const QString&, const QString&, int, int) {
         return int(QMessageBox::Ok);

@@ -1,8 +1,7 @@
-// Pictures of the two windows for the documentation, taken only when
-// TALVERIN_SCREENSHOT_DIR names a folder (run under a real display for the
-// platform's own look).
+// Pictures of the two windows for the documentation.
 #include "app/app_state.h"
 #include "document/key_text_box.h"
+#include "screenshots/screenshot_folder.h"
 #include "support/test_support.h"
 #include "translate/ui/frm_formator.h"
 #include "translate/ui/frm_translator.h"
@@ -16,9 +15,7 @@
 namespace {
 
 TEST(TranslatorScreenshots, WaitingAndChoosingTheLayout) {
-    const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
+    const QString dir = screenshotFolder();
     resetAppState();
     KeyTextBox box;
     box.setWrapWidth(55);

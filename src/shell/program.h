@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/start_routine.h"
+
+#include <QString>
+#include <memory>
+
+class FontChain;
+
+// The running program's objects, made at its start by the entry point and gone
+// at its end, while the application object still stands: the font-maker chain,
+// with the editor it leads to and every window opened over it.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The start routine; once the editor is up, the recovery copy and the document
+    // named on the command line (empty for none).
+    void start(const StartOptions& options, const QString& document);
+
+    FontChain& chain() { return *chain_; }
+
+private:
+    std::unique_ptr<FontChain> chain_;
+};
