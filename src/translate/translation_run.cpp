@@ -145,11 +145,13 @@ void appendLowered(QString& buffer, QStringView piece) {
 // make the compiler reload the run's state.
 class RowBuffer {
 public:
-    RowBuffer() : chars_(256) {}
+    RowBuffer() : chars_(256), room_(qsizetype(chars_.size())) {}
 
     Q_ALWAYS_INLINE void append(Piece piece) {
-        if (size_ + 2 > qsizetype(chars_.size()))
+        if (size_ + 2 > room_) {
             chars_.resize(chars_.size() * 2);
+            room_ = qsizetype(chars_.size());
+        }
         chars_[size_] = char8_t(piece.first());
         chars_[size_ + 1] = char8_t(piece.second());
         size_ += piece.size();
@@ -168,6 +170,7 @@ public:
 
 private:
     std::vector<char8_t> chars_;
+    qsizetype room_; // chars_.size(), kept at hand for the check on every piece
     qsizetype size_ = 0;
 };
 
@@ -417,22 +420,38 @@ private:
                settings_.breakMode == BreakMode::WordAndLineBreak;
     }
 
-    // Scans the steps of working_ that start before end and keeps the rest.
+    // Scans the steps of working_ that start before end and keeps the rest. The
+    // mode is settled once, outside the loop over the characters.
     void scanWorking(qsizetype end) {
         const QStringView text(working_);
-        const char16_t* chars = text.utf16(); // a QString ends with a zero
-        const bool wordBreaks = settings_.breakMode == BreakMode::WordAndLineBreak;
+        qsizetype p = 0;
+        switch (settings_.breakMode) {
+        case BreakMode::WordAndLineBreak:
+            p = scanSteps(end, [this](Piece piece, qsizetype) { addWithLineBreaks(piece, true); });
+            break;
+        case BreakMode::LineBreakOnly:
+            p = scanSteps(end, [this](Piece piece, qsizetype) { addWithLineBreaks(piece, false); });
+            break;
+        case BreakMode::Packed:
+        case BreakMode::WordBreakOnly:
+            p = scanSteps(end, [&](Piece piece, qsizetype at) { AssembleLine(piece, text, at); });
+            break;
+        }
+        if (p > 0)
+            working_.remove(0, std::min(p, working_.size()));
+    }
+
+    // Hands each scan step of working_ that starts before end, with the position
+    // of its last character, to add; gives the position after the last step.
+    template <typename Add> qsizetype scanSteps(qsizetype end, Add add) {
+        const char16_t* chars = QStringView(working_).utf16(); // a QString ends with a zero
         qsizetype p = 0;
         for (; p < end; ++p) {
             const ScanStep step = spelling_detail::scanTerminated(chars + p);
             p += step.consumed - 1;
-            if (withLineBreaks())
-                addWithLineBreaks(step.piece, wordBreaks);
-            else
-                AssembleLine(step.piece, text, p);
+            add(step.piece, p);
         }
-        if (p > 0)
-            working_.remove(0, std::min(p, working_.size()));
+        return p;
     }
 
     const FormatSettings settings_;
