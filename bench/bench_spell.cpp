@@ -5,6 +5,7 @@
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "hungarian_sample.h"
+#include "spell/document_spelling.h"
 #include "spell/key_words.h"
 #include "spell/orthography.h"
 #include "spell/spell_checker.h"
@@ -98,6 +99,24 @@ void BM_CheckDocument(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * c.keyText.size());
 }
 
+// What a key in the middle of a page adds with checking on: the marks of a page
+// of 20 rows in the middle of the 10 MB document, from the answers kept.
+void BM_PageMarks(benchmark::State& state) {
+    if (!haveDictionary(state))
+        return;
+    KeyTextBox box;
+    box.setWrapWidth(70);
+    box.setText(corpus().keyText);
+    SpellChecker checker(defaultDictionaryPath());
+    const qsizetype first = box.lineCount() / 2;
+    std::vector<QByteArray> unasked;
+    misspeltCells(box, checker, first, first + 19); // every word asked once
+    for (auto _ : state) {
+        unasked.clear();
+        benchmark::DoNotOptimize(misspeltCells(box, checker, first, first + 19, &unasked));
+    }
+}
+
 double runHunspell(const QString& input) {
     QProcess hunspell;
     hunspell.setStandardInputFile(input);
@@ -165,6 +184,7 @@ void BM_OpenInEditor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_CheckDocument)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PageMarks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HunspellList)
     ->Arg(0)
     ->Arg(1)
