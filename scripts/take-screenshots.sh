@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the documentation's pictures of the information, keyboard and translator
-# windows (info_*.png, keyboard_*.png, translator*.png) into a folder, on the X
+# Takes the documentation's pictures of the information, keyboard, translator and
+# concordance windows (info_*.png, keyboard_*.png, translator*.png, conc_*.png)
+# into a folder, on the X
 # display in DISPLAY (an Xvfb will do: Xvfb :17 & DISPLAY=:17 ...), so they have
 # the platform's own look rather than the offscreen one.
 #   scripts/take-screenshots.sh [FOLDER] [BUILD_DIR]   (default docs, build)

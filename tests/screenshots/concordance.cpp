@@ -1,10 +1,9 @@
-// Pictures of the concordance window's three views for the documentation, taken
-// only when TALVERIN_SCREENSHOT_DIR names a folder (run under a real display for
-// the platform's own look); TALVERIN_SCREENSHOT_DOCUMENT may name the key-text
-// file shown.
+// Pictures of the concordance window's three views for the documentation
+// (conc_*.png); TALVERIN_SCREENSHOT_DOCUMENT may name the key-text file shown.
 #include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
 #include "document/key_text_box.h"
+#include "screenshots/screenshot_folder.h"
 #include "support/text_only_editor.h"
 
 #include <QApplication>
@@ -18,9 +17,7 @@
 namespace {
 
 TEST(ConcordanceScreenshots, EveryView) {
-    const QString dir = qEnvironmentVariable("TALVERIN_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TALVERIN_SCREENSHOT_DIR to take the pictures";
+    const QString dir = screenshotFolder();
     resetAppState();
     QByteArray text = "alma bor alma KORTE szilva alma bor\r\n";
     QFile document(qEnvironmentVariable("TALVERIN_SCREENSHOT_DOCUMENT"));
