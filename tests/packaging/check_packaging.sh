@@ -39,7 +39,7 @@ desktop-files)
     install_into "$work/root"
     share=$work/root/usr/share
     entry=$share/applications/$app_id.desktop
-    # Hints (such as two main categories, which the menu specification allows) pass.
+    # Hints pass: the entry names two main categories (Utility and Office) on purpose.
     report=$(desktop-file-validate "$entry") || fail "desktop-file-validate: $report"
     if grep -Eq 'error:|warning:' <<<"$report"; then fail "desktop-file-validate: $report"; fi
     for line in 'Exec=talverin %f' 'MimeType=text/x-talverin-trd;' \
