@@ -17,7 +17,8 @@ TEST(InfoScreenshots, EveryTab) {
     appState().MessageAnswerer = [](const QString&, const QString&, int, int) {
         return int(QMessageBox::Ok);
     };
-    frmTabs window;
+    SharedFontSlot chartFont;
+    frmTabs window(chartFont);
     window.show();
     const char* names[] = {"memory", "time", "system", "drives", "about", "moon", "sun"};
     for (int tab : {4, 0, 1, 2, 3, 5, 6}) {

@@ -13,6 +13,7 @@ class InfoTab;
 class MemoryTab;
 class MoonTab;
 class QTabWidget;
+class SharedFontSlot;
 class SunTab;
 class SystemTab;
 class TimeTab;
@@ -27,7 +28,9 @@ public:
     // Tab indexes.
     enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
 
-    explicit frmTabs(QWidget* parent = nullptr);
+    // `chartFont`: the font slot shared with the other windows that draw rotated
+    // labels, let go when this window goes.
+    explicit frmTabs(SharedFontSlot& chartFont, QWidget* parent = nullptr);
     ~frmTabs() override;
 
     void selectTab(int index);
@@ -52,6 +55,7 @@ protected:
 private:
     void tabChanged(int index);
 
+    SharedFontSlot& chartFont_;
     Observation observation_;
 
     // The pie drawer of the memory and drive tabs.
@@ -62,7 +66,7 @@ private:
 // Opens the information window for the Help menu's System, Sunrise, Moonrise and
 // About commands: About and System modally (returning when it closes), Sunrise and
 // Moonrise beside the editor. Returns false for any other command.
-bool openInfoWindow(Command command, QWidget* editor);
+bool openInfoWindow(Command command, QWidget* editor, SharedFontSlot& chartFont);
 
 // The window while it is open, or nullptr.
 frmTabs* infoWindow();
