@@ -11,6 +11,7 @@ class Form1;
 class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
+class frmTabs;
 
 // The program's windows and the chain of font makers that leads to the editor:
 // the runic font maker, then the Hungarian font maker, then the editor. At start-up
@@ -46,6 +47,7 @@ private:
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    QPointer<frmTabs> info_;
     std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };

@@ -16,15 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace {
-
-QPointer<frmTabs>& openWindow() {
-    static QPointer<frmTabs> window;
-    return window;
-}
-
-} // namespace
-
 frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmTabs"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,11 +77,7 @@ void frmTabs::tabChanged(int index) {
         tabs_[index]->setUp();
 }
 
-frmTabs* infoWindow() {
-    return openWindow();
-}
-
-bool openInfoWindow(Command command, QWidget* editor) {
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor) {
     int tab = 0;
     bool modal = false;
     switch (command) {
@@ -111,7 +98,6 @@ bool openInfoWindow(Command command, QWidget* editor) {
     default:
         return false;
     }
-    QPointer<frmTabs>& window = openWindow();
     if (!window)
         window = new frmTabs(editor);
     // The About tab first, so that choosing the sun or moon tab is always a change
