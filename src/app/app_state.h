@@ -31,16 +31,6 @@ struct AppState {
 
     bool LeftToRight = true; // writing direction
 
-    // Translator settings and input size.
-    QString BreakMode;
-    QString LineSpacing;
-    qint64 InputFileSize = 0;
-
-    // Print choice, pad to print, screen pages in the text.
-    int PrintRange = 0;
-    QString PrintScript;
-    double PageCount = 0;
-
     // The font shared by the Hungarian font maker and the rotated chart labels.
     SharedFontSlot ChartFont;
 
