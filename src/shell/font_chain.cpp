@@ -142,7 +142,7 @@ bool FontChain::openWindow(Command command) {
         break;
     }
     default:
-        openInfoWindow(command, editor_.get(), chartFont_);
+        openInfoWindow(info_, command, editor_.get(), chartFont_);
         break;
     }
     return false;

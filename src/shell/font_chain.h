@@ -12,6 +12,7 @@ class Form1;
 class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
+class frmTabs;
 
 // The program's windows and the chain of font makers that leads to the editor:
 // the runic font maker, then the Hungarian font maker, then the editor. At start-up
@@ -50,6 +51,7 @@ private:
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    QPointer<frmTabs> info_;
     std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };

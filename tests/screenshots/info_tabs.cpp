@@ -1,5 +1,6 @@
 // Pictures of every tab of the information window for the documentation.
 #include "app/app_state.h"
+#include "app/chart_font.h"
 #include "info/ui/frm_tabs.h"
 #include "screenshots/screenshot_folder.h"
 

@@ -16,15 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace {
-
-QPointer<frmTabs>& openWindow() {
-    static QPointer<frmTabs> window;
-    return window;
-}
-
-} // namespace
-
 frmTabs::frmTabs(SharedFontSlot& chartFont, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chartFont_(chartFont) {
     setObjectName(QStringLiteral("frmTabs"));
@@ -87,11 +78,8 @@ void frmTabs::tabChanged(int index) {
         tabs_[index]->setUp();
 }
 
-frmTabs* infoWindow() {
-    return openWindow();
-}
-
-bool openInfoWindow(Command command, QWidget* editor, SharedFontSlot& chartFont) {
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
+                    SharedFontSlot& chartFont) {
     int tab = 0;
     bool modal = false;
     switch (command) {
@@ -112,7 +100,6 @@ bool openInfoWindow(Command command, QWidget* editor, SharedFontSlot& chartFont)
     default:
         return false;
     }
-    QPointer<frmTabs>& window = openWindow();
     if (!window)
         window = new frmTabs(chartFont, editor);
     // The About tab first, so that choosing the sun or moon tab is always a change

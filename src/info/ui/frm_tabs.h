@@ -5,6 +5,7 @@
 #include "info/pie_chart.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class AboutTab;
@@ -65,8 +66,8 @@ private:
 
 // Opens the information window for the Help menu's System, Sunrise, Moonrise and
 // About commands: About and System modally (returning when it closes), Sunrise and
-// Moonrise beside the editor. Returns false for any other command.
-bool openInfoWindow(Command command, QWidget* editor, SharedFontSlot& chartFont);
-
-// The window while it is open, or nullptr.
-frmTabs* infoWindow();
+// Moonrise beside the editor. `window` is the opener's hold on it: one window at a
+// time, made when none is open (closing deletes it, which empties the hold).
+// Returns false for any other command.
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
+                    SharedFontSlot& chartFont);

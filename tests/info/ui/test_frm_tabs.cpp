@@ -494,19 +494,19 @@ TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
 
 TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
     delete window.data();
-    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, nullptr, chartFont));
-    frmTabs* opened = infoWindow();
+    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, nullptr, chartFont));
+    frmTabs* opened = window;
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->currentTab(), frmTabs::Sun);
     EXPECT_FALSE(opened->isModal());
     opened->sunTab->input()->longitudeBar()->setValue(2000);
     EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "-1 Hrs.");
     // Opening again on the tab already shown still resets the place.
-    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, nullptr, chartFont));
-    EXPECT_EQ(infoWindow(), opened);
+    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, nullptr, chartFont));
+    EXPECT_EQ(window, opened);
     EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "5 Hrs.");
-    EXPECT_FALSE(openInfoWindow(Command::Find, nullptr, chartFont));
-    window = opened;
+    EXPECT_FALSE(openInfoWindow(window, Command::Find, nullptr, chartFont));
+    EXPECT_EQ(window, opened);
 }
 
 // Closing the window, as O K or Escape does, gives the keyboard back to the editor.
@@ -514,8 +514,7 @@ TEST_F(InfoWindow, ClosingGivesTheKeyboardBackToTheEditor) {
     delete window.data();
     QWidget editorWindow;
     editorWindow.show();
-    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, &editorWindow, chartFont));
-    window = infoWindow();
+    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, &editorWindow, chartFont));
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window.data());
     window->reject();
