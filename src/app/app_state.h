@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/chart_font.h"
-
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -30,19 +28,6 @@ struct AppState {
     int StatusTop = 0;
 
     bool LeftToRight = true; // writing direction
-
-    // Translator settings and input size.
-    QString BreakMode;
-    QString LineSpacing;
-    qint64 InputFileSize = 0;
-
-    // Print choice, pad to print, screen pages in the text.
-    int PrintRange = 0;
-    QString PrintScript;
-    double PageCount = 0;
-
-    // The font shared by the Hungarian font maker and the rotated chart labels.
-    SharedFontSlot ChartFont;
 
     // Where the system beep goes: QApplication::beep in the program, a counter in
     // tests. Empty means silent.

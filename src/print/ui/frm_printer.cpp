@@ -194,11 +194,6 @@ void frmPrinter::showEvent(QShowEvent* event) {
 }
 
 void frmPrinter::showChoice() {
-    AppState& s = appState();
-    s.PrintRange = choice_->printRange();
-    s.PrintScript = choice_->printScript();
-    s.PageCount = choice_->pageCount();
-
     if (txtPages->text() != choice_->pagesText())
         txtPages->setText(choice_->pagesText());
     // No range option stands selected while a number of pages is chosen.

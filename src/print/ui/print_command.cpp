@@ -1,6 +1,5 @@
 #include "print/ui/print_command.h"
 
-#include "app/app_state.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_box.h"
@@ -64,16 +63,14 @@ void PrintCommand::showProblem(const QString& description) {
 }
 
 void PrintCommand::run() {
-    AppState& s = appState();
     KeyTextBox& box = editor_.keyTextBox();
     const int lastRow = editor_.grid().LastRow;
     {
         frmPrinter window(box.lineFromChar(box.caret()), box.lineCount(), lastRow, parent_);
         runWindow(window);
-        s.PrintRange = window.printRange();
-        s.PrintScript = window.printScript();
+        choice_ = {window.printRange(), window.printScript()};
     }
-    if (s.PrintRange == print_plan::Cancelled)
+    if (choice_.range == print_plan::Cancelled)
         return;
 
     QPrinter printer(QPrinter::HighResolution);
@@ -99,7 +96,7 @@ void PrintCommand::run() {
     {
         const BusyCursor busy;
         editor_.showBusyProgress(0, 1);
-        result = pads.print(printer, s.PrintRange, s.PrintScript, screenDpi(parent_));
+        result = pads.print(printer, choice_.range, choice_.script, screenDpi(parent_));
         editor_.hideBusyProgress();
     }
     switch (result.outcome) {

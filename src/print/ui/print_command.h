@@ -26,9 +26,18 @@ public:
 
     void run();
 
+    // What the print window chose in the last run: PrintRange (0 when cancelled)
+    // and PrintScript.
+    struct Choice {
+        int range = 0;
+        QString script;
+    };
+    const Choice& choice() const { return choice_; }
+
 private:
     void showProblem(const QString& description);
 
     EditorInterface& editor_;
     QWidget* parent_;
+    Choice choice_;
 };

@@ -1,6 +1,5 @@
 #include "translate/ui/frm_translator.h"
 
-#include "app/app_state.h"
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
@@ -288,10 +287,8 @@ void frmTranslator::prepareForTranslating() {
     cmdCancel->hide();
 }
 
-void frmTranslator::translateInto(std::span<const QStringView> lines) {
-    const FormatSettings settings{
-        breakModeFromName(appState().BreakMode).value_or(BreakMode::WordAndLineBreak),
-        lineSpacingFromName(appState().LineSpacing).value_or(LineSpacing::Single), lastColumn()};
+void frmTranslator::translateInto(std::span<const QStringView> lines, const frmFormator& layout) {
+    const FormatSettings settings{layout.breakMode(), layout.lineSpacing(), lastColumn()};
 
     if (settings.breakMode == BreakMode::Packed || settings.breakMode == BreakMode::WordBreakOnly) {
         QString working;
@@ -335,7 +332,7 @@ bool frmTranslator::run() {
 
     std::optional<BusyCursor> busy(std::in_place);
     setStatusLine(tr(" Now gathering input file information "));
-    const qint64 size = appState().InputFileSize = GetFileFacts(path).size;
+    const qint64 size = InputFileSize = GetFileFacts(path).size;
     qint64 progressMaximum = size + 1;
     // Only a file the user agreed to have cut is cut: a smaller one is read whole
     // even when its line ends, shown as CR LF, take the text past the limit.
@@ -412,7 +409,7 @@ bool frmTranslator::run() {
     repaint();
     busy.emplace();
     setStatusLine(tr("  Now translating file  "));
-    translateInto(lines);
+    translateInto(lines, formator);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 class KeyTextBox;
+class frmFormator;
 class QEventLoop;
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,8 @@ public:
 
     // The run; true when the box now holds the translation.
     bool run();
+    // The size in bytes of the file the last run chose (0 before one).
+    qint64 inputFileSize() const { return InputFileSize; }
 
     // The question asked before reading more than 32000 bytes.
     static QString sizeQuestionText();
@@ -58,7 +61,7 @@ private:
     void acceptWait();
     void abandonWait();
     void prepareForTranslating();
-    void translateInto(std::span<const QStringView> lines);
+    void translateInto(std::span<const QStringView> lines, const frmFormator& layout);
     void setTopmost(bool topmost);
     void reportProblem(const QString& description);
 
@@ -89,6 +92,7 @@ private:
     QLabel* Label1 = nullptr; // remaining percentage
     QLabel* Label3 = nullptr; // status line
 
+    qint64 InputFileSize = 0;
     bool WaitingForOK = false;
     bool okPressed_ = false;
     QEventLoop* waitLoop_ = nullptr;

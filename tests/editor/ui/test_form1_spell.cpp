@@ -61,7 +61,7 @@ protected:
     void rightClick(PadWidget* pad, int row, int column, const QString& choose) {
         marks(); // the words in view answered, as they are by the time a person clicks
         menuItems.clear();
-        form.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        hooks.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
             QAction* chosen = nullptr;
             for (QAction* a : menu.actions()) {
                 menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -74,7 +74,8 @@ protected:
         emit pad->mouseReleased(at(row, column), Qt::RightButton);
     }
 
-    Form1 form;
+    Form1::Hooks hooks;
+    Form1 form{nullptr, &hooks};
     QStringList menuItems;
 };
 

@@ -96,6 +96,7 @@ protected:
             return true;
         };
         command.run();
+        chosenScript = command.choice().script;
     }
 
     // The pictures of the pads at each screen page, drawn by the editor itself.
@@ -149,6 +150,7 @@ protected:
     int windowsOpened = 0;
     int printersAsked = 0;
     bool runicAtOpening = false;
+    QString chosenScript; // the print window's choice of pad in the last run
 };
 
 TEST_F(PrintCommandTest, EveryDisplayLineIsPrintedExactlyOnce) {
@@ -197,11 +199,11 @@ TEST_F(PrintCommandTest, HungarianPrintsTheHungarianPadAndTheNextOpeningIsRunic)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(slotShows(pages, 1, padAt(pageLines(), true)));
     EXPECT_FALSE(slotShows(pages, 1, padAt(pageLines(), false)));
-    EXPECT_EQ(appState().PrintScript, QStringLiteral("Hungarian"));
+    EXPECT_EQ(chosenScript, QStringLiteral("Hungarian"));
 
     print({}, false);
     EXPECT_TRUE(runicAtOpening);
-    EXPECT_EQ(appState().PrintScript, QStringLiteral("Runic"));
+    EXPECT_EQ(chosenScript, QStringLiteral("Runic"));
 }
 
 TEST_F(PrintCommandTest, CancelPrintsNothing) {
