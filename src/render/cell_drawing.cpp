@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,6 +57,17 @@ const QPainterPath& CellDrawing::outline(char key) const {
                             strokeWidth(style_));
     }
     return *made;
+}
+
+int CellDrawing::reachRows() const {
+    qreal beyond = 0; // pixels past the cell's top or bottom edge
+    for (int key = 0; key < 256; ++key) {
+        if (!outlined(char(key)))
+            continue;
+        const QRectF bounds = outline(char(key)).boundingRect();
+        beyond = std::max({beyond, -bounds.top(), bounds.bottom() - cell_});
+    }
+    return int(std::ceil(beyond / cell_));
 }
 
 void CellDrawing::paintRows(QPainter& painter, const PadCells& cells, qsizetype first,

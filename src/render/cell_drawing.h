@@ -31,6 +31,9 @@ public:
     bool outlined(char key) const;
     // The outline of an outlined key's glyph in a cell at the origin.
     const QPainterPath& outline(char key) const;
+    // How many rows above and below its own a cell's drawing may reach: the
+    // strokes of a small cell drawn with a wide pen go past its edges.
+    int reachRows() const;
     // What a cell of the key shows as text: its Hungarian spelling, or itself.
     const QString& letterText(char key) const { return glyphOf(key).letterText; }
 

@@ -75,13 +75,14 @@ bool writePng(QIODevice& out, const PadCells& cells, const CellDrawing& drawing)
         return false;
     PngRows png(out, size, band);
     const int cell = drawing.cell();
+    const int reach = drawing.reachRows();
     for (int top = 0; top < size.height(); top += bandHeight) {
         const int count = std::min(bandHeight, size.height() - top);
-        // The rows the band shows, and one on either side whose strokes may reach
-        // into it, drawn in the order the whole picture draws them.
-        const qsizetype first = std::max(0, top / cell - 1);
+        // The rows the band shows, and those whose strokes reach into it, drawn in
+        // the order the whole picture draws them.
+        const qsizetype first = std::max(0, top / cell - reach);
         const qsizetype end =
-            std::min<qsizetype>(cells.rowCount(), (top + count + cell - 1) / cell + 1);
+            std::min<qsizetype>(cells.rowCount(), (top + count + cell - 1) / cell + reach);
         QPainter painter(&band);
         drawing.paintRows(painter, cells, first, end, int(first) * cell - top);
         painter.end();

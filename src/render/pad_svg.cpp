@@ -87,9 +87,10 @@ private:
     Texts& textsOf(char key) {
         Texts& texts = texts_[static_cast<unsigned char>(key)];
         if (texts.opening.isEmpty()) {
-            texts.opening = QStringLiteral("<g class=\"cell\" data-key=\"%1\" transform=\"translate(")
-                                .arg(escaped(QString(QLatin1Char(key))))
-                                .toUtf8();
+            texts.opening =
+                QStringLiteral("<g class=\"cell\" data-key=\"%1\" transform=\"translate(")
+                    .arg(escaped(QString(QLatin1Char(key))))
+                    .toUtf8();
             texts.rest = (QStringLiteral(")\">") + glyphElement(key)).toUtf8();
         }
         return texts;

@@ -19,8 +19,8 @@ namespace {
 
 void writeBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* state = static_cast<PngRows::State*>(png_get_io_ptr(png));
-    if (!state->failed && state->out->write(reinterpret_cast<const char*>(data), qint64(length)) !=
-                              qint64(length))
+    if (!state->failed &&
+        state->out->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
         state->failed = true;
 }
 
