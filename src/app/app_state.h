@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/chart_font.h"
-
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -30,9 +28,6 @@ struct AppState {
     int StatusTop = 0;
 
     bool LeftToRight = true; // writing direction
-
-    // The font shared by the Hungarian font maker and the rotated chart labels.
-    SharedFontSlot ChartFont;
 
     // Where the system beep goes: QApplication::beep in the program, a counter in
     // tests. Empty means silent.

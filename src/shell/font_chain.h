@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/chart_font.h"
 #include "editor/commands.h"
 
 #include <QPointer>
@@ -43,7 +44,10 @@ private:
     // Opens the window of a command; true when it changed the document.
     bool openWindow(Command command);
 
-    std::unique_ptr<Form1> editor_; // first, so the windows that use it go before it
+    // The font the Hungarian font maker and the windows drawing rotated labels share;
+    // before the editor, so it outlives the windows that let go of it as they go.
+    SharedFontSlot chartFont_;
+    std::unique_ptr<Form1> editor_; // before the windows that use it, so they go first
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;

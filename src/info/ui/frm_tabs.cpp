@@ -1,6 +1,6 @@
 #include "info/ui/frm_tabs.h"
 
-#include "app/app_state.h"
+#include "app/chart_font.h"
 #include "info/observation.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
@@ -16,7 +16,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+frmTabs::frmTabs(SharedFontSlot& chartFont, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chartFont_(chartFont) {
     setObjectName(QStringLiteral("frmTabs"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The tabs were laid out for a small dialog font.
@@ -31,8 +32,8 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     systemTab = new SystemTab;
     drivesTab = new DrivesTab(PieChart);
     aboutTab = new AboutTab;
-    moonTab = new MoonTab(observation_);
-    sunTab = new SunTab(observation_);
+    moonTab = new MoonTab(observation_, chartFont_);
+    sunTab = new SunTab(observation_, chartFont_);
     tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
     const char* captions[] = {
         QT_TRANSLATE_NOOP("frmTabs", "  Memory"), QT_TRANSLATE_NOOP("frmTabs", "  Time"),
@@ -53,7 +54,7 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
 frmTabs::~frmTabs() {
     // The chart font goes with the window; the shared settings stay.
-    appState().ChartFont.release();
+    chartFont_.release();
     PieChart.reset();
 }
 
@@ -77,7 +78,8 @@ void frmTabs::tabChanged(int index) {
         tabs_[index]->setUp();
 }
 
-bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor) {
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
+                    SharedFontSlot& chartFont) {
     int tab = 0;
     bool modal = false;
     switch (command) {
@@ -99,7 +101,7 @@ bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor)
         return false;
     }
     if (!window)
-        window = new frmTabs(editor);
+        window = new frmTabs(chartFont, editor);
     // The About tab first, so that choosing the sun or moon tab is always a change
     // and its set-up runs even when the window already showed it.
     window->selectTab(frmTabs::About);

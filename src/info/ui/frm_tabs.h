@@ -14,6 +14,7 @@ class InfoTab;
 class MemoryTab;
 class MoonTab;
 class QTabWidget;
+class SharedFontSlot;
 class SunTab;
 class SystemTab;
 class TimeTab;
@@ -28,7 +29,9 @@ public:
     // Tab indexes.
     enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
 
-    explicit frmTabs(QWidget* parent = nullptr);
+    // `chartFont`: the font slot shared with the other windows that draw rotated
+    // labels, let go when this window goes.
+    explicit frmTabs(SharedFontSlot& chartFont, QWidget* parent = nullptr);
     ~frmTabs() override;
 
     void selectTab(int index);
@@ -53,6 +56,7 @@ protected:
 private:
     void tabChanged(int index);
 
+    SharedFontSlot& chartFont_;
     Observation observation_;
 
     // The pie drawer of the memory and drive tabs.
@@ -65,4 +69,5 @@ private:
 // Moonrise beside the editor. `window` is the opener's hold on it: one window at a
 // time, made when none is open (closing deletes it, which empties the hold).
 // Returns false for any other command.
-bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor);
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
+                    SharedFontSlot& chartFont);

@@ -159,6 +159,7 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
     testing_support::TextOnlyEditor document;
     document.box.setText("hajnal ab hajnal cd ef");
     testing_support::FakeSheetReceiver sheets(18);
+    SharedFontSlot chartFont;
     const std::pair<const char*, WindowMaker> windows[] = {
         {"editor", editor},
         {"find",
@@ -168,11 +169,11 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
              command.window().activate(QStringLiteral("Replace"));
              return owner;
          }},
-        {"information", [] { return std::make_unique<frmTabs>(); }},
+        {"information", [&] { return std::make_unique<frmTabs>(chartFont); }},
         {"concordance",
          [&] {
              QPointer<frmConc> window;
-             frmConc::open(window, document, nullptr);
+             frmConc::open(window, document, chartFont, nullptr);
              return std::unique_ptr<QWidget>(window.data());
          }},
         {"print", [] { return std::make_unique<frmPrinter>(0, 40, 15); }},
@@ -180,7 +181,8 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
         {"translator", [&] { return std::make_unique<frmTranslator>(document.box); }},
         {"formator", [] { return std::make_unique<frmFormator>(); }},
         {"runic font maker", [&] { return std::make_unique<frmRuFonts>(&sheets); }},
-        {"Hungarian font maker", [&] { return std::make_unique<frmHuFontMaker>(&sheets); }},
+        {"Hungarian font maker",
+         [&] { return std::make_unique<frmHuFontMaker>(chartFont, &sheets); }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };
     for (const auto& [name, make] : windows) {

@@ -58,6 +58,7 @@ protected:
     void TearDown() override { resetAppState(); }
 
     Form1::Hooks hooks;
+    SharedFontSlot chartFont;
 
     Form1 editor{nullptr, &hooks};
 };
@@ -65,7 +66,7 @@ protected:
 } // namespace
 
 TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.show();
     EXPECT_EQ(maker.windowTitle(), QStringLiteral("HUNGARIAN FONT MAKER"));
     EXPECT_TRUE(maker.windowState() & Qt::WindowMaximized);
@@ -107,7 +108,7 @@ TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
 }
 
 TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.show();
     auto* frame = child<QGroupBox>(maker, "fraHide");
     auto* list = child<QListWidget>(maker, "lstFontList");
@@ -139,7 +140,7 @@ TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
 }
 
 TEST_F(FrmHuFontMakerTest, ChoosingAFontRedrawsTheSheetsAtOnce) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.show();
     const int mono = int(maker.fontList().indexOf(QStringLiteral("DejaVu Sans Mono")));
     if (mono <= 0)
@@ -164,7 +165,7 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         resetAppState();
-        frmHuFontMaker maker(&editor);
+        frmHuFontMaker maker(chartFont, &editor);
         maker.show();
         bool buttonsHiddenMeanwhile = false;
         std::optional<QColor> answer = QColor(Qt::red);
@@ -189,17 +190,17 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
 }
 
 TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     int accepted = 0;
     QObject::connect(&maker, &frmHuFontMaker::accepted, [&] { ++accepted; });
     maker.show();
-    appState().ChartFont.hold(QFont(QStringLiteral("rockwel")));
+    chartFont.hold(QFont(QStringLiteral("rockwel")));
 
     button(maker, "cmdAccept")->click();
     EXPECT_EQ(accepted, 1);
     EXPECT_FALSE(maker.isVisible());
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    EXPECT_FALSE(chartFont.holdsFont());
     const GlyphSheets& sheets = hooks.sheets();
     EXPECT_EQ(sheets.picHuLens, maker.sheets().picHuLens);
     EXPECT_EQ(sheets.picNotAlphaRu, maker.sheets().picNotAlphaRu);
@@ -213,7 +214,7 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
 // that layout makes.
 TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     testing_support::FakeSheetReceiver receiver(24);
-    frmHuFontMaker maker(&receiver);
+    frmHuFontMaker maker(chartFont, &receiver);
     maker.MatrixMaker();
     ASSERT_EQ(maker.sheets().picHuLens.deviceIndependentSize().toSize(), QSize(10 * 18, 4 * 18));
     maker.DoIt();
@@ -230,7 +231,7 @@ TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
 // a font index left from a longer list falls back into the list.
 TEST_F(FrmHuFontMakerTest, StartUpDrawsAndAcceptsWithoutBeingShown) {
     appState().HuFontIndex = 10000;
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.MatrixMaker();
     const int last = int(maker.fontList().size()) - 1;
     EXPECT_EQ(appState().HuFontIndex, last);

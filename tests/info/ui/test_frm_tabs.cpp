@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/chart_font.h"
 #include "info/info_maps.h"
 #include "info/observation.h"
 #include "info/system_facts.h"
@@ -51,9 +51,8 @@ void pressAndRelease(QWidget* widget, QPoint at) {
 class InfoWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window = new frmTabs;
+        window = new frmTabs(chartFont);
     }
     void TearDown() override {
         delete window.data();
@@ -72,6 +71,7 @@ protected:
         pressAndRelease(widget, QPoint(widget->width() / 2, widget->height() / 2));
     }
 
+    SharedFontSlot chartFont;
     QPointer<frmTabs> window;
 };
 
@@ -479,7 +479,7 @@ TEST_F(InfoWindow, DriveFiguresAndPie) {
 }
 
 TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
-    appState().ChartFont.hold(QFont());
+    chartFont.hold(QFont());
     window->selectTab(frmTabs::Sun);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -489,12 +489,12 @@ TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
             button->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    EXPECT_FALSE(chartFont.holdsFont());
 }
 
 TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
     delete window.data();
-    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, nullptr));
+    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, nullptr, chartFont));
     frmTabs* opened = window;
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->currentTab(), frmTabs::Sun);
@@ -502,10 +502,10 @@ TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
     opened->sunTab->input()->longitudeBar()->setValue(2000);
     EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "-1 Hrs.");
     // Opening again on the tab already shown still resets the place.
-    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, nullptr));
+    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, nullptr, chartFont));
     EXPECT_EQ(window, opened);
     EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "5 Hrs.");
-    EXPECT_FALSE(openInfoWindow(window, Command::Find, nullptr));
+    EXPECT_FALSE(openInfoWindow(window, Command::Find, nullptr, chartFont));
     EXPECT_EQ(window, opened);
 }
 
@@ -514,7 +514,7 @@ TEST_F(InfoWindow, ClosingGivesTheKeyboardBackToTheEditor) {
     delete window.data();
     QWidget editorWindow;
     editorWindow.show();
-    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, &editorWindow));
+    ASSERT_TRUE(openInfoWindow(window, Command::SunriseTab, &editorWindow, chartFont));
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window.data());
     window->reject();
