@@ -11,6 +11,7 @@ class Form1;
 class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
+struct Services;
 
 // The program's windows and the chain of font makers that leads to the editor:
 // the runic font maker, then the Hungarian font maker, then the editor. At start-up
@@ -18,7 +19,9 @@ class frmRuFonts;
 // maker and its OK leads on.
 class FontChain {
 public:
-    FontChain();
+    // `services`: the beep and the message boxes' answerer of every window, which
+    // outlive the chain.
+    explicit FontChain(const Services& services);
     ~FontChain();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
@@ -42,6 +45,7 @@ private:
     // Opens the window of a command; true when it changed the document.
     bool openWindow(Command command);
 
+    const Services& services_;
     std::unique_ptr<Form1> editor_; // first, so the windows that use it go before it
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;

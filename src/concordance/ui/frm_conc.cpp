@@ -54,10 +54,10 @@ constexpr std::array<int, 10> kBoxOrder{9, 0, 1, 2, 3, 4, 5, 8, 6, 7};
 
 } // namespace
 
-frmConc::frmConc(EditorInterface& editor, QWidget* editorWindow)
+frmConc::frmConc(EditorInterface& editor, const Services& services, QWidget* editorWindow)
     : QWidget(editorWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      editor_(editor), concordance_(std::make_unique<Concordance>()) {
+      editor_(editor), services_(services), concordance_(std::make_unique<Concordance>()) {
     setObjectName("frmConc");
     setWindowTitle(tr("CONCORDANCE/HISTOGRAM/STATISTICS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,9 +90,10 @@ frmConc::~frmConc() {
         TreeView1->setModel(nullptr);
 }
 
-frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor, QWidget* editorWindow) {
+frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor, const Services& services,
+                       QWidget* editorWindow) {
     if (!window)
-        window = new frmConc(editor, editorWindow);
+        window = new frmConc(editor, services, editorWindow);
     window->show();
     window->raise();
     window->activateWindow();

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTreeView;
+struct Services;
 
 // The concordance window "CONCORDANCE/HISTOGRAM/STATISTICS", not modal: three
 // views of the editor's document, each shown by its button. The tree, the
@@ -28,12 +29,13 @@ class frmConc : public QWidget {
 public:
     // `editorWindow` is the editor's own window, which the concordance window
     // stands centred over.
-    frmConc(EditorInterface& editor, QWidget* editorWindow);
+    frmConc(EditorInterface& editor, const Services& services, QWidget* editorWindow);
     ~frmConc() override;
 
     // The editor's Concordance command: shows `window`, made first when none is
     // open, and brings it to the front.
-    static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor, QWidget* editorWindow);
+    static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor,
+                         const Services& services, QWidget* editorWindow);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +67,7 @@ private:
     void showProgress(qint64 value, qint64 maximum);
 
     EditorInterface& editor_;
+    const Services& services_;
     std::unique_ptr<Concordance> concordance_;
     ConcordanceModel* model_ = nullptr;
     bool TreeBuilt = false;

@@ -25,7 +25,8 @@ QPointer<frmTabs>& openWindow() {
 
 } // namespace
 
-frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+frmTabs::frmTabs(const Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmTabs"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The tabs were laid out for a small dialog font.
@@ -38,10 +39,10 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     memoryTab = new MemoryTab(PieChart);
     timeTab = new TimeTab;
     systemTab = new SystemTab;
-    drivesTab = new DrivesTab(PieChart);
-    aboutTab = new AboutTab;
-    moonTab = new MoonTab(observation_);
-    sunTab = new SunTab(observation_);
+    drivesTab = new DrivesTab(PieChart, services);
+    aboutTab = new AboutTab(services);
+    moonTab = new MoonTab(observation_, services);
+    sunTab = new SunTab(observation_, services);
     tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
     const char* captions[] = {
         QT_TRANSLATE_NOOP("frmTabs", "  Memory"), QT_TRANSLATE_NOOP("frmTabs", "  Time"),
@@ -90,7 +91,7 @@ frmTabs* infoWindow() {
     return openWindow();
 }
 
-bool openInfoWindow(Command command, QWidget* editor) {
+bool openInfoWindow(Command command, QWidget* editor, const Services& services) {
     int tab = 0;
     bool modal = false;
     switch (command) {
@@ -113,7 +114,7 @@ bool openInfoWindow(Command command, QWidget* editor) {
     }
     QPointer<frmTabs>& window = openWindow();
     if (!window)
-        window = new frmTabs(editor);
+        window = new frmTabs(services, editor);
     // The About tab first, so that choosing the sun or moon tab is always a change
     // and its set-up runs even when the window already showed it.
     window->selectTab(frmTabs::About);

@@ -13,6 +13,7 @@ class InfoTab;
 class MemoryTab;
 class MoonTab;
 class QTabWidget;
+struct Services;
 class SunTab;
 class SystemTab;
 class TimeTab;
@@ -27,7 +28,8 @@ public:
     // Tab indexes.
     enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
 
-    explicit frmTabs(QWidget* parent = nullptr);
+    // `services`: the beep and the message boxes' answerer, which outlive the window.
+    explicit frmTabs(const Services& services, QWidget* parent = nullptr);
     ~frmTabs() override;
 
     void selectTab(int index);
@@ -62,7 +64,7 @@ private:
 // Opens the information window for the Help menu's System, Sunrise, Moonrise and
 // About commands: About and System modally (returning when it closes), Sunrise and
 // Moonrise beside the editor. Returns false for any other command.
-bool openInfoWindow(Command command, QWidget* editor);
+bool openInfoWindow(Command command, QWidget* editor, const Services& services);
 
 // The window while it is open, or nullptr.
 frmTabs* infoWindow();

@@ -5,6 +5,7 @@
 
 class ObserverInput;
 struct Observation;
+struct Services;
 class InfoPicture;
 class QLabel;
 
@@ -15,7 +16,7 @@ class MoonTab : public InfoTab {
     Q_OBJECT
 public:
     // observation: the place, day and offset shared with the other tab.
-    explicit MoonTab(Observation& observation, QWidget* parent = nullptr);
+    MoonTab(Observation& observation, const Services& services, QWidget* parent = nullptr);
 
     // ShowMoonTab: the default place, then one computation.
     void setUp() override;

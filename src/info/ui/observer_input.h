@@ -36,11 +36,13 @@ struct InputLook {
 // observation the tabs share, shown on labels, a map with cross lines, three scroll bars and
 // two spins. Both tabs work alike on their own set of these controls.
 struct Observation;
+struct Services;
 
 class ObserverInput : public QObject {
     Q_OBJECT
 public:
-    ObserverInput(QWidget* page, const InputLook& look, Observation& observation);
+    ObserverInput(QWidget* page, const InputLook& look, Observation& observation,
+                  const Services& services);
 
     // The set-up both tabs share: the date label, the latitude strip, the default
     // place with its map and bars (moving a bar runs its change handling, the
@@ -69,6 +71,7 @@ signals:
 
 private:
     Observation& observation_;
+    const Services& services_;
     void latitudeChanged(int value);
     void longitudeChanged(int value);
     void dateChanged(int value);

@@ -4,6 +4,7 @@
 
 class ObserverInput;
 struct Observation;
+struct Services;
 class InfoPicture;
 class QLabel;
 
@@ -13,7 +14,7 @@ class SunTab : public InfoTab {
     Q_OBJECT
 public:
     // observation: the place, day and offset shared with the other tab.
-    explicit SunTab(Observation& observation, QWidget* parent = nullptr);
+    SunTab(Observation& observation, const Services& services, QWidget* parent = nullptr);
 
     // ShowSunTab: the default place, then one computation.
     void setUp() override;
