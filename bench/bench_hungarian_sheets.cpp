@@ -43,7 +43,8 @@ BENCHMARK(BM_MatrixMaker)->Arg(18)->Arg(60)->Unit(benchmark::kMillisecond);
 void BM_FontMakerWindowStartUp(benchmark::State& state) {
     resetAppState();
     for (auto _ : state) {
-        frmHuFontMaker maker(nullptr);
+        SharedFontSlot chartFont;
+        frmHuFontMaker maker(chartFont, nullptr);
         maker.MatrixMaker();
         maker.DoIt();
     }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "app/chart_font.h"
-
 #include <QColor>
-#include <QString>
 
 // The editor's shared settings and state: every window reads and changes these
 // directly, and they live for the whole run. Nothing is stored between runs; each
@@ -29,9 +26,6 @@ struct AppState {
     int StatusTop = 0;
 
     bool LeftToRight = true; // writing direction
-
-    // The font shared by the Hungarian font maker and the rotated chart labels.
-    SharedFontSlot ChartFont;
 };
 
 // The single instance.

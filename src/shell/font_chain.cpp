@@ -103,7 +103,7 @@ void FontChain::openRunicMaker() {
 void FontChain::openHungarianMaker() {
     if (hungarian_)
         hungarian_->deleteLater();
-    hungarian_ = new frmHuFontMaker(editor_.get());
+    hungarian_ = new frmHuFontMaker(chartFont_, editor_.get());
     new CloseIsOk<frmHuFontMaker>(hungarian_);
     QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
                      [this] { hungarian_->deleteLater(); });
@@ -134,7 +134,7 @@ bool FontChain::openWindow(Command command) {
         find_->run(command);
         break;
     case Command::Concordance:
-        frmConc::open(concordance_, *editor_, services_, editor_.get());
+        frmConc::open(concordance_, *editor_, chartFont_, services_, editor_.get());
         break;
     case Command::KeyBoard: {
         frmKBoard keyboard(editor_.get());
@@ -142,7 +142,7 @@ bool FontChain::openWindow(Command command) {
         break;
     }
     default:
-        openInfoWindow(command, editor_.get(), services_);
+        openInfoWindow(info_, command, editor_.get(), chartFont_, services_);
         break;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/chart_font.h"
 #include "editor/commands.h"
 
 #include <QPointer>
@@ -11,6 +12,7 @@ class Form1;
 class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
+class frmTabs;
 struct Services;
 
 // The program's windows and the chain of font makers that leads to the editor:
@@ -46,10 +48,14 @@ private:
     bool openWindow(Command command);
 
     const Services& services_;
-    std::unique_ptr<Form1> editor_; // first, so the windows that use it go before it
+    // The font the Hungarian font maker and the windows drawing rotated labels share;
+    // before the editor, so it outlives the windows that let go of it as they go.
+    SharedFontSlot chartFont_;
+    std::unique_ptr<Form1> editor_; // before the windows that use it, so they go first
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    QPointer<frmTabs> info_;
     std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };

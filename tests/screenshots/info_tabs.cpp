@@ -1,5 +1,6 @@
 // Pictures of every tab of the information window for the documentation.
 #include "app/app_state.h"
+#include "app/chart_font.h"
 #include "app/services.h"
 #include "info/ui/frm_tabs.h"
 #include "screenshots/screenshot_folder.h"
@@ -17,7 +18,8 @@ TEST(InfoScreenshots, EveryTab) {
     resetAppState();
     const Services services{
         {}, [](const QString&, const QString&, int, int) { return int(QMessageBox::Ok); }};
-    frmTabs window(services);
+    SharedFontSlot chartFont;
+    frmTabs window(chartFont, services);
     window.show();
     const char* names[] = {"memory", "time", "system", "drives", "about", "moon", "sun"};
     for (int tab : {4, 0, 1, 2, 3, 5, 6}) {

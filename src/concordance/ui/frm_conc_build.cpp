@@ -116,7 +116,7 @@ void frmConc::drawChart(const Histogram& histogram) {
     lblLongestWord->move(picGraph->x() + int(chart.lastLabelLeft / tpp), lblLongestWord->y());
 
     drawFrequencyAxis(picYaxis->image(), chart, tpp,
-                      fraHistogram->palette().color(QPalette::Window), font());
+                      fraHistogram->palette().color(QPalette::Window), font(), chartFont_);
     picYaxis->update();
     drawHistogramGraph(picGraph->image(), chart, tpp);
     picGraph->update();

@@ -53,8 +53,8 @@ public:
         bool hungarian = false; // the Hungarian pad, else the runic one
     };
     // What a test puts in place of a person and reads back, given to the
-    // constructor. The window asks the first three instead of its dialogs and of
-    // ending the program whenever they are set, and fills in the rest.
+    // constructor. The window asks the first four instead of its dialogs, its
+    // menus and ending the program whenever they are set, and fills in the rest.
     struct Hooks {
         // A document's name for Open or Save (empty: cancelled).
         std::function<QString(FileDialogKind)> fileDialog;
@@ -62,6 +62,9 @@ public:
         std::function<ExportChoice()> exportDialog;
         // Exit ends the program here instead.
         std::function<void()> endProgram;
+        // The menu of a marked word, shown at a global position: the item chosen
+        // (none when closed).
+        std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
 
         // Filled in by the window: its glyph sheets, whether the document commands
         // are on (there is text), whether a mouse drag is under way, whether the
@@ -123,9 +126,6 @@ public:
     // unless another .dic file is named here (tests, a dictionary of the user's).
     void setSpellDictionary(const QString& dicPath);
     bool spellCheckingOn() const;
-    // Shows the menu of a marked word at a global position and gives the item
-    // chosen (none when closed). Tests choose here.
-    std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
 
 signals:
     // The window is up: shown, laid out, its pads cleared (at the start and after

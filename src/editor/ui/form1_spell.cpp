@@ -192,7 +192,8 @@ bool Form1::spellMenuAt(const PadWidget* pad, QPoint pixel) {
     QAction* ignore = menu.addAction(tr("Ignore"));
     QAction* add = menu.addAction(tr("Add to Dictionary"));
     const QPoint global = pad->mapToGlobal(pixel + pad->contentsRect().topLeft());
-    QAction* chosen = popupMenu ? popupMenu(menu, global) : menu.exec(global);
+    QAction* chosen =
+        hooks_ && hooks_->popupMenu ? hooks_->popupMenu(menu, global) : menu.exec(global);
     if (!chosen)
         return true;
     if (chosen == ignore) {

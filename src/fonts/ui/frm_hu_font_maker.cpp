@@ -39,8 +39,9 @@ QString forDisplay(QString text) {
 
 } // namespace
 
-frmHuFontMaker::frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent)
-    : QWidget(parent, Qt::Window), editor_(editor) {
+frmHuFontMaker::frmHuFontMaker(SharedFontSlot& chartFont, GlyphSheetReceiver* editor,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), chartFont_(chartFont), editor_(editor) {
     setWindowTitle(tr("HUNGARIAN FONT MAKER"));
     setObjectName(QStringLiteral("frmHuFontMaker"));
     createButtons();
@@ -143,7 +144,7 @@ void frmHuFontMaker::MatrixMaker() {
     request.ruFore = s.RuForeColor;
     request.ruBack = s.RuBackColor;
     request.devicePixelRatio = devicePixelRatioF();
-    sheets_ = ::MatrixMaker(request, s.ChartFont);
+    sheets_ = ::MatrixMaker(request, chartFont_);
     drawnCellPixels_ = request.cellPixels;
 
     {
@@ -183,7 +184,7 @@ void frmHuFontMaker::DoIt() {
     }
     picHuLens->update();
     QApplication::processEvents();
-    appState().ChartFont.release(); // also when the window was never shown
+    chartFont_.release(); // also when the window was never shown
     close();
     if (editor_)
         editor_->showEditor();
@@ -269,6 +270,6 @@ void frmHuFontMaker::resizeEvent(QResizeEvent* event) {
 }
 
 void frmHuFontMaker::closeEvent(QCloseEvent* event) {
-    appState().ChartFont.release();
+    chartFont_.release();
     QWidget::closeEvent(event);
 }

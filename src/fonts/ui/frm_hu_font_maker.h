@@ -19,7 +19,10 @@ class QPushButton;
 class frmHuFontMaker : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent = nullptr);
+    // `chartFont` is the font slot shared with the windows that draw rotated labels:
+    // the sheets' fonts pass through it, and it is let go when this window closes.
+    frmHuFontMaker(SharedFontSlot& chartFont, GlyphSheetReceiver* editor,
+                   QWidget* parent = nullptr);
     ~frmHuFontMaker() override;
 
     // Draws all three sheets from the font at HuFontIndex in the present colours,
@@ -60,6 +63,7 @@ private:
     QList<QPushButton*> topButtons() const;
     int twips(int value) const;
 
+    SharedFontSlot& chartFont_;
     GlyphSheetReceiver* editor_;
     QStringList fonts_;
     HungarianSheets sheets_;

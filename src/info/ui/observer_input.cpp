@@ -54,8 +54,8 @@ InfoPicture* makeSpin(QWidget* parent, QPoint at, bool increase) {
 } // namespace
 
 ObserverInput::ObserverInput(QWidget* page, const InputLook& look, Observation& observation,
-                             const Services& services)
-    : QObject(page), observation_(observation), services_(services) {
+                             SharedFontSlot& chartFont, const Services& services)
+    : QObject(page), observation_(observation), chartFont_(chartFont), services_(services) {
     const QRect& f = look.frame;
     frame_ = makeFrame(page, look.frameCaption, f.x(), f.y() - PageTopTwips, f.width(), f.height());
     QWidget* p = frame_;
@@ -122,7 +122,7 @@ void ObserverInput::setUp() {
     // The strip stands directly left of the latitude bar, which stands left of the map.
     latitudeStrip_->move(map_->x() - latitudeBar_->width() - latitudeStrip_->width(), map_->y());
     DrawRotatedLabel(QCoreApplication::translate("frmTabs", "-Latitude+"), latitudeStrip_->image(),
-                     10, 10, LongitudeCaptionColor, 1, 2, StripColor);
+                     chartFont_, 10, 10, LongitudeCaptionColor, 1, 2, StripColor);
     latitudeStrip_->update();
 
     s.ObserverLongitude = DefaultLongitude;

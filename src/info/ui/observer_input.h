@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class SharedFontSlot;
 class QWidget;
 
 // Where the input controls of the sun or the moon tab stand (twips, relative to
@@ -41,8 +42,9 @@ struct Services;
 class ObserverInput : public QObject {
     Q_OBJECT
 public:
+    // `chartFont` keeps the latitude strip's rotated font.
     ObserverInput(QWidget* page, const InputLook& look, Observation& observation,
-                  const Services& services);
+                  SharedFontSlot& chartFont, const Services& services);
 
     // The set-up both tabs share: the date label, the latitude strip, the default
     // place with its map and bars (moving a bar runs its change handling, the
@@ -71,6 +73,7 @@ signals:
 
 private:
     Observation& observation_;
+    SharedFontSlot& chartFont_;
     const Services& services_;
     void latitudeChanged(int value);
     void longitudeChanged(int value);

@@ -157,6 +157,7 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
     testing_support::TextOnlyEditor document;
     document.box.setText("hajnal ab hajnal cd ef");
     testing_support::FakeSheetReceiver sheets(18);
+    SharedFontSlot chartFont;
     const testing_support::MessageRecorder messages; // every box answered O K
     const Services& services = messages.services();
     const std::pair<const char*, WindowMaker> windows[] = {
@@ -168,11 +169,11 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
              command.window().activate(QStringLiteral("Replace"));
              return owner;
          }},
-        {"information", [&] { return std::make_unique<frmTabs>(services); }},
+        {"information", [&] { return std::make_unique<frmTabs>(chartFont, services); }},
         {"concordance",
          [&] {
              QPointer<frmConc> window;
-             frmConc::open(window, document, services, nullptr);
+             frmConc::open(window, document, chartFont, services, nullptr);
              return std::unique_ptr<QWidget>(window.data());
          }},
         {"print", [] { return std::make_unique<frmPrinter>(0, 40, 15, Beep()); }},
@@ -180,7 +181,8 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
         {"translator", [&] { return std::make_unique<frmTranslator>(document.box, services); }},
         {"formator", [] { return std::make_unique<frmFormator>(); }},
         {"runic font maker", [&] { return std::make_unique<frmRuFonts>(&sheets); }},
-        {"Hungarian font maker", [&] { return std::make_unique<frmHuFontMaker>(&sheets); }},
+        {"Hungarian font maker",
+         [&] { return std::make_unique<frmHuFontMaker>(chartFont, &sheets); }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };
     for (const auto& [name, make] : windows) {

@@ -62,7 +62,7 @@ protected:
     void rightClick(PadWidget* pad, int row, int column, const QString& choose) {
         marks(); // the words in view answered, as they are by the time a person clicks
         menuItems.clear();
-        form.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        hooks.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
             QAction* chosen = nullptr;
             for (QAction* a : menu.actions()) {
                 menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -76,7 +76,8 @@ protected:
     }
 
     const Services services; // silent, and no message box is expected
-    Form1 form{services};
+    Form1::Hooks hooks;
+    Form1 form{services, nullptr, &hooks};
     QStringList menuItems;
 };
 

@@ -60,13 +60,14 @@ protected:
 
     const Services services; // silent, and no message box is expected
     Form1::Hooks hooks;
+    SharedFontSlot chartFont;
     Form1 editor{services, nullptr, &hooks};
 };
 
 } // namespace
 
 TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.show();
     EXPECT_EQ(maker.windowTitle(), QStringLiteral("HUNGARIAN FONT MAKER"));
     EXPECT_TRUE(maker.windowState() & Qt::WindowMaximized);
@@ -108,7 +109,7 @@ TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
 }
 
 TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.show();
     auto* frame = child<QGroupBox>(maker, "fraHide");
     auto* list = child<QListWidget>(maker, "lstFontList");
@@ -140,7 +141,7 @@ TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
 }
 
 TEST_F(FrmHuFontMakerTest, ChoosingAFontRedrawsTheSheetsAtOnce) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.show();
     const int mono = int(maker.fontList().indexOf(QStringLiteral("DejaVu Sans Mono")));
     if (mono <= 0)
@@ -165,7 +166,7 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         resetAppState();
-        frmHuFontMaker maker(&editor);
+        frmHuFontMaker maker(chartFont, &editor);
         maker.show();
         bool buttonsHiddenMeanwhile = false;
         std::optional<QColor> answer = QColor(Qt::red);
@@ -190,17 +191,17 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
 }
 
 TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     int accepted = 0;
     QObject::connect(&maker, &frmHuFontMaker::accepted, [&] { ++accepted; });
     maker.show();
-    appState().ChartFont.hold(QFont(QStringLiteral("rockwel")));
+    chartFont.hold(QFont(QStringLiteral("rockwel")));
 
     button(maker, "cmdAccept")->click();
     EXPECT_EQ(accepted, 1);
     EXPECT_FALSE(maker.isVisible());
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    EXPECT_FALSE(chartFont.holdsFont());
     const GlyphSheets& sheets = hooks.sheets();
     EXPECT_EQ(sheets.picHuLens, maker.sheets().picHuLens);
     EXPECT_EQ(sheets.picNotAlphaRu, maker.sheets().picNotAlphaRu);
@@ -214,7 +215,7 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
 // that layout makes.
 TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     testing_support::FakeSheetReceiver receiver(24);
-    frmHuFontMaker maker(&receiver);
+    frmHuFontMaker maker(chartFont, &receiver);
     maker.MatrixMaker();
     ASSERT_EQ(maker.sheets().picHuLens.deviceIndependentSize().toSize(), QSize(10 * 18, 4 * 18));
     maker.DoIt();
@@ -231,7 +232,7 @@ TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
 // a font index left from a longer list falls back into the list.
 TEST_F(FrmHuFontMakerTest, StartUpDrawsAndAcceptsWithoutBeingShown) {
     appState().HuFontIndex = 10000;
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(chartFont, &editor);
     maker.MatrixMaker();
     const int last = int(maker.fontList().size()) - 1;
     EXPECT_EQ(appState().HuFontIndex, last);
