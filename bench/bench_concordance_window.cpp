@@ -40,7 +40,7 @@ void concordanceWindowOf100kDistinctWords(benchmark::State& state) {
     testing_support::TextOnlyEditor editor;
     editor.box.setText(distinctWords(state.range(0) != 0));
     SharedFontSlot chartFont;
-    const Services services;
+    const Services services{};
     for (auto _ : state) {
         QPointer<frmConc> window;
         frmConc::open(window, editor, chartFont, services, nullptr);

@@ -43,7 +43,7 @@ BENCHMARK(BM_BothSheetsHighDensity)->Unit(benchmark::kMillisecond);
 void BM_MagnifierStep(benchmark::State& state) {
     resetAppState();
     appState().FontSize = int(state.range(0));
-    const Services services;
+    const Services services{};
     Form1 editor{services};
     frmRuFonts window(&editor);
     window.show();

@@ -146,7 +146,7 @@ void BM_HunspellList(benchmark::State& state) {
 void BM_OpenInEditor(benchmark::State& state) {
     if (!haveDictionary(state))
         return;
-    const Services services;
+    const Services services{};
     Form1 form{services};
     form.ensureLoaded();
     const int width = form.grid().LastColumn;

@@ -164,7 +164,7 @@ QByteArray paragraphs(qsizetype size) {
 // The editor window at 1920 x 1080 holding 64 KB of paragraphs, its caret on the
 // middle row of the page or at the end of the text.
 struct Window {
-    const Services services;
+    const Services services{};
     Form1 form{services};
 
     explicit Window(bool atTextEnd) {

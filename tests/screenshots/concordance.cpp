@@ -27,7 +27,7 @@ TEST(ConcordanceScreenshots, EveryView) {
     editor.box.setText(text);
     SharedFontSlot chartFont;
     QPointer<frmConc> window;
-    const Services services;
+    const Services services{};
     frmConc::open(window, editor, chartFont, services, nullptr);
     ASSERT_TRUE(window);
     for (const char* view : {"cmdConcordance", "cmdHistogram", "cmdStatistics"}) {

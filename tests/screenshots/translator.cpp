@@ -20,7 +20,7 @@ TEST(TranslatorScreenshots, WaitingAndChoosingTheLayout) {
     resetAppState();
     KeyTextBox box;
     box.setWrapWidth(55);
-    const Services services;
+    const Services services{};
     frmTranslator translator(box, services);
     translator.setFileChooser(
         [](QWidget*) { return testing_support::testDataPath("translate/fixtures/sample.txt"); });

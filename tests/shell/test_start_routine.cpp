@@ -34,7 +34,7 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
             endedByTheKey = splash->isFinished();
         }
     });
-    const Services services;
+    const Services services{};
     FontChain chain{services};
     Main(chain, {true});
     EXPECT_TRUE(splashSeen);
@@ -49,7 +49,7 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
 TEST(StartRoutine, SplashClosesBetweenTheTwoFontMakers) {
     bool called = false;
     bool editorShown = true;
-    const Services services;
+    const Services services{};
     FontChain chain{services};
     chain.startUp([&] {
         called = true;

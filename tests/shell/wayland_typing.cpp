@@ -26,7 +26,7 @@ TEST(Wayland, TheEditorComesUpAndItsPadsFollowTheKeys) {
     ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("wayland"))
         << "run by run_under_weston.sh, with QT_QPA_PLATFORM=wayland";
     setAppIdentity();
-    const Services services;
+    const Services services{};
     FontChain chain{services};
     Main(chain, {false});
     Form1* editor = chain.editor();

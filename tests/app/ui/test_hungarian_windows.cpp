@@ -217,7 +217,7 @@ void expectDistinctAccessKeys(const QString& where, const QList<QAction*>& actio
 TEST(HungarianWindows, MenuAccessKeysDoNotClash) {
     resetAppState();
     Hungarian hungarian;
-    const Services services;
+    const Services services{};
     const std::unique_ptr<QWidget> form = editor(services);
     expectDistinctAccessKeys(QStringLiteral("menu bar"),
                              static_cast<Form1&>(*form).menuBar()->actions());

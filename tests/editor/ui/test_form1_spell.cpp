@@ -75,7 +75,7 @@ protected:
         emit pad->mouseReleased(at(row, column), Qt::RightButton);
     }
 
-    const Services services; // silent, and no message box is expected
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     Form1 form{services, nullptr, &hooks};
     QStringList menuItems;

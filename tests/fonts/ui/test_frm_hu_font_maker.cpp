@@ -58,7 +58,7 @@ protected:
     void SetUp() override { resetAppState(); }
     void TearDown() override { resetAppState(); }
 
-    const Services services; // silent, and no message box is expected
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     SharedFontSlot chartFont;
     Form1 editor{services, nullptr, &hooks};

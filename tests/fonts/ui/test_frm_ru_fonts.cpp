@@ -41,7 +41,7 @@ protected:
                               dir);
     }
 
-    const Services services; // silent, and no message box is expected
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     Form1 editor{services, nullptr, &hooks};
 };
