@@ -1,5 +1,5 @@
 // The parts of the editor interface that are not the editor's own commands: the
-// direction, a selection shown on the pads, commands enabled by their enum, and the
+// document, the direction, a selection shown on the pads, commands enabled by their enum, and the
 // pads' pictures without the caret mark.
 #include "app/app_state.h"
 #include "document/key_text_box.h"
@@ -10,6 +10,10 @@
 #include <QAction>
 #include <QProgressBar>
 #include <climits>
+
+KeyTextDocument& Form1::document() {
+    return *Text1;
+}
 
 bool Form1::leftToRight() const {
     return appState().LeftToRight;

@@ -3,7 +3,7 @@
 #include "app/services.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 #include "editor/editor_interface.h"
 #include "print/pad_printer.h"
 #include "print/print_plan.h"
@@ -64,10 +64,10 @@ void PrintCommand::showProblem(const QString& description) {
 }
 
 void PrintCommand::run() {
-    KeyTextBox& box = editor_.keyTextBox();
+    const KeyTextDocument& doc = editor_.document();
     const int lastRow = editor_.grid().LastRow;
     {
-        frmPrinter window(box.lineFromChar(box.caret()), box.lineCount(), lastRow, services_.beep,
+        frmPrinter window(doc.lineFromChar(doc.caret()), doc.lineCount(), lastRow, services_.beep,
                           parent_);
         runWindow(window);
         choice_ = {window.printRange(), window.printScript()};
