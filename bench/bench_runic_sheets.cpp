@@ -1,6 +1,7 @@
 // Drawing the runic letter sheets: both at start-up size, and one at every
 // magnifier step (the font maker redraws the whole sheet on each move).
 #include "app/app_state.h"
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/runic_grid.h"
 #include "fonts/runic_sheets.h"
@@ -42,7 +43,8 @@ BENCHMARK(BM_BothSheetsHighDensity)->Unit(benchmark::kMillisecond);
 void BM_MagnifierStep(benchmark::State& state) {
     resetAppState();
     appState().FontSize = int(state.range(0));
-    Form1 editor;
+    const Services services{};
+    Form1 editor{services};
     frmRuFonts window(&editor);
     window.show();
     auto* magnifier = window.findChild<QScrollBar*>(QStringLiteral("hsbMagnifier"));

@@ -9,6 +9,7 @@
 // the screen.
 
 #include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
 #include "editor/typing.h"
@@ -74,7 +75,7 @@ QImage sheet(int rows, int tone) {
 struct Bench {
     KeyTextBox box;
     WritePads pads{box};
-    TypingController typing{box, pads, [] { systemBeep(); }};
+    TypingController typing{box, pads, Beep()};
 
     explicit Bench(qsizetype documentSize) {
         resetAppState();
@@ -163,7 +164,8 @@ QByteArray paragraphs(qsizetype size) {
 // The editor window at 1920 x 1080 holding 64 KB of paragraphs, its caret on the
 // middle row of the page or at the end of the text.
 struct Window {
-    Form1 form;
+    const Services services{};
+    Form1 form{services};
 
     explicit Window(bool atTextEnd) {
         resetAppState();

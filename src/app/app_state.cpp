@@ -6,14 +6,5 @@ AppState& appState() {
 }
 
 void resetAppState() {
-    auto sink = std::move(appState().BeepSink);
-    auto answerer = std::move(appState().MessageAnswerer);
     appState() = AppState{};
-    appState().BeepSink = std::move(sink);
-    appState().MessageAnswerer = std::move(answerer);
-}
-
-void systemBeep() {
-    if (appState().BeepSink)
-        appState().BeepSink();
 }

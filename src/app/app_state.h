@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
-#include <functional>
 
 // The editor's shared settings and state: every window reads and changes these
 // directly, and they live for the whole run. Nothing is stored between runs; each
@@ -28,24 +26,10 @@ struct AppState {
     int StatusTop = 0;
 
     bool LeftToRight = true; // writing direction
-
-    // Where the system beep goes: QApplication::beep in the program, a counter in
-    // tests. Empty means silent.
-    std::function<void()> BeepSink;
-
-    // Answers message boxes instead of a person when set (tests); see
-    // app/ui/message_box.h. Gets the text, title, buttons and icon (as the values
-    // of QMessageBox's enums) and returns the button pressed.
-    std::function<int(const QString& text, const QString& title, int buttons, int icon)>
-        MessageAnswerer;
 };
 
 // The single instance.
 AppState& appState();
 
-// Puts every setting back to its start-up default (the beep sink and the message
-// answerer are kept).
+// Puts every setting back to its start-up default.
 void resetAppState();
-
-// Sounds the system beep through the installed sink.
-void systemBeep();

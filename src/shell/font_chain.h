@@ -13,6 +13,7 @@ class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
 class frmTabs;
+struct Services;
 
 // The program's windows and the chain of font makers that leads to the editor:
 // the runic font maker, then the Hungarian font maker, then the editor. At start-up
@@ -20,7 +21,9 @@ class frmTabs;
 // maker and its OK leads on.
 class FontChain {
 public:
-    FontChain();
+    // `services`: the beep and the message boxes' answerer of every window, which
+    // outlive the chain.
+    explicit FontChain(const Services& services);
     ~FontChain();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
@@ -44,6 +47,7 @@ private:
     // Opens the window of a command; true when it changed the document.
     bool openWindow(Command command);
 
+    const Services& services_;
     // The font the Hungarian font maker and the windows drawing rotated labels share;
     // before the editor, so it outlives the windows that let go of it as they go.
     SharedFontSlot chartFont_;

@@ -10,6 +10,7 @@
 #include "editor/glyph_sheets.h"
 #include "editor/typing.h"
 #include "editor/write_pads.h"
+#include "support/test_support.h"
 
 #include <QImage>
 
@@ -59,9 +60,10 @@ inline void setGrid(int lastColumn, int lastRow, int cell) {
 }
 
 struct Editor : KeyTextListener {
+    testing_support::BeepCounter beeps; // of the pads and the typing
     KeyTextBox box;
-    WritePads pads{box, [] { systemBeep(); }};
-    TypingController typing{box, pads, [] { systemBeep(); }};
+    WritePads pads{box, beeps.sink()};
+    TypingController typing{box, pads, beeps.sink()};
     bool commandsOn = false;
     // Follow the box's changes made outside a key, as the editor window does (off:
     // most tests drive the box and the typing apart on purpose).

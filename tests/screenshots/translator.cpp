@@ -1,5 +1,6 @@
 // Pictures of the two windows for the documentation.
 #include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "screenshots/screenshot_folder.h"
 #include "support/test_support.h"
@@ -19,7 +20,8 @@ TEST(TranslatorScreenshots, WaitingAndChoosingTheLayout) {
     resetAppState();
     KeyTextBox box;
     box.setWrapWidth(55);
-    frmTranslator translator(box);
+    const Services services{};
+    frmTranslator translator(box, services);
     translator.setFileChooser(
         [](QWidget*) { return testing_support::testDataPath("translate/fixtures/sample.txt"); });
     bool saved = false;

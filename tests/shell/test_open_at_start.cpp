@@ -4,6 +4,7 @@
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "shell/open_at_start.h"
+#include "support/message_recorder.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,9 @@ TEST(OpenAtStart, TheNamedDocumentWaitsUntilTheEditorIsShown) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.trd"));
     testing_support::writeFile(path, "hajnal\r\n");
-    Form1 editor;
-    continueWhenEditorIsUp(editor, path);
+    const testing_support::MessageRecorder messages{std::nullopt};
+    Form1 editor{messages.services()};
+    continueWhenEditorIsUp(editor, path, messages.services());
     QCoreApplication::processEvents();
     EXPECT_EQ(editor.keyTextBox().text(), "");
 

@@ -37,8 +37,9 @@ void maximize(QWidget* w) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent, Hooks* hooks)
-    : QMainWindow(parent), hooks_(hooks), Text1(std::make_unique<KeyTextBox>()) {
+Form1::Form1(const Services& services, QWidget* parent, Hooks* hooks)
+    : QMainWindow(parent), services_(services), hooks_(hooks),
+      Text1(std::make_unique<KeyTextBox>()) {
     setWindowTitle(tr("EDITOR"));
     createActions();
     createMenus();

@@ -21,6 +21,7 @@ class KeyTextBox;
 enum class RtlMarks;
 class PadWidget;
 class RecoveryCopy;
+struct Services;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
@@ -76,7 +77,8 @@ public:
         std::function<QString(int panel)> panelText;
     };
 
-    explicit Form1(QWidget* parent = nullptr, Hooks* hooks = nullptr);
+    // `services`: the beep and the message boxes' answerer, which outlive the window.
+    explicit Form1(const Services& services, QWidget* parent = nullptr, Hooks* hooks = nullptr);
     ~Form1() override;
 
     // The font makers' side (GlyphSheetReceiver). ensureLoaded runs the layout once
@@ -278,6 +280,7 @@ private:
     // The text holds changes made since the last Open, New or Save.
     bool textIsUnsaved() const;
 
+    const Services& services_;
     Hooks* hooks_ = nullptr;
     std::optional<QString> openPathAnswer_; // openPath's answer to the Open dialog
     std::unique_ptr<KeyTextBox> Text1;

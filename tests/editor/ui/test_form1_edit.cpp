@@ -70,10 +70,11 @@ protected:
     }
     QImage hungarianPad() { return form.hungarianPadImage(); }
 
-    testing_support::MessageRecorder recorder;
+    testing_support::BeepCounter beeps;
+    testing_support::MessageRecorder recorder{int(QMessageBox::Ok), beeps.sink()};
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
     Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
+    Form1 form{recorder.services(), nullptr, &hooks};
 };
 
 TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
@@ -186,7 +187,7 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     setText("abcdef");
     form.runCommand(Command::JustifyRight);
     ASSERT_FALSE(appState().LeftToRight);
-    testing_support::BeepCounter beeps;
+    beeps.reset();
     const int last = form.grid().LastColumn;
     pressOnPad(form, at(0, last - 3)); // the fourth character, "d"
     releaseOnPad(form, at(0, last - 3));

@@ -54,9 +54,9 @@ protected:
     QTemporaryDir state;
     QByteArray outerState;
     QTemporaryDir docs;
-    Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
     testing_support::MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    Form1 form{recorder.services(), nullptr, &hooks};
     int ended = 0;
 };
 

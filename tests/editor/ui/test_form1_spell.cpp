@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "spell/personal_words.h"
@@ -74,8 +75,9 @@ protected:
         emit pad->mouseReleased(at(row, column), Qt::RightButton);
     }
 
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
+    Form1 form{services, nullptr, &hooks};
     QStringList menuItems;
 };
 
@@ -146,10 +148,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
 }
 
 TEST_F(Form1Spell, TheChoiceIsRememberedForTheNextStart) {
-    Form1 next;
+    Form1 next{services};
     EXPECT_EQ(next.spellCheckingOn(), QFileInfo::exists(defaultDictionaryPath()));
     form.runCommand(Command::CheckSpelling);
-    Form1 third;
+    Form1 third{services};
     EXPECT_FALSE(third.spellCheckingOn());
 }
 
@@ -184,7 +186,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     EXPECT_EQ(PersonalWords(PersonalWords::defaultPath()).load(), QStringList{"kuta"});
 
     // The added word is kept for the next run; the ignored one is not.
-    Form1 next;
+    Form1 next{services};
     next.ensureLoaded();
     next.setSpellDictionary(kTiny);
     if (!next.spellCheckingOn())

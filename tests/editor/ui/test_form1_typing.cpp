@@ -66,7 +66,7 @@ protected:
 
     testing_support::BeepCounter beeps;
     Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
+    Form1 form{beeps.services(), nullptr, &hooks};
 };
 
 TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {

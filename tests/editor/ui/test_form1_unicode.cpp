@@ -30,10 +30,9 @@ protected:
     void setText(const char* text) { form.keyTextBox().setText(text); }
     void click(const QString& caption) { menuAction(form, caption)->trigger(); }
 
-    Form1::Hooks hooks;
-
-    Form1 form{nullptr, &hooks};
     MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    Form1 form{recorder.services(), nullptr, &hooks};
     QTemporaryDir dir;
 };
 

@@ -1,6 +1,7 @@
 // The Hungarian font maker window: its controls, the side frame, the font list,
 // the colour buttons and the OK that hands the sheets to the editor.
 #include "app/app_state.h"
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/ui/color_chooser.h"
@@ -57,10 +58,10 @@ protected:
     void SetUp() override { resetAppState(); }
     void TearDown() override { resetAppState(); }
 
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     SharedFontSlot chartFont;
-
-    Form1 editor{nullptr, &hooks};
+    Form1 editor{services, nullptr, &hooks};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The runic font maker window: its controls, the live sheet, the OK that fills
 // the editor's runic sheets, and the colour dialogs.
 #include "app/app_state.h"
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/runic_font_maker.h"
 #include "fonts/runic_sheets.h"
@@ -40,9 +41,9 @@ protected:
                               dir);
     }
 
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
-
-    Form1 editor{nullptr, &hooks};
+    Form1 editor{services, nullptr, &hooks};
 };
 
 using testing_support::colorsOf;
