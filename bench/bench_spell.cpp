@@ -145,7 +145,8 @@ void BM_HunspellList(benchmark::State& state) {
 void BM_OpenInEditor(benchmark::State& state) {
     if (!haveDictionary(state))
         return;
-    Form1 form;
+    GlyphLooks looks;
+    Form1 form{looks};
     form.ensureLoaded();
     const int width = form.grid().LastColumn;
     QByteArray rows;

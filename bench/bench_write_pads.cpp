@@ -77,7 +77,6 @@ struct Bench {
     TypingController typing{box, pads, [] { systemBeep(); }};
 
     explicit Bench(qsizetype documentSize) {
-        resetAppState();
         box.setWrapWidth(LastColumn + 1);
         box.setVisibleLines(LastRow + 1);
         GlyphSheets sheets{sheet(4, 10), sheet(4, 60), sheet(4, 110), sheet(5, 160), sheet(5, 210)};
@@ -163,10 +162,10 @@ QByteArray paragraphs(qsizetype size) {
 // The editor window at 1920 x 1080 holding 64 KB of paragraphs, its caret on the
 // middle row of the page or at the end of the text.
 struct Window {
-    Form1 form;
+    GlyphLooks looks;
+    Form1 form{looks};
 
     explicit Window(bool atTextEnd) {
-        resetAppState();
         form.ensureLoaded();
         const int cell = form.grid().CellPixels;
         auto cellSheet = [cell](int rows, int tone) {

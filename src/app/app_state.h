@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <functional>
 
@@ -12,23 +11,6 @@
 // Names are those used throughout the code base, so a reader can follow a value
 // from the window that writes it to every window that reads it.
 struct AppState {
-    // Glyph cells and runic strokes (set by Main, changed by the runic font maker).
-    int FontSize = 274; // glyph cell edge in twips
-    int FontWeight = 1; // runic stroke width in pixels, 1..10
-    QColor RuForeColor = Qt::black;
-    QColor RuBackColor = Qt::white;
-
-    // Hungarian letters (set by Main, changed by the Hungarian font maker).
-    int HuFontIndex = 0; // position in the sorted list of screen font families
-    QColor HuForeColor = QColor(0, 0, 128);
-    QColor HuBackColor = Qt::white;
-
-    // Layout of a maximized editor window, in twips.
-    int ToolbarHeight = 0;
-    int StatusTop = 0;
-
-    bool LeftToRight = true; // writing direction
-
     // Where the system beep goes: QApplication::beep in the program, a counter in
     // tests. Empty means silent.
     std::function<void()> BeepSink;

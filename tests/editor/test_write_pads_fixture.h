@@ -51,10 +51,8 @@ inline PadGrid& padGrid() {
     return grid;
 }
 
-// Resets the shared state and records the grid a box and pads of that size use.
+// Records the grid a box and pads of that size use.
 inline void setGrid(int lastColumn, int lastRow, int cell) {
-    resetAppState();
-    appState().FontSize = cell * 15;
     padGrid() = {cell, lastColumn, lastRow, cell * 15 / 2};
 }
 

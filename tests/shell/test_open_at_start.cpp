@@ -1,6 +1,5 @@
 // What the start does once the editor is up: the named document opens when the
 // editor says it is shown, not before, however long the font makers take.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "shell/open_at_start.h"
@@ -13,11 +12,11 @@
 namespace {
 
 TEST(OpenAtStart, TheNamedDocumentWaitsUntilTheEditorIsShown) {
-    resetAppState();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.trd"));
     testing_support::writeFile(path, "hajnal\r\n");
-    Form1 editor;
+    GlyphLooks looks;
+    Form1 editor{looks};
     continueWhenEditorIsUp(editor, path);
     QCoreApplication::processEvents();
     EXPECT_EQ(editor.keyTextBox().text(), "");

@@ -3,6 +3,7 @@
 #include "document/key_text_change.h"
 #include "editor/commands.h"
 #include "editor/editor_interface.h"
+#include "editor/glyph_looks.h"
 #include "editor/glyph_sheet_receiver.h"
 #include "editor/glyph_sheets.h"
 #include "editor/layout_math.h"
@@ -76,7 +77,9 @@ public:
         std::function<QString(int panel)> panelText;
     };
 
-    explicit Form1(QWidget* parent = nullptr, Hooks* hooks = nullptr);
+    // `looks`: the glyphs' look the font makers choose (owned by the start chain, or
+    // by a test); the layout cuts the cells at its FontSize, exports use its colours.
+    explicit Form1(const GlyphLooks& looks, QWidget* parent = nullptr, Hooks* hooks = nullptr);
     ~Form1() override;
 
     // The font makers' side (GlyphSheetReceiver). ensureLoaded runs the layout once
@@ -90,7 +93,11 @@ public:
     // Shows the window with both pads cleared and the caret mark drawn.
     void showEditor() override;
     int cellPixels() const override { return grid_.CellPixels; }
+    int padHeightTwips() const override;
     bool isLoaded() const { return loaded_; }
+    // The writing direction, true for left to right: so after every layout, switched
+    // by the justify commands.
+    bool leftToRight() const { return LeftToRight; }
 
     // A menu item or toolbar button's command, as a click on it runs it.
     void runCommand(Command command);
@@ -168,7 +175,6 @@ private:
     void clipboardChanged();
 
     void fillHooks();
-    bool leftToRight() const;
     QString panelText(int panel) const;
     // Clears both pads and draws the screen page and the caret mark from the box.
     void RefreshWritePads();
@@ -275,12 +281,18 @@ private:
     // The text holds changes made since the last Open, New or Save.
     bool textIsUnsaved() const;
 
+    const GlyphLooks& looks_;
     Hooks* hooks_ = nullptr;
     std::optional<QString> openPathAnswer_; // openPath's answer to the Open dialog
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
+    bool LeftToRight = true;
+    // A maximized window's toolbar height and status-bar top in twips, measured by
+    // the first layout (0 before it).
+    int ToolbarHeight = 0;
+    int StatusTop = 0;
     QByteArray textAcrossLayout_;      // the key text the next layout puts back (Fonts)
     bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;

@@ -1,5 +1,4 @@
 // The File menu's document commands: New, Open, Save and Exit, with their questions.
-#include "app/app_state.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/help.h"
 #include "app/ui/message_box.h"

@@ -1,7 +1,6 @@
 // The recovery copy of the unsaved text: written within two seconds of a change,
 // off the typing path, dropped once the text is saved, emptied or the editor ends
 // cleanly, and offered back at the next start when it was not.
-#include "app/app_state.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"

@@ -148,8 +148,8 @@ void expectAllTranslated(const WindowMaker& make) {
     }
 }
 
-std::unique_ptr<QWidget> editor() {
-    auto form = std::make_unique<Form1>();
+std::unique_ptr<QWidget> editor(const GlyphLooks& looks) {
+    auto form = std::make_unique<Form1>(looks);
     form->ensureLoaded();
     form->keyTextBox().setText("ab cd");
     return form;
@@ -160,8 +160,9 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
     document.box.setText("hajnal ab hajnal cd ef");
     testing_support::FakeSheetReceiver sheets(18);
     SharedFontSlot chartFont;
+    GlyphLooks looks;
     const std::pair<const char*, WindowMaker> windows[] = {
-        {"editor", editor},
+        {"editor", [&] { return editor(looks); }},
         {"find",
          [&] {
              auto owner = std::make_unique<QWidget>();
@@ -180,9 +181,12 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
         {"keyboard", [] { return std::make_unique<frmKBoard>(); }},
         {"translator", [&] { return std::make_unique<frmTranslator>(document.box); }},
         {"formator", [] { return std::make_unique<frmFormator>(); }},
-        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(&sheets); }},
+        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(looks.runic, &sheets); }},
         {"Hungarian font maker",
-         [&] { return std::make_unique<frmHuFontMaker>(chartFont, &sheets); }},
+         [&] {
+             return std::make_unique<frmHuFontMaker>(looks.hungarian, looks.runic, chartFont,
+                                                     &sheets);
+         }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };
     for (const auto& [name, make] : windows) {
@@ -215,9 +219,9 @@ void expectDistinctAccessKeys(const QString& where, const QList<QAction*>& actio
 }
 
 TEST(HungarianWindows, MenuAccessKeysDoNotClash) {
-    resetAppState();
     Hungarian hungarian;
-    const std::unique_ptr<QWidget> form = editor();
+    const GlyphLooks looks;
+    const std::unique_ptr<QWidget> form = editor(looks);
     expectDistinctAccessKeys(QStringLiteral("menu bar"),
                              static_cast<Form1&>(*form).menuBar()->actions());
 }

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "spell/personal_words.h"
@@ -23,7 +22,6 @@ const QString kTiny = QStringLiteral(TALVERIN_TEST_DATA "/spell/fixtures/tiny.di
 class Form1Spell : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         form.setSpellDictionary(kTiny);
         if (!form.spellCheckingOn())
@@ -75,7 +73,8 @@ protected:
     }
 
     Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 form{looks, nullptr, &hooks};
     QStringList menuItems;
 };
 
@@ -146,10 +145,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
 }
 
 TEST_F(Form1Spell, TheChoiceIsRememberedForTheNextStart) {
-    Form1 next;
+    Form1 next{looks};
     EXPECT_EQ(next.spellCheckingOn(), QFileInfo::exists(defaultDictionaryPath()));
     form.runCommand(Command::CheckSpelling);
-    Form1 third;
+    Form1 third{looks};
     EXPECT_FALSE(third.spellCheckingOn());
 }
 
@@ -184,7 +183,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     EXPECT_EQ(PersonalWords(PersonalWords::defaultPath()).load(), QStringList{"kuta"});
 
     // The added word is kept for the next run; the ignored one is not.
-    Form1 next;
+    Form1 next{looks};
     next.ensureLoaded();
     next.setSpellDictionary(kTiny);
     if (!next.spellCheckingOn())
