@@ -52,7 +52,7 @@ void frmConc::DoTree() {
     TreeView1->setModel(nullptr);
     delete model_;
     concordance_ = std::make_unique<Concordance>();
-    concordance_->TxProcess(editor_.keyTextBox(),
+    concordance_->TxProcess(editor_.document(),
                             [this](qint64 value, qint64 maximum) { showProgress(value, maximum); });
     model_ = new ConcordanceModel(concordance_->tree(), this);
     TreeView1->setModel(model_);

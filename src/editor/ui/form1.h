@@ -111,8 +111,11 @@ public:
     // empty means the system's.
     bool keepRecoveryCopy(std::function<qint64()> clock = {});
 
+    // The key-text box `Text1` itself, for the translator's run.
+    KeyTextBox& keyTextBox() { return *Text1; }
+
     // The editor interface.
-    KeyTextBox& keyTextBox() override { return *Text1; }
+    KeyTextDocument& document() override;
     const PadGrid& grid() const override { return grid_; }
     void setPanelText(int panel, const QString& text) override;
     void showSelectionOnPads() override;

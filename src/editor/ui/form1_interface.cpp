@@ -1,5 +1,5 @@
 // The parts of the editor interface that are not the editor's own commands: the
-// direction, a selection shown on the pads, commands enabled by their enum, and the
+// document, a selection shown on the pads, commands enabled by their enum, and the
 // pads' pictures without the caret mark.
 #include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
@@ -9,6 +9,10 @@
 #include <QAction>
 #include <QProgressBar>
 #include <climits>
+
+KeyTextDocument& Form1::document() {
+    return *Text1;
+}
 
 void Form1::showSelectionOnPads() {
     RefreshWritePads();

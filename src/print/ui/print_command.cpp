@@ -2,7 +2,7 @@
 
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 #include "editor/editor_interface.h"
 #include "print/pad_printer.h"
 #include "print/print_plan.h"
@@ -63,10 +63,10 @@ void PrintCommand::showProblem(const QString& description) {
 }
 
 void PrintCommand::run() {
-    KeyTextBox& box = editor_.keyTextBox();
+    const KeyTextDocument& doc = editor_.document();
     const int lastRow = editor_.grid().LastRow;
     {
-        frmPrinter window(box.lineFromChar(box.caret()), box.lineCount(), lastRow, parent_);
+        frmPrinter window(doc.lineFromChar(doc.caret()), doc.lineCount(), lastRow, parent_);
         runWindow(window);
         choice_ = {window.printRange(), window.printScript()};
     }
