@@ -57,8 +57,17 @@ TEST(StartRoutine, SplashClosesBetweenTheTwoFontMakers) {
     EXPECT_TRUE(chain.editor()->isVisible());
 }
 
-// The program's objects go with it: its editor and the windows over it are
-// deleted, not left to the end of the process.
+// The visible windows of a class.
+int shown(const char* className) {
+    int count = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        count += int(w->isVisible() && w->inherits(className));
+    return count;
+}
+
+// The program's objects go with it: its editor and the windows over it (the
+// information window, one however often it is asked for) are deleted, not left
+// to the end of the process.
 TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
     QPointer<Form1> editor;
     {
@@ -67,6 +76,9 @@ TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
         editor = program.chain().editor();
         ASSERT_TRUE(editor);
         EXPECT_TRUE(editor->isVisible());
+        for (const Command c : {Command::SunriseTab, Command::MoonriseTab, Command::SunriseTab})
+            editor->runCommand(c);
+        EXPECT_EQ(shown("frmTabs"), 1);
     }
     EXPECT_TRUE(editor.isNull());
     QStringList left;
