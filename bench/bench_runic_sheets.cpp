@@ -1,5 +1,6 @@
 // Drawing the runic letter sheets: both at start-up size, and one at every
 // magnifier step (the font maker redraws the whole sheet on each move).
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/runic_grid.h"
 #include "fonts/runic_sheets.h"
@@ -39,9 +40,10 @@ BENCHMARK(BM_BothSheetsHighDensity)->Unit(benchmark::kMillisecond);
 // One step of the magnifier in the window: grid, pad, the whole sheet and the
 // weight samples, as a drag of the scroll bar does at every position.
 void BM_MagnifierStep(benchmark::State& state) {
+    const Services services{};
     GlyphLooks looks;
     looks.runic.FontSize = int(state.range(0));
-    Form1 editor{looks};
+    Form1 editor{services, looks};
     frmRuFonts window(looks.runic, &editor);
     window.show();
     auto* magnifier = window.findChild<QScrollBar*>(QStringLiteral("hsbMagnifier"));

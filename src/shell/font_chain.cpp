@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-FontChain::FontChain() = default;
+FontChain::FontChain(const Services& services) : services_(services) {}
 FontChain::~FontChain() {
     // The font makers are windows of their own, not the editor's children.
     delete runic_;
@@ -49,7 +49,7 @@ FontChain::~FontChain() {
 void FontChain::makeEditor() {
     if (editor_)
         return;
-    editor_ = std::make_unique<Form1>(looks_);
+    editor_ = std::make_unique<Form1>(services_, looks_);
     editor_->openWindow = [this](Command c) { return openWindow(c); };
 }
 
@@ -108,12 +108,12 @@ void FontChain::openHungarianMaker() {
 bool FontChain::openWindow(Command command) {
     switch (command) {
     case Command::Translate:
-        return runTranslator(editor_.get(), editor_->keyTextBox(), editor_->statusBar());
+        return runTranslator(editor_.get(), editor_->keyTextBox(), services_, editor_->statusBar());
     case Command::Fonts:
         rerunFonts();
         break;
     case Command::Print:
-        PrintCommand(*editor_, editor_.get()).run();
+        PrintCommand(*editor_, services_, editor_.get()).run();
         break;
     case Command::Find:
     case Command::FindNext:
@@ -122,11 +122,11 @@ bool FontChain::openWindow(Command command) {
     case Command::Replace:
     case Command::ReplaceNext:
         if (!find_)
-            find_ = std::make_unique<FindCommand>(*editor_, editor_.get());
+            find_ = std::make_unique<FindCommand>(*editor_, services_, editor_.get());
         find_->run(command);
         break;
     case Command::Concordance:
-        frmConc::open(concordance_, *editor_, chartFont_, editor_.get());
+        frmConc::open(concordance_, *editor_, chartFont_, services_, editor_.get());
         break;
     case Command::KeyBoard: {
         frmKBoard keyboard(editor_.get());
@@ -134,7 +134,7 @@ bool FontChain::openWindow(Command command) {
         break;
     }
     default:
-        openInfoWindow(info_, command, editor_.get(), chartFont_);
+        openInfoWindow(info_, command, editor_.get(), chartFont_, services_);
         break;
     }
     return false;

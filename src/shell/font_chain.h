@@ -14,6 +14,7 @@ class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
 class frmTabs;
+struct Services;
 
 // The program's windows and the chain of font makers that leads to the editor:
 // the runic font maker, then the Hungarian font maker, then the editor. At start-up
@@ -21,7 +22,9 @@ class frmTabs;
 // maker and its OK leads on.
 class FontChain {
 public:
-    FontChain();
+    // `services`: the beep and the message boxes' answerer of every window, which
+    // outlive the chain.
+    explicit FontChain(const Services& services);
     ~FontChain();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
@@ -45,6 +48,7 @@ private:
     // Opens the window of a command; true when it changed the document.
     bool openWindow(Command command);
 
+    const Services& services_;
     // The glyphs' look the font makers choose and the editor draws with; before the
     // editor, which reads it to its end.
     GlyphLooks looks_;

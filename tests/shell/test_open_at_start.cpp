@@ -3,6 +3,7 @@
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "shell/open_at_start.h"
+#include "support/message_recorder.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,10 @@ TEST(OpenAtStart, TheNamedDocumentWaitsUntilTheEditorIsShown) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.trd"));
     testing_support::writeFile(path, "hajnal\r\n");
+    const testing_support::MessageRecorder messages{std::nullopt};
     GlyphLooks looks;
-    Form1 editor{looks};
-    continueWhenEditorIsUp(editor, path);
+    Form1 editor{messages.services(), looks};
+    continueWhenEditorIsUp(editor, path, messages.services());
     QCoreApplication::processEvents();
     EXPECT_EQ(editor.keyTextBox().text(), "");
 

@@ -1,5 +1,6 @@
 // The start routine with its splash: the splash plays first, a key press ends it,
 // and it is gone before the Hungarian sheets are built and the editor shows.
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "shell/font_chain.h"
 #include "shell/program.h"
@@ -33,7 +34,8 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
             endedByTheKey = splash->isFinished();
         }
     });
-    FontChain chain;
+    const Services services{};
+    FontChain chain{services};
     Main(chain, {true});
     EXPECT_TRUE(splashSeen);
     EXPECT_TRUE(endedByTheKey) << "the key ended the splash at once";
@@ -47,7 +49,8 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
 TEST(StartRoutine, SplashClosesBetweenTheTwoFontMakers) {
     bool called = false;
     bool editorShown = true;
-    FontChain chain;
+    const Services services{};
+    FontChain chain{services};
     chain.startUp([&] {
         called = true;
         editorShown = chain.editor()->isVisible();

@@ -54,10 +54,12 @@ constexpr std::array<int, 10> kBoxOrder{9, 0, 1, 2, 3, 4, 5, 8, 6, 7};
 
 } // namespace
 
-frmConc::frmConc(EditorInterface& editor, SharedFontSlot& chartFont, QWidget* editorWindow)
+frmConc::frmConc(EditorInterface& editor, SharedFontSlot& chartFont, const Services& services,
+                 QWidget* editorWindow)
     : QWidget(editorWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      editor_(editor), chartFont_(chartFont), concordance_(std::make_unique<Concordance>()) {
+      editor_(editor), chartFont_(chartFont), services_(services),
+      concordance_(std::make_unique<Concordance>()) {
     setObjectName("frmConc");
     setWindowTitle(tr("CONCORDANCE/HISTOGRAM/STATISTICS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -91,9 +93,9 @@ frmConc::~frmConc() {
 }
 
 frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor,
-                       SharedFontSlot& chartFont, QWidget* editorWindow) {
+                       SharedFontSlot& chartFont, const Services& services, QWidget* editorWindow) {
     if (!window)
-        window = new frmConc(editor, chartFont, editorWindow);
+        window = new frmConc(editor, chartFont, services, editorWindow);
     window->show();
     window->raise();
     window->activateWindow();

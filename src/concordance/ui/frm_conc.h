@@ -18,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTreeView;
 class SharedFontSlot;
+struct Services;
 
 // The concordance window "CONCORDANCE/HISTOGRAM/STATISTICS", not modal: three
 // views of the editor's document, each shown by its button. The tree, the
@@ -30,13 +31,15 @@ public:
     // `editorWindow` is the editor's own window, which the concordance window
     // stands centred over; `chartFont` the font slot shared with the other windows
     // that draw rotated labels, let go when this window closes.
-    frmConc(EditorInterface& editor, SharedFontSlot& chartFont, QWidget* editorWindow);
+    frmConc(EditorInterface& editor, SharedFontSlot& chartFont, const Services& services,
+            QWidget* editorWindow);
     ~frmConc() override;
 
     // The editor's Concordance command: shows `window`, made first when none is
     // open, and brings it to the front.
     static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor,
-                         SharedFontSlot& chartFont, QWidget* editorWindow);
+                         SharedFontSlot& chartFont, const Services& services,
+                         QWidget* editorWindow);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +72,7 @@ private:
 
     EditorInterface& editor_;
     SharedFontSlot& chartFont_;
+    const Services& services_;
     std::unique_ptr<Concordance> concordance_;
     ConcordanceModel* model_ = nullptr;
     bool TreeBuilt = false;

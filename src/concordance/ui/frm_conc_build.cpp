@@ -1,5 +1,6 @@
 // The work behind the three views: the tree, then the histogram and the
 // statistics drawn from it.
+#include "app/services.h"
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
@@ -76,7 +77,7 @@ bool frmConc::DoHistogram() {
     }
     if (histogram.insufficient()) {
         hideStatus();
-        showMessage(this, tr("Not enough words in Write-Pads"), tr("Insufficient data"),
+        showMessage(services_, this, tr("Not enough words in Write-Pads"), tr("Insufficient data"),
                     QMessageBox::Ok, QMessageBox::Information);
         close();
         return false;

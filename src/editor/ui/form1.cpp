@@ -36,8 +36,9 @@ void maximize(QWidget* w) {
 
 } // namespace
 
-Form1::Form1(const GlyphLooks& looks, QWidget* parent, Hooks* hooks)
-    : QMainWindow(parent), looks_(looks), hooks_(hooks), Text1(std::make_unique<KeyTextBox>()) {
+Form1::Form1(const Services& services, const GlyphLooks& looks, QWidget* parent, Hooks* hooks)
+    : QMainWindow(parent), services_(services), looks_(looks), hooks_(hooks),
+      Text1(std::make_unique<KeyTextBox>()) {
     setWindowTitle(tr("EDITOR"));
     createActions();
     createMenus();

@@ -22,6 +22,7 @@ class KeyTextBox;
 enum class RtlMarks;
 class PadWidget;
 class RecoveryCopy;
+struct Services;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
@@ -77,9 +78,11 @@ public:
         std::function<QString(int panel)> panelText;
     };
 
+    // `services`: the beep and the message boxes' answerer, which outlive the window.
     // `looks`: the glyphs' look the font makers choose (owned by the start chain, or
     // by a test); the layout cuts the cells at its FontSize, exports use its colours.
-    explicit Form1(const GlyphLooks& looks, QWidget* parent = nullptr, Hooks* hooks = nullptr);
+    Form1(const Services& services, const GlyphLooks& looks, QWidget* parent = nullptr,
+          Hooks* hooks = nullptr);
     ~Form1() override;
 
     // The font makers' side (GlyphSheetReceiver). ensureLoaded runs the layout once
@@ -284,6 +287,7 @@ private:
     // The text holds changes made since the last Open, New or Save.
     bool textIsUnsaved() const;
 
+    const Services& services_;
     const GlyphLooks& looks_;
     Hooks* hooks_ = nullptr;
     std::optional<QString> openPathAnswer_; // openPath's answer to the Open dialog

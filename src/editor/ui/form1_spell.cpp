@@ -1,7 +1,7 @@
 // The editor window's spell checking: the Check Spelling toggle, the marks under
 // misspelled words on both pads, the right-click menu of a marked word and Next
 // Misspelling. The checking itself is widget-free (spell/).
-#include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "document/key_text_change.h"
 #include "editor/ui/form1.h"
@@ -151,7 +151,7 @@ void Form1::nextMisspelling() {
     const qsizetype from = Text1->selStart() + Text1->selLength();
     const std::optional<FoundWord> word = ::nextMisspelling(*Text1, *sp.checker, from);
     if (!word) {
-        systemBeep();
+        services_.sound();
         return;
     }
     Text1->select(word->start, word->end - word->start);

@@ -1,6 +1,6 @@
 // The find window's buttons: the searches, replacements and counts of FindSession,
 // shown on the window and handed to the editor.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_document.h"
 #include "editor/editor_interface.h"
@@ -120,7 +120,7 @@ bool frmFind::CheckForEmpty() {
     if (!findText().isEmpty())
         return false;
     const auto answer =
-        showMessage(this, find_texts::emptyPrompt(), find_texts::emptyTitle(),
+        showMessage(services_, this, find_texts::emptyPrompt(), find_texts::emptyTitle(),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         cmdReplaceOnce->hide();
@@ -148,7 +148,7 @@ void frmFind::CheckIfFound(const SearchReport& report) {
     } else {
         fraReplace->hide();
         fraCount->hide();
-        systemBeep();
+        services_.sound();
         findPair_->focusKeyText();
         cmdReplaceOnce->hide();
         cmdReplaceAll->hide();

@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-frmTabs::frmTabs(SharedFontSlot& chartFont, QWidget* parent)
+frmTabs::frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chartFont_(chartFont) {
     setObjectName(QStringLiteral("frmTabs"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,10 +30,10 @@ frmTabs::frmTabs(SharedFontSlot& chartFont, QWidget* parent)
     memoryTab = new MemoryTab(PieChart);
     timeTab = new TimeTab;
     systemTab = new SystemTab;
-    drivesTab = new DrivesTab(PieChart);
-    aboutTab = new AboutTab;
-    moonTab = new MoonTab(observation_, chartFont_);
-    sunTab = new SunTab(observation_, chartFont_);
+    drivesTab = new DrivesTab(PieChart, services);
+    aboutTab = new AboutTab(services);
+    moonTab = new MoonTab(observation_, chartFont_, services);
+    sunTab = new SunTab(observation_, chartFont_, services);
     tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
     const char* captions[] = {
         QT_TRANSLATE_NOOP("frmTabs", "  Memory"), QT_TRANSLATE_NOOP("frmTabs", "  Time"),
@@ -79,7 +79,7 @@ void frmTabs::tabChanged(int index) {
 }
 
 bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
-                    SharedFontSlot& chartFont) {
+                    SharedFontSlot& chartFont, const Services& services) {
     int tab = 0;
     bool modal = false;
     switch (command) {
@@ -101,7 +101,7 @@ bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
         return false;
     }
     if (!window)
-        window = new frmTabs(chartFont, editor);
+        window = new frmTabs(chartFont, services, editor);
     // The About tab first, so that choosing the sun or moon tab is always a change
     // and its set-up runs even when the window already showed it.
     window->selectTab(frmTabs::About);

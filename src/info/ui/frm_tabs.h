@@ -15,6 +15,7 @@ class MemoryTab;
 class MoonTab;
 class QTabWidget;
 class SharedFontSlot;
+struct Services;
 class SunTab;
 class SystemTab;
 class TimeTab;
@@ -30,8 +31,9 @@ public:
     enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
 
     // `chartFont`: the font slot shared with the other windows that draw rotated
-    // labels, let go when this window goes.
-    explicit frmTabs(SharedFontSlot& chartFont, QWidget* parent = nullptr);
+    // labels, let go when this window goes; `services`: the beep and the message
+    // boxes' answerer, which outlive the window.
+    frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* parent = nullptr);
     ~frmTabs() override;
 
     void selectTab(int index);
@@ -70,4 +72,4 @@ private:
 // time, made when none is open (closing deletes it, which empties the hold).
 // Returns false for any other command.
 bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
-                    SharedFontSlot& chartFont);
+                    SharedFontSlot& chartFont, const Services& services);

@@ -5,6 +5,7 @@
 
 class ObserverInput;
 struct Observation;
+struct Services;
 class InfoPicture;
 class QLabel;
 class SharedFontSlot;
@@ -17,7 +18,8 @@ class MoonTab : public InfoTab {
 public:
     // observation: the place, day and offset shared with the other tab; chartFont:
     // the slot its rotated labels keep their font in.
-    MoonTab(Observation& observation, SharedFontSlot& chartFont, QWidget* parent = nullptr);
+    MoonTab(Observation& observation, SharedFontSlot& chartFont, const Services& services,
+            QWidget* parent = nullptr);
 
     // ShowMoonTab: the default place, then one computation.
     void setUp() override;

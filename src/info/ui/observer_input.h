@@ -37,13 +37,14 @@ struct InputLook {
 // observation the tabs share, shown on labels, a map with cross lines, three scroll bars and
 // two spins. Both tabs work alike on their own set of these controls.
 struct Observation;
+struct Services;
 
 class ObserverInput : public QObject {
     Q_OBJECT
 public:
     // `chartFont` keeps the latitude strip's rotated font.
     ObserverInput(QWidget* page, const InputLook& look, Observation& observation,
-                  SharedFontSlot& chartFont);
+                  SharedFontSlot& chartFont, const Services& services);
 
     // The set-up both tabs share: the date label, the latitude strip, the default
     // place with its map and bars (moving a bar runs its change handling, the
@@ -73,6 +74,7 @@ signals:
 private:
     Observation& observation_;
     SharedFontSlot& chartFont_;
+    const Services& services_;
     void latitudeChanged(int value);
     void longitudeChanged(int value);
     void dateChanged(int value);

@@ -4,6 +4,7 @@
 
 class ObserverInput;
 struct Observation;
+struct Services;
 class InfoPicture;
 class QLabel;
 class SharedFontSlot;
@@ -15,7 +16,8 @@ class SunTab : public InfoTab {
 public:
     // observation: the place, day and offset shared with the other tab; chartFont:
     // the slot its rotated labels keep their font in.
-    SunTab(Observation& observation, SharedFontSlot& chartFont, QWidget* parent = nullptr);
+    SunTab(Observation& observation, SharedFontSlot& chartFont, const Services& services,
+           QWidget* parent = nullptr);
 
     // ShowSunTab: the default place, then one computation.
     void setUp() override;

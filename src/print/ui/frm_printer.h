@@ -20,8 +20,9 @@ class frmPrinter : public QDialog {
     Q_OBJECT
 public:
     // The caret's display line, the number of display lines and the grid's last
-    // row, as the editor has them now.
-    frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, QWidget* parent = nullptr);
+    // row, as the editor has them now; `beep` sounds when a page count is refused.
+    frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, const Beep& beep,
+               QWidget* parent = nullptr);
     ~frmPrinter() override;
 
     // The choice after the window closed: PrintRange 0 unless O K closed it.

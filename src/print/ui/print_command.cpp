@@ -1,5 +1,6 @@
 #include "print/ui/print_command.h"
 
+#include "app/services.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_document.h"
@@ -44,8 +45,8 @@ double screenDpi(const QWidget* parent) {
 
 } // namespace
 
-PrintCommand::PrintCommand(EditorInterface& editor, QWidget* parent)
-    : editor_(editor), parent_(parent) {
+PrintCommand::PrintCommand(EditorInterface& editor, const Services& services, QWidget* parent)
+    : editor_(editor), services_(services), parent_(parent) {
     runWindow = [](frmPrinter& window) { window.exec(); };
     choosePrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent_);
@@ -55,7 +56,7 @@ PrintCommand::PrintCommand(EditorInterface& editor, QWidget* parent)
 }
 
 void PrintCommand::showProblem(const QString& description) {
-    showMessage(parent_,
+    showMessage(services_, parent_,
                 QCoreApplication::translate("PrintCommand", "Description of problem: ") +
                     description,
                 QCoreApplication::translate("PrintCommand", "Printer Problem: ") + description,
@@ -66,7 +67,8 @@ void PrintCommand::run() {
     const KeyTextDocument& doc = editor_.document();
     const int lastRow = editor_.grid().LastRow;
     {
-        frmPrinter window(doc.lineFromChar(doc.caret()), doc.lineCount(), lastRow, parent_);
+        frmPrinter window(doc.lineFromChar(doc.caret()), doc.lineCount(), lastRow, services_.beep,
+                          parent_);
         runWindow(window);
         choice_ = {window.printRange(), window.printScript()};
     }
@@ -85,7 +87,7 @@ void PrintCommand::run() {
     PadPrinter pads(editor_);
     pads.progress = [this](int printed, int total) { editor_.showBusyProgress(printed, total); };
     pads.slotProblem = [this](const QString& description) {
-        showMessage(parent_,
+        showMessage(services_, parent_,
                     QCoreApplication::translate("PrintCommand", "Description of problem: ") +
                         description,
                     QCoreApplication::translate("PrintCommand", "Printer Problem"), QMessageBox::Ok,

@@ -1,5 +1,6 @@
 #include "translate/ui/frm_translator.h"
 
+#include "app/services.h"
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
@@ -55,11 +56,12 @@ QString signedNumber(qint64 value) {
 
 } // namespace
 
-frmTranslator::frmTranslator(KeyTextBox& box, QWidget* parent, QStatusBar* editorStatus)
+frmTranslator::frmTranslator(KeyTextBox& box, const Services& services, QWidget* parent,
+                             QStatusBar* editorStatus)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      box_(box), editorStatus_(editorStatus), chooseFile_(chooseTextFile) {
+      box_(box), services_(services), editorStatus_(editorStatus), chooseFile_(chooseTextFile) {
     setObjectName("frmTranslator");
     setWindowTitle(tr("TRANSLATOR"));
     // The editor's document is replaced at the end: no typing into it meanwhile.
@@ -206,14 +208,14 @@ void frmTranslator::setTopmost(bool topmost) {
 
 bool frmTranslator::askAboutSize() {
     const QMessageBox::StandardButton answer =
-        showMessage(this, sizeQuestionText(), tr("Input File Information"),
+        showMessage(services_, this, sizeQuestionText(), tr("Input File Information"),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Information);
     return answer == QMessageBox::Yes;
 }
 
 void frmTranslator::reportProblem(const QString& description) {
-    showMessage(this, document_file::problemText(description), document_file::problemTitle(),
-                QMessageBox::Ok, QMessageBox::Critical);
+    showMessage(services_, this, document_file::problemText(description),
+                document_file::problemTitle(), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 void frmTranslator::showFacts(const QString& path, const InputStatistics& stats) {
@@ -413,7 +415,7 @@ bool frmTranslator::run() {
     return true;
 }
 
-bool runTranslator(QWidget* parent, KeyTextBox& box, QStatusBar* status) {
-    frmTranslator translator(box, parent, status);
+bool runTranslator(QWidget* parent, KeyTextBox& box, const Services& services, QStatusBar* status) {
+    frmTranslator translator(box, services, parent, status);
     return translator.run();
 }

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+struct Services;
 
 // The translator "TRANSLATOR": its whole run takes place in run(). It asks for a
 // text file, shows the file's facts and the first pass's statistics with the text
@@ -27,8 +28,8 @@ class QStatusBar;
 class frmTranslator : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTranslator(KeyTextBox& box, QWidget* parent = nullptr,
-                           QStatusBar* editorStatus = nullptr);
+    frmTranslator(KeyTextBox& box, const Services& services, QWidget* parent = nullptr,
+                  QStatusBar* editorStatus = nullptr);
     ~frmTranslator() override;
 
     // How the run asks for the file; the default is the open-file dialog. An empty
@@ -68,6 +69,7 @@ private:
     int lastColumn() const;
 
     KeyTextBox& box_;
+    const Services& services_;
     QStatusBar* editorStatus_;
     std::function<QString(QWidget*)> chooseFile_;
 
@@ -100,4 +102,5 @@ private:
 
 // The Translate command's entry: runs the translator over the editor window and
 // the key-text box; true when the box holds a new translation.
-bool runTranslator(QWidget* parent, KeyTextBox& box, QStatusBar* status = nullptr);
+bool runTranslator(QWidget* parent, KeyTextBox& box, const Services& services,
+                   QStatusBar* status = nullptr);

@@ -27,7 +27,7 @@ protected:
 
     frmConc& open(const QByteArray& keyText) {
         editor.box.setText(keyText);
-        return *frmConc::open(window, editor, chartFont, nullptr);
+        return *frmConc::open(window, editor, chartFont, messages.services(), nullptr);
     }
     template <typename T> T* child(const char* name) {
         T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -54,6 +54,8 @@ protected:
 
     testing_support::TextOnlyEditor editor;
     SharedFontSlot chartFont;
+    // A test that expects a message box says how it is answered.
+    testing_support::MessageRecorder messages{std::nullopt};
     QPointer<frmConc> window;
 };
 
@@ -85,7 +87,7 @@ TEST_F(ConcordanceWindow, ConcordanceShowsTheTreeBuiltOnceFromTheDocument) {
 
     // The command brings the open window forward rather than making another.
     QPointer<frmConc> first = window;
-    frmConc::open(window, editor, chartFont, nullptr);
+    frmConc::open(window, editor, chartFont, messages.services(), nullptr);
     EXPECT_EQ(window, first);
 }
 
@@ -142,7 +144,7 @@ TEST_F(ConcordanceWindow, StatisticsAndHistogramAreMadeTogetherFromTheTree) {
 }
 
 TEST_F(ConcordanceWindow, FewerThanTwoFiledWordsCloseTheWindowWithAMessage) {
-    testing_support::MessageRecorder messages;
+    messages.defaultAnswer = QMessageBox::Ok;
     open("alma 1848 (bor)");
     press("cmdHistogram");
     settle();
@@ -158,7 +160,7 @@ TEST_F(ConcordanceWindow, ClosingGivesTheKeyboardBackToTheEditor) {
     QWidget editorWindow;
     editorWindow.show();
     editor.box.setText("alma bor alma");
-    frmConc::open(window, editor, chartFont, &editorWindow);
+    frmConc::open(window, editor, chartFont, messages.services(), &editorWindow);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window.data());
     press("cmdOK");

@@ -35,11 +35,10 @@ protected:
     bool menuEnabled(const QString& caption) { return menuAction(form, caption)->isEnabled(); }
     bool buttonEnabled(const QString& key) { return toolButton(form, key)->isEnabled(); }
 
+    MessageRecorder messages{std::nullopt}; // a test that expects a box says so
     Form1::Hooks hooks;
-
     GlyphLooks looks;
-
-    Form1 form{looks, nullptr, &hooks};
+    Form1 form{messages.services(), looks, nullptr, &hooks};
 };
 
 const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
@@ -113,7 +112,7 @@ TEST_F(Form1Commands, LayoutEndsADrag) {
     form.keyTextBox().setText("abc");
     pressOnPad(form, QPoint(2, 2));
     ASSERT_TRUE(hooks.isDragging());
-    const MessageRecorder notSaved(QMessageBox::No);
+    messages.defaultAnswer = QMessageBox::No; // New's question: not saved
     form.runCommand(Command::New);
     EXPECT_FALSE(hooks.isDragging());
 }

@@ -68,11 +68,12 @@ protected:
     }
     QImage hungarianPad() { return form.hungarianPadImage(); }
 
-    testing_support::MessageRecorder recorder;
+    testing_support::BeepCounter beeps;
+    testing_support::MessageRecorder recorder{int(QMessageBox::Ok), beeps.sink()};
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
     Form1::Hooks hooks;
     GlyphLooks looks;
-    Form1 form{looks, nullptr, &hooks};
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
 };
 
 TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
@@ -185,7 +186,7 @@ TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     setText("abcdef");
     form.runCommand(Command::JustifyRight);
     ASSERT_FALSE(form.leftToRight());
-    testing_support::BeepCounter beeps;
+    beeps.reset();
     const int last = form.grid().LastColumn;
     pressOnPad(form, at(0, last - 3)); // the fourth character, "d"
     releaseOnPad(form, at(0, last - 3));

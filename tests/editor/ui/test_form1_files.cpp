@@ -51,11 +51,11 @@ protected:
     QByteArray text() { return form.keyTextBox().text(); }
 
     QTemporaryDir dir;
-    Form1::Hooks hooks;
-    GlyphLooks looks;
-    Form1 form{looks, nullptr, &hooks};
     // Every box must be answered from the queue.
     testing_support::MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
     std::deque<int>& answers = recorder.answers;
     std::deque<QString> paths;

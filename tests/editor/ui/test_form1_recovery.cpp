@@ -52,10 +52,10 @@ protected:
     QTemporaryDir state;
     QByteArray outerState;
     QTemporaryDir docs;
+    testing_support::MessageRecorder recorder{std::nullopt};
     Form1::Hooks hooks;
     GlyphLooks looks;
-    Form1 form{looks, nullptr, &hooks};
-    testing_support::MessageRecorder recorder{std::nullopt};
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
     int ended = 0;
 };
 

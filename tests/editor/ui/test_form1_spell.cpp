@@ -1,3 +1,4 @@
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "spell/personal_words.h"
@@ -72,9 +73,10 @@ protected:
         emit pad->mouseReleased(at(row, column), Qt::RightButton);
     }
 
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     GlyphLooks looks;
-    Form1 form{looks, nullptr, &hooks};
+    Form1 form{services, looks, nullptr, &hooks};
     QStringList menuItems;
 };
 
@@ -145,10 +147,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
 }
 
 TEST_F(Form1Spell, TheChoiceIsRememberedForTheNextStart) {
-    Form1 next{looks};
+    Form1 next{services, looks};
     EXPECT_EQ(next.spellCheckingOn(), QFileInfo::exists(defaultDictionaryPath()));
     form.runCommand(Command::CheckSpelling);
-    Form1 third{looks};
+    Form1 third{services, looks};
     EXPECT_FALSE(third.spellCheckingOn());
 }
 
@@ -183,7 +185,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     EXPECT_EQ(PersonalWords(PersonalWords::defaultPath()).load(), QStringList{"kuta"});
 
     // The added word is kept for the next run; the ignored one is not.
-    Form1 next{looks};
+    Form1 next{services, looks};
     next.ensureLoaded();
     next.setSpellDictionary(kTiny);
     if (!next.spellCheckingOn())

@@ -65,7 +65,7 @@ protected:
     testing_support::BeepCounter beeps;
     Form1::Hooks hooks;
     GlyphLooks looks;
-    Form1 form{looks, nullptr, &hooks};
+    Form1 form{beeps.services(), looks, nullptr, &hooks};
 };
 
 TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {

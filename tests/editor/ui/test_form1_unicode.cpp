@@ -26,12 +26,10 @@ protected:
     void setText(const char* text) { form.keyTextBox().setText(text); }
     void click(const QString& caption) { menuAction(form, caption)->trigger(); }
 
-    Form1::Hooks hooks;
-
-    GlyphLooks looks;
-
-    Form1 form{looks, nullptr, &hooks};
     MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
     QTemporaryDir dir;
 };
 

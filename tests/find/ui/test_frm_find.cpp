@@ -96,12 +96,13 @@ protected:
         return testing_support::menuAction(form, caption)->isEnabled();
     }
 
+    BeepCounter beeps;
+    // A test that expects a message box queues its answer.
+    MessageRecorder messages{std::nullopt, beeps.sink()};
     Form1::Hooks hooks;
-
     GlyphLooks looks;
-
-    Form1 form{looks, nullptr, &hooks};
-    FindCommand command{form, &form};
+    Form1 form{messages.services(), looks, nullptr, &hooks};
+    FindCommand command{form, messages.services(), &form};
     int shown = 0;
     std::function<void(frmFind&)> whileShown;
 };
@@ -148,7 +149,6 @@ TEST_F(FindWindow, OpensWithItsFaceForEachMode) {
 }
 
 TEST_F(FindWindow, SpellingBoxFollowsTheKeys) {
-    BeepCounter beeps;
     setDocument("a");
     open(Command::Find);
     type("txtFindServer", "aSSoN");
@@ -233,7 +233,6 @@ TEST_F(FindWindow, FindNextAndPreviousSelectInTheEditor) {
     }
     EXPECT_FALSE(menuEnabled(Command::FindNext));
     EXPECT_TRUE(menuEnabled(Command::ReplaceNext));
-    BeepCounter beeps;
     key("txtFindServer", Qt::Key_Backspace);
     type("txtFindServer", "q");
     button("cmdFindNext")->click();
@@ -379,7 +378,6 @@ TEST_F(FindWindow, ReplaceAllAndTheCounts) {
 
 TEST_F(FindWindow, EmptyFindTextAsks) {
     setDocument("abc");
-    MessageRecorder messages;
     messages.answers = {QMessageBox::Yes, QMessageBox::No};
     open(Command::Find);
     window().show();
@@ -399,7 +397,6 @@ TEST_F(FindWindow, EmptyFindTextAsks) {
 // selected and shows on the pads, so the next key replaces nothing unseen.
 TEST_F(FindWindow, NoAtTheEmptyTextQuestionShowsTheSelectionLeft) {
     setDocument("abc\r\nabc");
-    MessageRecorder messages;
     messages.answers = {QMessageBox::No};
     open(Command::Find, "c");
     window().show();

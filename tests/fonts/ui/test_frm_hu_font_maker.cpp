@@ -1,5 +1,6 @@
 // The Hungarian font maker window: its controls, the side frame, the font list,
 // the colour buttons and the OK that hands the sheets to the editor.
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/ui/color_chooser.h"
@@ -53,11 +54,11 @@ bool sheetHasColor(const QImage& sheet, const QColor& color) {
 
 class FrmHuFontMakerTest : public ::testing::Test {
 protected:
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     GlyphLooks looks;
     SharedFontSlot chartFont;
-
-    Form1 editor{looks, nullptr, &hooks};
+    Form1 editor{services, looks, nullptr, &hooks};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The runic font maker window: its controls, the live sheet, the OK that fills
 // the editor's runic sheets, and the colour dialogs.
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/runic_font_maker.h"
 #include "fonts/runic_sheets.h"
@@ -37,10 +38,10 @@ protected:
                               dir);
     }
 
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
     GlyphLooks looks;
-
-    Form1 editor{looks, nullptr, &hooks};
+    Form1 editor{services, looks, nullptr, &hooks};
 };
 
 using testing_support::colorsOf;

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(FrmPrinter, OpensWithItsControlsAndNothingChosen) {
-    frmPrinter window(12, 25, 9);
+    frmPrinter window(12, 25, 9, beeps.sink());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("PRINT"));
     EXPECT_TRUE(window.isModal());
     EXPECT_EQ(child<QLabel>(window, "lblCurrentScreenPage")->text(),
@@ -70,7 +70,7 @@ TEST_F(FrmPrinter, OpensWithItsControlsAndNothingChosen) {
 }
 
 TEST_F(FrmPrinter, OkClosesWithTheChoice) {
-    frmPrinter window(0, 100, 9);
+    frmPrinter window(0, 100, 9, beeps.sink());
     child<QRadioButton>(window, "optHungarian")->click();
     child<QRadioButton>(window, "optCurrent")->click();
     QPushButton* ok = child<QPushButton>(window, "cmdOK");
@@ -86,14 +86,14 @@ TEST_F(FrmPrinter, OkClosesWithTheChoice) {
 
 TEST_F(FrmPrinter, CancelAndClosingChooseNothing) {
     {
-        frmPrinter window(0, 100, 9);
+        frmPrinter window(0, 100, 9, beeps.sink());
         child<QRadioButton>(window, "optAllPages")->click();
         window.show();
         child<QPushButton>(window, "cmdCancel")->click();
         EXPECT_EQ(window.printRange(), print_plan::Cancelled);
         EXPECT_EQ(window.choice().printRange(), print_plan::Cancelled);
     }
-    frmPrinter window(0, 100, 9);
+    frmPrinter window(0, 100, 9, beeps.sink());
     child<QRadioButton>(window, "optAllPages")->click();
     window.show();
     window.close();
@@ -101,7 +101,7 @@ TEST_F(FrmPrinter, CancelAndClosingChooseNothing) {
 }
 
 TEST_F(FrmPrinter, PageBoxChoosesPagesOrTheRestOfTheText) {
-    frmPrinter window(10, 50, 9); // page 2 of 5
+    frmPrinter window(10, 50, 9, beeps.sink()); // page 2 of 5
     QRadioButton* toEnd = child<QRadioButton>(window, "optToEnd");
     QRadioButton* all = child<QRadioButton>(window, "optAllPages");
     all->click();
@@ -124,7 +124,7 @@ TEST_F(FrmPrinter, PageBoxChoosesPagesOrTheRestOfTheText) {
 }
 
 TEST_F(FrmPrinter, SpinButtonsStepThePagesAndShowTheirPressedFace) {
-    frmPrinter window(0, 100, 9);
+    frmPrinter window(0, 100, 9, beeps.sink());
     SpinPicture* down = child<SpinPicture>(window, "picSpinDown");
     SpinPicture* up = child<SpinPicture>(window, "picSpinUp");
     QLineEdit* pages = child<QLineEdit>(window, "txtPages");

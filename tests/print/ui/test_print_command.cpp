@@ -74,7 +74,7 @@ protected:
     // Runs the Print command: the window answered with the named options, then O K
     // (or Cancel when okButton is false), and the printer set to the PDF file.
     void print(QStringList options, bool okButton = true, bool toPdf = true) {
-        PrintCommand command(form, &form);
+        PrintCommand command(form, recorder.services(), &form);
         command.runWindow = [&](frmPrinter& window) {
             ++windowsOpened;
             runicAtOpening = window.findChild<QRadioButton*>("optRunic")->isChecked();
@@ -141,9 +141,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    GlyphLooks looks;
-    Form1 form{looks};
     testing_support::MessageRecorder recorder{std::nullopt};
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks};
     QString pdfPath;
     QRectF printable;
     int windowsOpened = 0;

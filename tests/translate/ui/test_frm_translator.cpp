@@ -39,7 +39,7 @@ protected:
     }
 
     bool run(const QString& path) {
-        frmTranslator translator(box, nullptr, editorStatus);
+        frmTranslator translator(box, recorder.services(), nullptr, editorStatus);
         translator.setFileChooser([path](QWidget*) { return path; });
         QTimer::singleShot(0, &translator, [&] {
             waited = true;
