@@ -2,6 +2,7 @@
 // clipboard, pasted Old Hungarian text turned back into key text, and the pads'
 // drawing exported as a picture.
 #include "document/key_text_box.h"
+#include "document/key_text_lines.h"
 #include "document/old_hungarian.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
@@ -104,9 +105,11 @@ void Form1::fileExport() {
     style.fore = choice.hungarian ? hu.HuForeColor : ru.RuForeColor;
     style.back = choice.hungarian ? hu.HuBackColor : ru.RuBackColor;
     style.fontFamily = hungarianFontAt(hungarianFontList(), hu.HuFontIndex);
-    const PadLayout layout = layOutOnPad(Text1->text(), grid_.LastColumn + 1, leftToRight());
-    const QString error =
-        exportPadPicture(choice.path, layout, style, {QPageSize::A4, grid_.LastRow + 1});
+    KeyTextLines lines;
+    lines.setWidth(grid_.LastColumn + 1);
+    lines.setSharedText(Text1->text());
+    const QString error = exportPadPicture(choice.path, DocumentCells(lines, leftToRight()), style,
+                                           {QPageSize::A4, grid_.LastRow + 1});
     if (!error.isEmpty()) {
         showFileProblem(error);
         return;
