@@ -15,12 +15,12 @@
 
 namespace {
 
-void continueIn(Form1& editor, const QString& path) {
+void continueIn(Form1& editor, const QString& path, const Services& services) {
     const bool broughtBack = editor.keepRecoveryCopy();
     if (path.isEmpty())
         return;
     if (broughtBack) {
-        showMessage(&editor,
+        showMessage(services, &editor,
                     QCoreApplication::translate(
                         "OpenAtStart",
                         "%1 was not opened: the unsaved text is on the Write-Pads.\r\n"
@@ -45,11 +45,12 @@ QString absoluteName(const QString& path) {
 
 } // namespace
 
-void continueWhenEditorIsUp(Form1& editor, const QString& path) {
+void continueWhenEditorIsUp(Form1& editor, const QString& path, const Services& services) {
     const QString absolute = absoluteName(path);
     // Once the event loop runs, so that the messages come over the shown editor.
-    const auto go = [&editor, absolute] {
-        QTimer::singleShot(0, &editor, [&editor, absolute] { continueIn(editor, absolute); });
+    const auto go = [&editor, absolute, &services] {
+        QTimer::singleShot(
+            0, &editor, [&editor, absolute, &services] { continueIn(editor, absolute, services); });
     };
     // The start chain may run on after Main() returns (a font maker waiting for its
     // OK, however long the user takes): then the editor says when it is up.

@@ -3,11 +3,14 @@
 #include "shell/font_chain.h"
 #include "shell/open_at_start.h"
 
-Program::Program() : chain_(std::make_unique<FontChain>()) {}
+#include <QApplication>
+
+Program::Program()
+    : services_{[] { QApplication::beep(); }, {}}, chain_(std::make_unique<FontChain>(services_)) {}
 
 Program::~Program() = default;
 
 void Program::start(const StartOptions& options, const QString& document) {
     Main(*chain_, options);
-    continueWhenEditorIsUp(*chain_->editor(), document);
+    continueWhenEditorIsUp(*chain_->editor(), document, services_);
 }
