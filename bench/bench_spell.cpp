@@ -147,7 +147,8 @@ void BM_OpenInEditor(benchmark::State& state) {
     if (!haveDictionary(state))
         return;
     const Services services{};
-    Form1 form{services};
+    GlyphLooks looks;
+    Form1 form{services, looks};
     form.ensureLoaded();
     const int width = form.grid().LastColumn;
     QByteArray rows;

@@ -8,7 +8,6 @@
 // the offscreen platform; QT_QPA_PLATFORM=xcb under an X server adds the copy to
 // the screen.
 
-#include "app/app_state.h"
 #include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
@@ -78,7 +77,6 @@ struct Bench {
     TypingController typing{box, pads, Beep()};
 
     explicit Bench(qsizetype documentSize) {
-        resetAppState();
         box.setWrapWidth(LastColumn + 1);
         box.setVisibleLines(LastRow + 1);
         GlyphSheets sheets{sheet(4, 10), sheet(4, 60), sheet(4, 110), sheet(5, 160), sheet(5, 210)};
@@ -165,10 +163,10 @@ QByteArray paragraphs(qsizetype size) {
 // middle row of the page or at the end of the text.
 struct Window {
     const Services services{};
-    Form1 form{services};
+    GlyphLooks looks;
+    Form1 form{services, looks};
 
     explicit Window(bool atTextEnd) {
-        resetAppState();
         form.ensureLoaded();
         const int cell = form.grid().CellPixels;
         auto cellSheet = [cell](int rows, int tone) {

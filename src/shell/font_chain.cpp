@@ -1,6 +1,5 @@
 #include "shell/font_chain.h"
 
-#include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
 #include "find/ui/find_command.h"
@@ -50,18 +49,13 @@ FontChain::~FontChain() {
 void FontChain::makeEditor() {
     if (editor_)
         return;
-    editor_ = std::make_unique<Form1>(services_);
+    editor_ = std::make_unique<Form1>(services_, looks_);
     editor_->openWindow = [this](Command c) { return openWindow(c); };
 }
 
 void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
     makeEditor();
-    AppState& s = appState();
-    s.RuBackColor = Qt::white;
-    s.RuForeColor = Qt::black;
-    s.FontSize = 274;
-    s.FontWeight = 1;
-    s.LeftToRight = true;
+    looks_.runic = RunicLook{}; // black on white, 274-twip cells, weight 1
 
     startingUp_ = true;
     openRunicMaker();
@@ -71,9 +65,7 @@ void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
     runic_->DoIt(); // its OK opens the Hungarian font maker
     QApplication::processEvents();
 
-    s.HuFontIndex = 0;
-    s.HuForeColor = QColor(0, 0, 128);
-    s.HuBackColor = Qt::white;
+    looks_.hungarian = HungarianLook{}; // the first font, navy on white
     if (afterRunicSheets)
         afterRunicSheets();
     hungarian_->MatrixMaker();
@@ -91,7 +83,7 @@ void FontChain::rerunFonts() {
 void FontChain::openRunicMaker() {
     if (runic_)
         runic_->deleteLater();
-    runic_ = new frmRuFonts(editor_.get());
+    runic_ = new frmRuFonts(looks_.runic, editor_.get());
     new CloseIsOk<frmRuFonts>(runic_);
     QObject::connect(runic_, &frmRuFonts::accepted, runic_, [this] {
         runic_->deleteLater();
@@ -103,7 +95,7 @@ void FontChain::openRunicMaker() {
 void FontChain::openHungarianMaker() {
     if (hungarian_)
         hungarian_->deleteLater();
-    hungarian_ = new frmHuFontMaker(chartFont_, editor_.get());
+    hungarian_ = new frmHuFontMaker(looks_.hungarian, looks_.runic, chartFont_, editor_.get());
     new CloseIsOk<frmHuFontMaker>(hungarian_);
     QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
                      [this] { hungarian_->deleteLater(); });

@@ -2,6 +2,7 @@
 
 #include "app/chart_font.h"
 #include "editor/commands.h"
+#include "editor/glyph_looks.h"
 
 #include <QPointer>
 #include <functional>
@@ -48,6 +49,9 @@ private:
     bool openWindow(Command command);
 
     const Services& services_;
+    // The glyphs' look the font makers choose and the editor draws with; before the
+    // editor, which reads it to its end.
+    GlyphLooks looks_;
     // The font the Hungarian font maker and the windows drawing rotated labels share;
     // before the editor, so it outlives the windows that let go of it as they go.
     SharedFontSlot chartFont_;

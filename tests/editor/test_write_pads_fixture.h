@@ -5,7 +5,6 @@
 // cell is one colour of its own, so a pixel tells which sheet and glyph a pad cell
 // was copied from.
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
 #include "editor/typing.h"
@@ -52,10 +51,8 @@ inline PadGrid& padGrid() {
     return grid;
 }
 
-// Resets the shared state and records the grid a box and pads of that size use.
+// Records the grid a box and pads of that size use.
 inline void setGrid(int lastColumn, int lastRow, int cell) {
-    resetAppState();
-    appState().FontSize = cell * 15;
     padGrid() = {cell, lastColumn, lastRow, cell * 15 / 2};
 }
 

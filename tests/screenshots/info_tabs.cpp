@@ -1,5 +1,4 @@
 // Pictures of every tab of the information window for the documentation.
-#include "app/app_state.h"
 #include "app/chart_font.h"
 #include "app/services.h"
 #include "info/ui/frm_tabs.h"
@@ -15,7 +14,6 @@ namespace {
 
 TEST(InfoScreenshots, EveryTab) {
     const QString dir = screenshotFolder();
-    resetAppState();
     const Services services{
         {}, [](const QString&, const QString&, int, int) { return int(QMessageBox::Ok); }};
     SharedFontSlot chartFont;

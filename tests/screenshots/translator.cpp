@@ -1,5 +1,4 @@
 // Pictures of the two windows for the documentation.
-#include "app/app_state.h"
 #include "app/services.h"
 #include "document/key_text_box.h"
 #include "screenshots/screenshot_folder.h"
@@ -17,7 +16,6 @@ namespace {
 
 TEST(TranslatorScreenshots, WaitingAndChoosingTheLayout) {
     const QString dir = screenshotFolder();
-    resetAppState();
     KeyTextBox box;
     box.setWrapWidth(55);
     const Services services{};

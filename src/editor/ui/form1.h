@@ -3,6 +3,7 @@
 #include "document/key_text_change.h"
 #include "editor/commands.h"
 #include "editor/editor_interface.h"
+#include "editor/glyph_looks.h"
 #include "editor/glyph_sheet_receiver.h"
 #include "editor/glyph_sheets.h"
 #include "editor/layout_math.h"
@@ -78,7 +79,10 @@ public:
     };
 
     // `services`: the beep and the message boxes' answerer, which outlive the window.
-    explicit Form1(const Services& services, QWidget* parent = nullptr, Hooks* hooks = nullptr);
+    // `looks`: the glyphs' look the font makers choose (owned by the start chain, or
+    // by a test); the layout cuts the cells at its FontSize, exports use its colours.
+    Form1(const Services& services, const GlyphLooks& looks, QWidget* parent = nullptr,
+          Hooks* hooks = nullptr);
     ~Form1() override;
 
     // The font makers' side (GlyphSheetReceiver). ensureLoaded runs the layout once
@@ -92,7 +96,11 @@ public:
     // Shows the window with both pads cleared and the caret mark drawn.
     void showEditor() override;
     int cellPixels() const override { return grid_.CellPixels; }
+    int padHeightTwips() const override;
     bool isLoaded() const { return loaded_; }
+    // The writing direction, true for left to right: so after every layout, switched
+    // by the justify commands.
+    bool leftToRight() const { return LeftToRight; }
 
     // A menu item or toolbar button's command, as a click on it runs it.
     void runCommand(Command command);
@@ -173,7 +181,6 @@ private:
     void clipboardChanged();
 
     void fillHooks();
-    bool leftToRight() const;
     QString panelText(int panel) const;
     // Clears both pads and draws the screen page and the caret mark from the box.
     void RefreshWritePads();
@@ -281,12 +288,18 @@ private:
     bool textIsUnsaved() const;
 
     const Services& services_;
+    const GlyphLooks& looks_;
     Hooks* hooks_ = nullptr;
     std::optional<QString> openPathAnswer_; // openPath's answer to the Open dialog
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
+    bool LeftToRight = true;
+    // A maximized window's toolbar height and status-bar top in twips, measured by
+    // the first layout (0 before it).
+    int ToolbarHeight = 0;
+    int StatusTop = 0;
     QByteArray textAcrossLayout_;      // the key text the next layout puts back (Fonts)
     bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;

@@ -1,7 +1,6 @@
 // The parts of the editor interface that are not the editor's own commands: the
-// document, the direction, a selection shown on the pads, commands enabled by their enum, and the
+// document, a selection shown on the pads, commands enabled by their enum, and the
 // pads' pictures without the caret mark.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/ui/form1.h"
@@ -13,10 +12,6 @@
 
 KeyTextDocument& Form1::document() {
     return *Text1;
-}
-
-bool Form1::leftToRight() const {
-    return appState().LeftToRight;
 }
 
 void Form1::showSelectionOnPads() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/glyph_looks.h"
 #include "fonts/hungarian_sheets.h"
 
 #include <QList>
@@ -19,10 +20,12 @@ class QPushButton;
 class frmHuFontMaker : public QWidget {
     Q_OBJECT
 public:
-    // `chartFont` is the font slot shared with the windows that draw rotated labels:
-    // the sheets' fonts pass through it, and it is let go when this window closes.
-    frmHuFontMaker(SharedFontSlot& chartFont, GlyphSheetReceiver* editor,
-                   QWidget* parent = nullptr);
+    // `look` is the Hungarian look the window shows and changes; the runic colours
+    // `runic` are those of the runic non-letter sheet. `chartFont` is the font slot
+    // shared with the windows that draw rotated labels: the sheets' fonts pass
+    // through it, and it is let go when this window closes.
+    frmHuFontMaker(HungarianLook& look, const RunicLook& runic, SharedFontSlot& chartFont,
+                   GlyphSheetReceiver* editor, QWidget* parent = nullptr);
     ~frmHuFontMaker() override;
 
     // Draws all three sheets from the font at HuFontIndex in the present colours,
@@ -63,6 +66,8 @@ private:
     QList<QPushButton*> topButtons() const;
     int twips(int value) const;
 
+    HungarianLook& look_;
+    const RunicLook& runic_;
     SharedFontSlot& chartFont_;
     GlyphSheetReceiver* editor_;
     QStringList fonts_;

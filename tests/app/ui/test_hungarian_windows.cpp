@@ -3,7 +3,6 @@
 // (window titles, labels, buttons, group titles, tabs, menus and their actions,
 // toolbar tips, tooltips, placeholders, status panels) is compared: one that
 // stays English is a text the translation misses, or one shown past tr().
-#include "app/app_state.h"
 #include "app/services.h"
 #include "app/translations.h"
 #include "app/ui/help_viewer.h"
@@ -124,7 +123,6 @@ using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 
 // The window's texts in English and in Hungarian, made by the same steps.
 std::pair<QList<Text>, QList<Text>> bothLanguages(const WindowMaker& make) {
-    resetAppState();
     std::pair<QList<Text>, QList<Text>> texts;
     texts.first = textsOf(*make());
     {
@@ -146,8 +144,8 @@ void expectAllTranslated(const WindowMaker& make) {
     }
 }
 
-std::unique_ptr<QWidget> editor(const Services& services) {
-    auto form = std::make_unique<Form1>(services);
+std::unique_ptr<QWidget> editor(const Services& services, const GlyphLooks& looks) {
+    auto form = std::make_unique<Form1>(services, looks);
     form->ensureLoaded();
     form->keyTextBox().setText("ab cd");
     return form;
@@ -160,8 +158,9 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
     SharedFontSlot chartFont;
     const testing_support::MessageRecorder messages; // every box answered O K
     const Services& services = messages.services();
+    GlyphLooks looks;
     const std::pair<const char*, WindowMaker> windows[] = {
-        {"editor", [&] { return editor(services); }},
+        {"editor", [&] { return editor(services, looks); }},
         {"find",
          [&] {
              auto owner = std::make_unique<QWidget>();
@@ -180,9 +179,12 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
         {"keyboard", [] { return std::make_unique<frmKBoard>(); }},
         {"translator", [&] { return std::make_unique<frmTranslator>(document.box, services); }},
         {"formator", [] { return std::make_unique<frmFormator>(); }},
-        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(&sheets); }},
+        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(looks.runic, &sheets); }},
         {"Hungarian font maker",
-         [&] { return std::make_unique<frmHuFontMaker>(chartFont, &sheets); }},
+         [&] {
+             return std::make_unique<frmHuFontMaker>(looks.hungarian, looks.runic, chartFont,
+                                                     &sheets);
+         }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };
     for (const auto& [name, make] : windows) {
@@ -215,10 +217,10 @@ void expectDistinctAccessKeys(const QString& where, const QList<QAction*>& actio
 }
 
 TEST(HungarianWindows, MenuAccessKeysDoNotClash) {
-    resetAppState();
     Hungarian hungarian;
     const Services services{};
-    const std::unique_ptr<QWidget> form = editor(services);
+    const GlyphLooks looks;
+    const std::unique_ptr<QWidget> form = editor(services, looks);
     expectDistinctAccessKeys(QStringLiteral("menu bar"),
                              static_cast<Form1&>(*form).menuBar()->actions());
 }

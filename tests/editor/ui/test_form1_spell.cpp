@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
@@ -24,7 +23,6 @@ const QString kTiny = QStringLiteral(TALVERIN_TEST_DATA "/spell/fixtures/tiny.di
 class Form1Spell : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         form.setSpellDictionary(kTiny);
         if (!form.spellCheckingOn())
@@ -77,7 +75,8 @@ protected:
 
     const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
-    Form1 form{services, nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 form{services, looks, nullptr, &hooks};
     QStringList menuItems;
 };
 
@@ -148,10 +147,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
 }
 
 TEST_F(Form1Spell, TheChoiceIsRememberedForTheNextStart) {
-    Form1 next{services};
+    Form1 next{services, looks};
     EXPECT_EQ(next.spellCheckingOn(), QFileInfo::exists(defaultDictionaryPath()));
     form.runCommand(Command::CheckSpelling);
-    Form1 third{services};
+    Form1 third{services, looks};
     EXPECT_FALSE(third.spellCheckingOn());
 }
 
@@ -186,7 +185,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     EXPECT_EQ(PersonalWords(PersonalWords::defaultPath()).load(), QStringList{"kuta"});
 
     // The added word is kept for the next run; the ignored one is not.
-    Form1 next{services};
+    Form1 next{services, looks};
     next.ensureLoaded();
     next.setSpellDictionary(kTiny);
     if (!next.spellCheckingOn())

@@ -1,6 +1,5 @@
 // The find window on the editor window, driven as a person drives it: keys into
 // its key-text boxes, clicks on its buttons, the editor's menu commands.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "find/ui/find_command.h"
@@ -34,7 +33,6 @@ using namespace testing_support;
 class FindWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         command.runWindow = [this](frmFind& window) {
             ++shown;
@@ -102,7 +100,8 @@ protected:
     // A test that expects a message box queues its answer.
     MessageRecorder messages{std::nullopt, beeps.sink()};
     Form1::Hooks hooks;
-    Form1 form{messages.services(), nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 form{messages.services(), looks, nullptr, &hooks};
     FindCommand command{form, messages.services(), &form};
     int shown = 0;
     std::function<void(frmFind&)> whileShown;

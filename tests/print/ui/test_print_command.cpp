@@ -3,7 +3,6 @@
 // back to pictures (pdftoppm from poppler-utils) and every printed slot is
 // compared with the pads redrawn at its screen page.
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "print/print_plan.h"
@@ -61,7 +60,6 @@ bool near(QRgb a, QRgb b) {
 class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         const int cell = form.grid().CellPixels;
         form.setRunicSheets(sheet(cell, 4, 200), sheet(cell, 4, 250));
@@ -144,7 +142,8 @@ protected:
 
     QTemporaryDir dir;
     testing_support::MessageRecorder recorder{std::nullopt};
-    Form1 form{recorder.services()};
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks};
     QString pdfPath;
     QRectF printable;
     int windowsOpened = 0;
