@@ -29,7 +29,7 @@ public:
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
 
-    // Start-up: shared defaults, both font makers run through, the editor shown.
+    // Start-up: the start-up looks, both font makers run through, the editor shown.
     // `afterRunicSheets` runs once the runic font maker's OK is done, before the
     // Hungarian sheets are built (the start routine closes its splash there).
     void startUp(const std::function<void()>& afterRunicSheets = {});
