@@ -101,9 +101,7 @@ struct KeyTextLines::Impl {
         const size_t c = found.chunk;
         Chunk& chunk = chunks[c];
         const qsizetype at = pos - found.spanBefore;
-        chunk.own();
-        chunk.store.replace(at, count, text);
-        chunk.size = chunk.store.size();
+        chunk.replace(at, count, text);
         const qsizetype lines =
             key_text::rewrapAfterEdit(chunk, at, count, text.size(), width, isLast(c), rewrapped);
         index.add(c, text.size() - count, lines);
@@ -205,6 +203,7 @@ QByteArray KeyTextLines::sharedText() {
     for (Chunk& c : d->chunks) {
         c.store = whole;
         c.offset = offset;
+        c.owned = false;
         offset += c.size;
     }
     return whole;
