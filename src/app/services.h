@@ -18,7 +18,8 @@ using ColorAnswerer = std::function<std::optional<QColor>(const QColor& initial)
 
 // What every window that beeps or asks is handed by whoever opens it: the shell's
 // Program makes the one the program runs with (the system's beep, a person at the
-// message boxes); a test makes its own to count the beeps and answer the boxes.
+// message boxes and the colour dialog); a test makes its own to count the beeps and
+// answer the boxes and dialogs.
 struct Services {
     Beep beep;                     // empty: silent
     MessageAnswerer answerMessage; // empty: a person answers in a message box
