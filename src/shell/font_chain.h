@@ -22,8 +22,8 @@ struct Services;
 // maker and its OK leads on.
 class FontChain {
 public:
-    // `services`: the beep and the message boxes' answerer of every window, which
-    // outlive the chain.
+    // `services`: the beep and the answerers (message boxes, the font makers'
+    // colours) of every window, which outlive the chain.
     explicit FontChain(const Services& services);
     ~FontChain();
     FontChain(const FontChain&) = delete;
