@@ -182,6 +182,8 @@ void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool
     if (n == 0 && !last)
         return;
     const size_t firstNew = out.size();
+    // The starts of the chunk being cut; each chunk gets a copy of just their size,
+    // as a large text holds many chunks' starts.
     std::vector<uint32_t> starts;
     qsizetype begin = 0;
     auto close = [&](qsizetype end) {
@@ -191,16 +193,12 @@ void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool
             Chunk& before = out.back();
             for (const uint32_t s : starts)
                 before.starts.push_back(uint32_t(s + before.size));
+            before.starts.shrink_to_fit();
             before.size += end - begin;
         } else {
-            Chunk& c = out.emplace_back();
-            c.store = store;
-            c.offset = begin;
-            c.size = end - begin;
-            c.starts = std::move(starts);
+            out.push_back({store, begin, end - begin, false, {starts.begin(), starts.end()}});
         }
-        out.back().starts.shrink_to_fit(); // a large text holds many chunks' starts
-        starts = {};
+        starts.clear();
         begin = end;
     };
     for (qsizetype p = 0;;) {
