@@ -6,7 +6,7 @@
 #include <QApplication>
 
 Program::Program()
-    : services_{[] { QApplication::beep(); }, {}, {}},
+    : services_{[] { QApplication::beep(); }, {}, {}, &help_},
       chain_(std::make_unique<FontChain>(services_)) {}
 
 Program::~Program() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services.h"
+#include "app/ui/help.h"
 #include "shell/start_routine.h"
 
 #include <QString>
@@ -9,9 +10,10 @@
 class FontChain;
 
 // The running program's objects, made at its start by the entry point and gone
-// at its end, while the application object still stands: the services every
-// window is handed (the system's beep, a person at the message boxes) and the
-// font-maker chain, with the editor it leads to and every window opened over it.
+// at its end, while the application object still stands: the help viewer, the
+// services every window is handed (the system's beep, a person at the message
+// boxes, that help) and the font-maker chain, with the editor it leads to and every
+// window opened over it.
 class Program {
 public:
     Program();
@@ -26,6 +28,7 @@ public:
     FontChain& chain() { return *chain_; }
 
 private:
-    Services services_; // first, so that it outlives every window
+    Help help_;         // first, so that it outlives the services and every window
+    Services services_; // before the chain, so that it outlives every window
     std::unique_ptr<FontChain> chain_;
 };

@@ -78,7 +78,8 @@ public:
         std::function<QString(int panel)> panelText;
     };
 
-    // `services`: the beep and the message boxes' answerer, which outlive the window.
+    // `services`: the beep, the message boxes' answerer and the help of the Help
+    // menu, which outlive the window.
     // `looks`: the glyphs' look the font makers choose (owned by the start chain, or
     // by a test); the layout cuts the cells at its FontSize, exports use its colours.
     Form1(const Services& services, const GlyphLooks& looks, QWidget* parent = nullptr,

@@ -1,5 +1,6 @@
 // The editor's menus, toolbar, command dispatch and command switches.
 #include "app/help_topics.h"
+#include "app/services.h"
 #include "app/ui/help.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
@@ -270,13 +271,16 @@ void Form1::runCommand(Command command) {
         takeFocusBack();
         return;
     case C::HelpContents:
-        ShowHelp(HelpCommand::Context, 0);
+        if (services_.help)
+            services_.help->ShowHelp(HelpCommand::Context, 0);
         return;
     case C::HelpSearch:
-        ShowHelp(HelpCommand::PartialKey, 0);
+        if (services_.help)
+            services_.help->ShowHelp(HelpCommand::PartialKey, 0);
         return;
     case C::HelpOnHelp:
-        ShowHelpOnHelp();
+        if (services_.help)
+            services_.help->ShowHelpOnHelp();
         return;
     case C::Fonts:
         // The font makers lead back to a freshly laid-out editor; the key text is

@@ -173,7 +173,8 @@ void Form1::fileNew() {
 void Form1::fileExit() {
     if (reading_)
         return;
-    QuitHelp();
+    if (services_.help)
+        services_.help->QuitHelp();
     QGuiApplication::clipboard()->clear();
     if (Text1->length() > 0) {
         switch (askBeforeExit(services_, this)) {

@@ -36,9 +36,15 @@ protected:
     bool buttonEnabled(const QString& key) { return toolButton(form, key)->isEnabled(); }
 
     MessageRecorder messages{std::nullopt}; // a test that expects a box says so
+    Help help;
+    const Services services = [this] {
+        Services s = messages.services();
+        s.help = &help;
+        return s;
+    }();
     Form1::Hooks hooks;
     GlyphLooks looks;
-    Form1 form{messages.services(), looks, nullptr, &hooks};
+    Form1 form{services, looks, nullptr, &hooks};
 };
 
 const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
@@ -358,25 +364,32 @@ TEST_F(Form1Commands, FindCommandsGoToTheFindWindowAndLeaveTheTextAlone) {
     }
 }
 
+// The Help menu reaches the help the editor is handed, and Exit closes its viewer.
 TEST_F(Form1Commands, HelpCallsReachTheViewer) {
-    const qsizetype before = helpViewer().calls().size();
     menuAction(form, "Help Inde&x")->trigger();
-    const auto& calls = helpViewer().calls();
-    ASSERT_EQ(calls.size(), before + 2);
-    EXPECT_EQ(calls[before].command, HelpCommand::ForceFile);
-    EXPECT_EQ(calls[before].data, 0);
-    EXPECT_EQ(calls[before + 1].command, HelpCommand::Context);
-    EXPECT_EQ(calls[before + 1].data, 0);
-    EXPECT_EQ(helpViewer().currentUrl(), helpContentsUrl());
+    HelpViewer& viewer = help.viewer();
+    const auto& calls = viewer.calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].command, HelpCommand::ForceFile);
+    EXPECT_EQ(calls[0].data, 0);
+    EXPECT_EQ(calls[1].command, HelpCommand::Context);
+    EXPECT_EQ(calls[1].data, 0);
+    EXPECT_EQ(viewer.currentUrl(), helpContentsUrl());
 
-    ShowHelpPopup(200);
-    EXPECT_TRUE(helpViewer().currentUrl().endsWith(QStringLiteral("#ctx200")));
+    help.ShowHelpPopup(200);
+    EXPECT_TRUE(viewer.currentUrl().endsWith(QStringLiteral("#ctx200")));
     menuAction(form, "Search &Help")->trigger();
-    EXPECT_TRUE(helpViewer().indexShown());
+    EXPECT_TRUE(viewer.indexShown());
     menuAction(form, "&Using Help")->trigger();
-    EXPECT_EQ(helpViewer().currentUrl(), helpUsingHelpUrl());
-    QuitHelp();
-    EXPECT_FALSE(helpViewer().isVisible());
+    EXPECT_EQ(viewer.currentUrl(), helpUsingHelpUrl());
+    ASSERT_TRUE(viewer.isVisible());
+
+    int ended = 0;
+    hooks.endProgram = [&ended] { ++ended; };
+    form.runCommand(Command::Exit);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(calls.back().command, HelpCommand::Quit);
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 // A modal window opened by a command (the keyboard layout, printing, find...) gives
