@@ -37,11 +37,7 @@ protected:
 
     MessageRecorder messages{std::nullopt}; // a test that expects a box says so
     Help help;
-    const Services services = [this] {
-        Services s = messages.services();
-        s.help = &help;
-        return s;
-    }();
+    const Services services = messages.servicesWithHelp(help);
     Form1::Hooks hooks;
     GlyphLooks looks;
     Form1 form{services, looks, nullptr, &hooks};

@@ -79,11 +79,7 @@ protected:
     // A test that expects a message box says how it is answered.
     MessageRecorder messages{std::nullopt};
     Help help;
-    const Services services = [this] {
-        Services s = messages.services();
-        s.help = &help;
-        return s;
-    }();
+    const Services services = messages.servicesWithHelp(help);
     QPointer<frmTabs> window;
 };
 
