@@ -9,6 +9,9 @@
 # of its paragraph; then as many Backspace and Delete keys there) and at the end of
 # the text. Each key goes in through XTEST and
 # ends at the last DAMAGE report of the repaint it causes (scripts/key_latency.c).
+# The floor is the same probe on a bare Qt window that repaints one cell per key
+# (bench/floor_window, built with the benchmarks); the mid-page figures are also
+# given as ratios to it.
 # Needs Xvfb, xdotool, gcc and the X11, XTest and Xdamage headers (Debian: xvfb
 # xdotool x11-utils gcc libx11-dev libxtst-dev libxdamage-dev).
 set -euo pipefail
@@ -66,10 +69,15 @@ xdotool key ctrl+Home
 for _ in $(seq 13); do xdotool key Down; done
 for _ in $(seq 30); do xdotool key Right; done
 sleep 0.5
-echo "mid-page: $("$work/key_latency" "$window" a "$keys" | tail -n 1)"
+# key name, label: the probe's summary line, kept for the ratios below.
+probe() {
+    "$work/key_latency" "$window" "$1" "$keys" | tail -n 1 >"$work/$2.txt"
+    echo "$2: $(cat "$work/$2.txt")"
+}
+probe a mid-page
 # The same place with Backspace (taking those letters back) and Delete.
-echo "mid-page Backspace: $("$work/key_latency" "$window" BackSpace "$keys" | tail -n 1)"
-echo "mid-page Delete: $("$work/key_latency" "$window" Delete "$keys" | tail -n 1)"
+probe BackSpace "mid-page Backspace"
+probe Delete "mid-page Delete"
 
 # At the end, a fresh line for every 80 keys so each key stays inside one row.
 xdotool key ctrl+End Return
@@ -83,3 +91,27 @@ while [ "$end_keys" -gt 0 ]; do
 done
 echo "text end: $(awk '{print $3}' "$work/end.txt" | sort -n |
     awk '{v[NR] = $1; s += $1} END {printf "median %d us, mean %d us, p90 %d us, range %d to %d us over %d keys", v[int(NR / 2) + 1], s / NR, v[int(NR * 9 / 10) + 1], v[1], v[NR], NR}')"
+
+# The floor: the same keys into the bare window, the editor closed first.
+kill "${pids[-1]}" 2>/dev/null || true
+floor=$build/bench/floor_window
+if [ ! -x "$floor" ]; then
+    echo "no $floor (build with the benchmarks): no floor"
+    exit 0
+fi
+"$floor" >/dev/null 2>&1 &
+pids+=($!)
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^FLOOR$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+sleep 1
+probe a "floor a"
+probe BackSpace "floor Backspace"
+probe Delete "floor Delete"
+median() { awk '{print $2}' "$work/$1.txt"; }
+for pair in "a:mid-page" "Backspace:mid-page Backspace" "Delete:mid-page Delete"; do
+    awk -v key="${pair%%:*}" -v e="$(median "${pair#*:}")" -v f="$(median "floor ${pair%%:*}")" \
+        'BEGIN { printf "mid-page %s over the floor: %.2fx (%d us / %d us)\n", key, e / f, e, f }'
+done

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class FirstPaintReport;
 class FontChain;
 
 // The running program's objects, made at its start by the entry point and gone
@@ -25,4 +26,5 @@ public:
 
 private:
     std::unique_ptr<FontChain> chain_;
+    std::unique_ptr<FirstPaintReport> firstPaint_; // only when asked for (its header)
 };
