@@ -1,6 +1,8 @@
 // The concordance window over a document of 100,000 distinct words: from the press
 // of Concordance to the tree on screen, and the opening of the letter holding the
 // most words. The window must not stand still for more than a second.
+#include "app/chart_font.h"
+#include "app/services.h"
 #include "concordance/ui/frm_conc.h"
 #include "document/key_text_box.h"
 #include "support/text_only_editor.h"
@@ -37,9 +39,11 @@ QByteArray distinctWords(bool oneLetter) {
 void concordanceWindowOf100kDistinctWords(benchmark::State& state) {
     testing_support::TextOnlyEditor editor;
     editor.box.setText(distinctWords(state.range(0) != 0));
+    SharedFontSlot chartFont;
+    const Services services{};
     for (auto _ : state) {
         QPointer<frmConc> window;
-        frmConc::open(window, editor, nullptr);
+        frmConc::open(window, editor, chartFont, services, nullptr);
         QApplication::processEvents();
         window->findChild<QPushButton*>(QStringLiteral("cmdConcordance"))->click();
         auto* tree = window->findChild<QTreeView*>(QStringLiteral("TreeView1"));

@@ -1,7 +1,6 @@
 // Start-up cost of the Hungarian font maker: the font list, the three sheets and
 // the window's own MatrixMaker and OK. The first benchmark runs once, cold, so it
 // carries the font database's first enumeration as start-up does.
-#include "app/app_state.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/hungarian_sheets.h"
 #include "fonts/ui/frm_hu_font_maker.h"
@@ -41,9 +40,10 @@ BENCHMARK(BM_MatrixMaker)->Arg(18)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // What the start routine does with the window: open it, draw, accept.
 void BM_FontMakerWindowStartUp(benchmark::State& state) {
-    resetAppState();
     for (auto _ : state) {
-        frmHuFontMaker maker(nullptr);
+        GlyphLooks looks;
+        SharedFontSlot chartFont;
+        frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, nullptr);
         maker.MatrixMaker();
         maker.DoIt();
     }

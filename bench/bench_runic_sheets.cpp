@@ -1,6 +1,6 @@
 // Drawing the runic letter sheets: both at start-up size, and one at every
 // magnifier step (the font maker redraws the whole sheet on each move).
-#include "app/app_state.h"
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/runic_grid.h"
 #include "fonts/runic_sheets.h"
@@ -40,10 +40,11 @@ BENCHMARK(BM_BothSheetsHighDensity)->Unit(benchmark::kMillisecond);
 // One step of the magnifier in the window: grid, pad, the whole sheet and the
 // weight samples, as a drag of the scroll bar does at every position.
 void BM_MagnifierStep(benchmark::State& state) {
-    resetAppState();
-    appState().FontSize = int(state.range(0));
-    Form1 editor;
-    frmRuFonts window(&editor);
+    const Services services{};
+    GlyphLooks looks;
+    looks.runic.FontSize = int(state.range(0));
+    Form1 editor{services, looks};
+    frmRuFonts window(looks.runic, &editor);
     window.show();
     auto* magnifier = window.findChild<QScrollBar*>(QStringLiteral("hsbMagnifier"));
     const int base = magnifier->value();

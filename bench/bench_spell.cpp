@@ -2,6 +2,7 @@
 // repeated; TALVERIN_BENCH_TEXT may name a larger text than the sample) as `talverin-cli check`
 // does, against `hunspell -d hu_HU -l` on the same words; and opening a document in the editor with
 // checking on and off.
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "hungarian_sample.h"
@@ -145,7 +146,9 @@ void BM_HunspellList(benchmark::State& state) {
 void BM_OpenInEditor(benchmark::State& state) {
     if (!haveDictionary(state))
         return;
-    Form1 form;
+    const Services services{};
+    GlyphLooks looks;
+    Form1 form{services, looks};
     form.ensureLoaded();
     const int width = form.grid().LastColumn;
     QByteArray rows;

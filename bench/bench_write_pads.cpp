@@ -8,7 +8,7 @@
 // the offscreen platform; QT_QPA_PLATFORM=xcb under an X server adds the copy to
 // the screen.
 
-#include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
 #include "editor/typing.h"
@@ -74,10 +74,9 @@ QImage sheet(int rows, int tone) {
 struct Bench {
     KeyTextBox box;
     WritePads pads{box};
-    TypingController typing{box, pads, [] { systemBeep(); }};
+    TypingController typing{box, pads, Beep()};
 
     explicit Bench(qsizetype documentSize) {
-        resetAppState();
         box.setWrapWidth(LastColumn + 1);
         box.setVisibleLines(LastRow + 1);
         GlyphSheets sheets{sheet(4, 10), sheet(4, 60), sheet(4, 110), sheet(5, 160), sheet(5, 210)};
@@ -163,10 +162,11 @@ QByteArray paragraphs(qsizetype size) {
 // The editor window at 1920 x 1080 holding 64 KB of paragraphs, its caret on the
 // middle row of the page or at the end of the text.
 struct Window {
-    Form1 form;
+    const Services services{};
+    GlyphLooks looks;
+    Form1 form{services, looks};
 
     explicit Window(bool atTextEnd) {
-        resetAppState();
         form.ensureLoaded();
         const int cell = form.grid().CellPixels;
         auto cellSheet = [cell](int rows, int tone) {

@@ -96,6 +96,40 @@ compare "unicode on 10 MB" "$work/10.trd" "iconv -f cp1250 -t utf-8 '$work/10.tr
 compare "translate 10 MB" "$work/10.txt" "iconv -f utf-8 -t cp1250 -c '$work/10.txt' > '$work/out.iconv'" \
     "CLI translate '$work/10.txt' -o '$work/out.trd'"
 
+# render has no plain tool to measure against: its time per megabyte of key text
+# and its peak against the file's size tell whether it goes as the text does. A
+# build that holds a whole picture's layout (16 bytes a character, and the SVG
+# itself) is not run on 10 MB where its 1 MB peak says it would not fit.
+repeat_to "$work/piece.trd" $((1 * MB)) "$work/1.trd"
+repeat_to "$work/piece.trd" $((200 * 1024)) "$work/200k.trd"
+render_row() {
+    local job=$1 file=$2 out=$3 b=$4 size t m floor_m bytes
+    size=$(stat -c %s "$file")
+    read -r t m < <(measure "$b/src/cli/talverin-cli render '$file' -o '$out'")
+    bytes=$(stat -c %s "$out" 2>/dev/null || echo 0)
+    # The net peak leaves out what drawing an empty document takes (fonts, buffers).
+    read -r _ floor_m < <(measure "$b/src/cli/talverin-cli render '$work/empty.trd' -o '$out'")
+    rm -f "$out"
+    awk -v job="$job" -v b="$(basename "$(dirname "$b")")/$(basename "$b")" -v t="$t" -v m="$m" \
+        -v f="$floor_m" -v s="$size" -v o="$bytes" 'BEGIN {
+            printf "%-28s %-16s %7.3f s %6.2f s/MB  peak %6.2fx the file, %6.2fx net  (%.0f MB out)\n",
+                   job, b, t, t * 1048576 / s, m * 1024 / s, (m - f) * 1024 / s, o / 1048576 }'
+    echo "$m" >"$work/render.peak"
+}
+for b in "$build" $other; do
+    render_row "render to SVG, 1 MB" "$work/1.trd" "$work/out.svg" "$b"
+    need=$(($(cat "$work/render.peak") * 12)) # KiB for 10 MB, with room
+    free=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+    if ((need < free / 2)); then
+        render_row "render to SVG, 10 MB" "$work/10.trd" "$work/out.svg" "$b"
+    else
+        printf '%-28s %-16s skipped: would need about %d GB\n' "render to SVG, 10 MB" \
+            "$(basename "$(dirname "$b")")/$(basename "$b")" $((need >> 20))
+    fi
+    render_row "render to PDF, 200 KB" "$work/200k.trd" "$work/out.pdf" "$b"
+    render_row "render to PNG, 200 KB" "$work/200k.trd" "$work/out.png" "$b"
+done
+
 # The editor holding a 100 MB document, under the X display $DISPLAY (Xvfb will
 # do; skipped without one): resident memory and its peak net of an empty editor,
 # per document byte, and the processor time the opening took beyond the empty

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    libpng-dev # render writes a PNG a band at a time through the library itself
     # The translations: lupdate and lrelease, their CMake functions, and Qt's own
     # Hungarian texts for its dialogs.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

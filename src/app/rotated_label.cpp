@@ -1,7 +1,5 @@
 #include "app/rotated_label.h"
 
-#include "app/app_state.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,10 +24,10 @@ QFont labelFont(int height, int width) {
 
 } // namespace
 
-void DrawRotatedLabel(const QString& text, QImage& target, int height, int width,
-                      const QColor& color, int fromBottom, int x, const QColor& background) {
+void DrawRotatedLabel(const QString& text, QImage& target, SharedFontSlot& slot, int height,
+                      int width, const QColor& color, int fromBottom, int x,
+                      const QColor& background) {
     target.fill(background);
-    SharedFontSlot& slot = appState().ChartFont;
     slot.release();
     slot.hold(labelFont(height, width));
 

@@ -4,6 +4,7 @@
 #include "cli/failures.h"
 #include "cli/option_values.h"
 #include "document/document_file.h"
+#include "document/key_text_lines.h"
 #include "render/pad_layout.h"
 #include "render/pad_picture.h"
 
@@ -145,8 +146,13 @@ int runRender(const QStringList& args) {
     if (document.status == document_file::ReadResult::Status::Failed) {
         return reportFailure("render", document.error);
     }
-    const PadLayout layout = layOutOnPad(document.text, render.columns, render.style.leftToRight);
-    if (const QString error = exportPadPicture(render.output, layout, render.style, render.paper);
+    // The lines share the bytes just read and keep 4 bytes a display line; the
+    // cells are made from them as the picture is written, a run of rows at a time.
+    KeyTextLines lines;
+    lines.setWidth(render.columns);
+    lines.setSharedText(document.text);
+    const DocumentCells cells(lines, render.style.leftToRight);
+    if (const QString error = exportPadPicture(render.output, cells, render.style, render.paper);
         !error.isEmpty()) {
         return reportOutputFailure("render", render.output, error);
     }

@@ -1,7 +1,7 @@
 #include "concordance/concordance.h"
 
 #include "document/glyph_code.h"
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 
 #include <array>
 #include <exception>
@@ -82,7 +82,7 @@ int Concordance::partsFor(qint64 lineCount) {
     return int(qBound<qint64>(1, lineCount / kLinesPerPart, qint64(qMin(kMostParts, cores))));
 }
 
-void Concordance::TxProcess(const KeyTextBox& box,
+void Concordance::TxProcess(const KeyTextDocument& doc,
                             const std::function<void(qint64, qint64)>& progress, int parts) {
     tree_.clear();
     nodes_.clear();
@@ -90,7 +90,7 @@ void Concordance::TxProcess(const KeyTextBox& box,
     ShortestWidth = 99;
     LongestWord.clear();
     // Line lineCount, past the text, reads as empty and holds no word.
-    const qint64 lineCount = box.lineCount();
+    const qint64 lineCount = doc.lineCount();
     if (parts <= 0)
         parts = partsFor(lineCount);
     std::vector<WordTally> tallies(static_cast<size_t>(parts));
@@ -101,7 +101,7 @@ void Concordance::TxProcess(const KeyTextBox& box,
     const auto readPart = [&](int part) {
         try {
             WordTally& tally = tallies[size_t(part)];
-            box.forEachLine(firstLine(part), firstLine(part + 1),
+            doc.forEachLine(firstLine(part), firstLine(part + 1),
                             [&tally](QByteArrayView line) { tally.addLine(line); });
             tally.finish();
         } catch (...) {
@@ -127,7 +127,7 @@ void Concordance::TxProcess(const KeyTextBox& box,
         for (qint64 n = 0; n < end; n += step) {
             if (progress)
                 progress(qMin(n * parts, lineCount), lineCount);
-            box.forEachLine(n, qMin(n + step, end),
+            doc.forEachLine(n, qMin(n + step, end),
                             [&tallies](QByteArrayView line) { tallies[0].addLine(line); });
         }
         tallies[0].finish();

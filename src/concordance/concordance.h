@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class KeyTextBox;
+class KeyTextDocument;
 
 // The words of a document and their tree, as the concordance window builds them.
 //
@@ -24,13 +24,13 @@ public:
     Concordance();
 
     // Builds the tree and the widths afresh from display lines 0 to
-    // box.lineCount() (the last one past the text, which reads as empty).
+    // doc.lineCount() (the last one past the text, which reads as empty).
     // `progress` is told the line number now and then, with the line count as
     // maximum, on the calling thread. The lines are cut in `parts` parts read at
     // the same time (0: as many as partsFor() gives), each by a WordTally; the
     // parts' distinct words are then spelled and filed in the order of the parts,
     // so the result does not depend on their number.
-    void TxProcess(const KeyTextBox& box,
+    void TxProcess(const KeyTextDocument& doc,
                    const std::function<void(qint64 value, qint64 maximum)>& progress = {},
                    int parts = 0);
 

@@ -27,9 +27,10 @@ double tickLabelLeft(double twipsPerPixel, double textWidth, int axisWidth) {
 }
 
 void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
-                       const QColor& background, const QFont& labelFont) {
-    DrawRotatedLabel(QCoreApplication::translate("HistogramPicture", "Frequency"), axis, 14, 14,
-                     Qt::black, 48, 2, background);
+                       const QColor& background, const QFont& labelFont,
+                       SharedFontSlot& chartFont) {
+    DrawRotatedLabel(QCoreApplication::translate("HistogramPicture", "Frequency"), axis, chartFont,
+                     14, 14, Qt::black, 48, 2, background);
     QPainter painter(&axis);
     painter.setPen(Qt::black);
     painter.setFont(labelFont);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/chart_font.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,9 +16,10 @@ struct HistogramChart;
 void drawHistogramGraph(QImage& graph, const HistogramChart& chart, double twipsPerPixel);
 
 // The frequency axis beside it: "Frequency" written upwards near its left edge,
-// then the ticks and their numbers in `labelFont`, on `background`.
+// then the ticks and their numbers in `labelFont`, on `background`. The title's font
+// is kept in `chartFont`.
 void drawFrequencyAxis(QImage& axis, const HistogramChart& chart, double twipsPerPixel,
-                       const QColor& background, const QFont& labelFont);
+                       const QColor& background, const QFont& labelFont, SharedFontSlot& chartFont);
 
 // Where a tick's number of `textWidth` pixels starts on an axis `axisWidth` pixels
 // wide: 450 twips from the left, or further left as far as a large count needs to

@@ -577,17 +577,16 @@ void KeyTextBox::removeListener(KeyTextListener* listener) {
     std::erase(d->listeners, listener);
 }
 
-KeyTextBox::ChangeBatch::ChangeBatch(KeyTextBox& box) : box_(box) {
-    ++box_.d->batchDepth;
+void KeyTextBox::holdChanges() {
+    ++d->batchDepth;
 }
 
-KeyTextBox::ChangeBatch::~ChangeBatch() {
-    Impl& d = *box_.d;
-    if (--d.batchDepth > 0 || !d.held)
+void KeyTextBox::releaseChanges() {
+    if (--d->batchDepth > 0 || !d->held)
         return;
-    const KeyTextChange change = *d.held;
-    d.held.reset();
-    d.deliver(change);
+    const KeyTextChange change = *d->held;
+    d->held.reset();
+    d->deliver(change);
 }
 
 KeyTextBox::LineRange KeyTextBox::changedLines(const KeyTextChange& change) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/key_text_change.h"
+#include "document/key_text_document.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,8 +20,9 @@
 // characters, a CR LF counting two.
 //
 // The box is the one holder of the text, the caret and the view: whoever shows
-// them listens to its changes (KeyTextListener) instead of keeping a copy.
-class KeyTextBox {
+// them listens to its changes (KeyTextListener) instead of keeping a copy. The
+// windows that search and print it see only its KeyTextDocument side.
+class KeyTextBox final : public KeyTextDocument {
 public:
     enum class Key {
         Left,
@@ -41,7 +43,7 @@ public:
     };
 
     KeyTextBox();
-    ~KeyTextBox();
+    ~KeyTextBox() override;
     KeyTextBox(const KeyTextBox&) = delete;
     KeyTextBox& operator=(const KeyTextBox&) = delete;
 
@@ -57,8 +59,8 @@ public:
     void setText(QByteArrayView text);
     // The same, keeping `text`'s own bytes rather than a copy (a file just read).
     void setSharedText(const QByteArray& text);
-    QByteArray text() const;
-    qsizetype length() const;
+    QByteArray text() const override;
+    qsizetype length() const override;
     // Moves on with every change to the text (edits, undo, setText), so a watcher
     // can tell that the text changed without comparing it.
     quint64 revision() const;
@@ -67,26 +69,27 @@ public:
     quint64 changeCount() const;
 
     // Display lines.
-    qsizetype lineCount() const;
-    qsizetype lineIndex(qsizetype line) const;     // first character of the line
-    qsizetype lineLength(qsizetype line) const;    // without its line break
-    qsizetype lineFromChar(qsizetype index) const; // a wrap boundary belongs to the later line
-    QByteArray getLine(qsizetype line) const;      // "" beyond the last line
+    qsizetype lineCount() const override;
+    qsizetype lineIndex(qsizetype line) const override; // first character of the line
+    qsizetype lineLength(qsizetype line) const;         // without its line break
+    // The line a position is in; a wrap boundary belongs to the later line.
+    qsizetype lineFromChar(qsizetype index) const override;
+    QByteArray getLine(qsizetype line) const; // "" beyond the last line
     // Display lines first .. last - 1 in order, without copies (see KeyTextLines).
     void forEachLine(qsizetype first, qsizetype last,
-                     const std::function<void(QByteArrayView)>& visit) const;
+                     const std::function<void(QByteArrayView)>& visit) const override;
 
     // The view.
-    qsizetype firstVisibleLine() const;
+    qsizetype firstVisibleLine() const override;
     void lineScroll(qsizetype lines); // clamped to 0 .. lineCount() - 1
-    void setFirstVisibleLine(qsizetype line);
+    void setFirstVisibleLine(qsizetype line) override;
 
     // Selection and caret. The caret is the end that moves; the anchor the end
     // that stays. With no selection both are the caret.
-    qsizetype selStart() const;
-    qsizetype selLength() const;
-    qsizetype caret() const;
-    void select(qsizetype start, qsizetype length); // caret at start + length
+    qsizetype selStart() const override;
+    qsizetype selLength() const override;
+    qsizetype caret() const override;
+    void select(qsizetype start, qsizetype length) override; // caret at start + length
     // The display line of the selection's start and its column there: the cell the
     // caret mark stands in.
     qsizetype selStartLine() const;
@@ -95,7 +98,7 @@ public:
 
     // Editing, as typing does it: replaces the selection (or inserts at the caret),
     // leaves the caret after the new text and scrolls the least that shows it.
-    void replaceSelection(QByteArrayView text);
+    void replaceSelection(QByteArrayView text) override;
     void typeChar(char ch); // a run of typed characters undoes as one step
     // Caret keys and Backspace, Delete, Enter. With extend (Shift held) a caret key
     // moves only the caret and the anchor stays, so the selection grows or shrinks.
@@ -116,25 +119,15 @@ public:
     void clearUndo(); // and the redo steps with it
 
     // Scrolls the least that keeps the caret's display line in view.
-    void scrollCaretIntoView();
+    void scrollCaretIntoView() override;
 
     // Listeners are told of every change after it is made, and only of real ones.
     // The box does not own them: a listener removes itself before it goes.
     void addListener(KeyTextListener* listener);
     void removeListener(KeyTextListener* listener);
 
-    // While a batch lives, the changes of the box are held back; when the outermost
-    // batch ends its listeners hear them as one change.
-    class ChangeBatch {
-    public:
-        explicit ChangeBatch(KeyTextBox& box);
-        ~ChangeBatch();
-        ChangeBatch(const ChangeBatch&) = delete;
-        ChangeBatch& operator=(const ChangeBatch&) = delete;
-
-    private:
-        KeyTextBox& box_;
-    };
+    // A KeyTextDocument::ChangeBatch (also KeyTextBox::ChangeBatch) holds the
+    // box's changes back; its listeners hear them as one change when it ends.
 
     // The display lines (first..last, inclusive, as the text stands now) a text
     // change wrapped again: the paragraphs from the one it starts in to the one its
@@ -146,6 +139,9 @@ public:
     LineRange changedLines(const KeyTextChange& change) const;
 
 private:
+    void holdChanges() override;
+    void releaseChanges() override;
+
     class Notice;
     struct Impl;
     std::unique_ptr<Impl> d;

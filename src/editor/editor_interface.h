@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-class KeyTextBox;
+class KeyTextDocument;
 
 // What the other windows (find, concordance, printing, keyboard, information) and
 // the print loop may ask of the editor. The editor window implements it; a window
@@ -18,9 +18,10 @@ class EditorInterface {
 public:
     virtual ~EditorInterface() = default;
 
-    // The document: the key-text box `Text1`, its text, selection, caret and view.
-    // The editor follows every change made to it.
-    virtual KeyTextBox& keyTextBox() = 0;
+    // The document: the text, selection, caret and view of the key-text box
+    // `Text1`, as far as searching, printing and counting need them. The editor
+    // follows every change made to it.
+    virtual KeyTextDocument& document() = 0;
 
     // The pad grid of the current layout (CellPixels, LastColumn, LastRow).
     virtual const PadGrid& grid() const = 0;

@@ -14,6 +14,9 @@ public:
     // The cell edge in pixels the editor's pads are cut into (its layout's; 18
     // before the first layout). The sheets are drawn at this size.
     virtual int cellPixels() const = 0;
+    // The height of the editor's runic pad in twips on a maximized window, half the
+    // room between its toolbar and its status bar; 0 before its first layout.
+    virtual int padHeightTwips() const = 0;
 
     virtual void setRunicSheets(const QImage& rtl, const QImage& ltr) = 0;
     virtual void setHungarianSheets(const QImage& letters, const QImage& notAlphaRu,

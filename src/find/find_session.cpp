@@ -1,6 +1,6 @@
 #include "find/find_session.h"
 
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 #include "find/find_texts.h"
 #include "find/key_text_search.h"
 
@@ -18,40 +18,40 @@ SearchReport emptyFindText() {
 
 } // namespace
 
-qsizetype FindSession::currentLine(const KeyTextBox& box) {
-    return box.lineFromChar(box.selStart()) + 1;
+qsizetype FindSession::currentLine(const KeyTextDocument& doc) {
+    return doc.lineFromChar(doc.selStart()) + 1;
 }
 
-qsizetype FindSession::activate(const KeyTextBox& box) {
-    SearchStart = box.selStart() + 1;
-    return currentLine(box);
+qsizetype FindSession::activate(const KeyTextDocument& doc) {
+    SearchStart = doc.selStart() + 1;
+    return currentLine(doc);
 }
 
-void FindSession::selectResult(KeyTextBox& box, qsizetype start, qsizetype length) {
+void FindSession::selectResult(KeyTextDocument& doc, qsizetype start, qsizetype length) {
     ResultStart = start;
     ResultLength = length;
-    box.select(start, length);
+    doc.select(start, length);
 }
 
 // Selects a match and reports where it is, or reports that there was none.
-SearchReport FindSession::report(KeyTextBox& box, QByteArrayView find) {
+SearchReport FindSession::report(KeyTextDocument& doc, QByteArrayView find) {
     SearchReport r;
     r.found = FoundAt != 0;
     if (r.found)
-        selectResult(box, FoundAt - 1, find.size());
-    r.line = currentLine(box);
+        selectResult(doc, FoundAt - 1, find.size());
+    r.line = currentLine(doc);
     r.status = r.found ? find_texts::foundAtLine(r.line) : find_texts::notFound();
     return r;
 }
 
-SearchReport FindSession::findNext(KeyTextBox& box, QByteArrayView find) {
+SearchReport FindSession::findNext(KeyTextDocument& doc, QByteArrayView find) {
     OnceClicks = 0;
     if (find.isEmpty())
         return emptyFindText();
-    const QByteArray text = box.text();
+    const QByteArray text = doc.text();
     const qsizetype at = ks::findForward(text, SearchStart - 1, find);
     FoundAt = at + 1;
-    SearchReport r = report(box, find);
+    SearchReport r = report(doc, find);
     r.progressMaximum = text.size() + 1;
     r.progressValue = FoundAt;
     if (FoundAt > 0 && FoundAt + find.size() <= text.size()) {
@@ -64,14 +64,14 @@ SearchReport FindSession::findNext(KeyTextBox& box, QByteArrayView find) {
     return r;
 }
 
-SearchReport FindSession::findPrevious(KeyTextBox& box, QByteArrayView find) {
+SearchReport FindSession::findPrevious(KeyTextDocument& doc, QByteArrayView find) {
     OnceClicks = 0;
     if (find.isEmpty())
         return emptyFindText();
-    const QByteArray text = box.text();
+    const QByteArray text = doc.text();
     const qsizetype at = ks::findBackward(text, SearchStart - 1, find);
     FoundAt = at + 1;
-    SearchReport r = report(box, find);
+    SearchReport r = report(doc, find);
     r.progressMaximum = SearchStart + 1;
     r.progressValue = FoundAt > 0 ? SearchStart - FoundAt : SearchStart - 1;
     if (FoundAt >= 2) {
@@ -83,14 +83,14 @@ SearchReport FindSession::findPrevious(KeyTextBox& box, QByteArrayView find) {
     return r;
 }
 
-void FindSession::changeOnce(KeyTextBox& box, QByteArrayView find, QByteArrayView with) {
-    const KeyTextBox::ChangeBatch oneChange(box);
-    box.select(FoundAt - 1, find.size());
-    box.replaceSelection(with);
-    selectResult(box, FoundAt - 1, with.size());
+void FindSession::changeOnce(KeyTextDocument& doc, QByteArrayView find, QByteArrayView with) {
+    const KeyTextDocument::ChangeBatch oneChange(doc);
+    doc.select(FoundAt - 1, find.size());
+    doc.replaceSelection(with);
+    selectResult(doc, FoundAt - 1, with.size());
 }
 
-OnceReport FindSession::pressOnce(KeyTextBox& box, QByteArrayView find, QByteArrayView with) {
+OnceReport FindSession::pressOnce(KeyTextDocument& doc, QByteArrayView find, QByteArrayView with) {
     OnceReport r;
     if (++OnceClicks == 1) {
         r.step = OnceReport::Step::AskForReplacement;
@@ -98,26 +98,26 @@ OnceReport FindSession::pressOnce(KeyTextBox& box, QByteArrayView find, QByteArr
     }
     // Only a match that still stands is replaced, and only once: a replacement
     // that holds the find text is not replaced again by a further click.
-    const QByteArray text = box.text();
+    const QByteArray text = doc.text();
     if (FoundAt == 0 || !ks::matchesAt(text, FoundAt - 1, find)) {
         r.step = OnceReport::Step::NothingToReplace;
         r.commands.replaceNext = false;
         return r;
     }
-    changeOnce(box, find, with);
+    changeOnce(doc, find, with);
     FoundAt = 0;
     r.step = OnceReport::Step::Replaced;
-    r.line = currentLine(box);
-    r.lineCount = box.lineCount();
+    r.line = currentLine(doc);
+    r.lineCount = doc.lineCount();
     r.status = find_texts::replacedOnceAtLine(r.line);
     r.commands.replaceNext = true;
     return r;
 }
 
-ReplaceAllReport FindSession::replaceAll(KeyTextBox& box, QByteArrayView find,
+ReplaceAllReport FindSession::replaceAll(KeyTextDocument& doc, QByteArrayView find,
                                          QByteArrayView with) {
     ReplaceAllReport r;
-    const QByteArray text = box.text();
+    const QByteArray text = doc.text();
     ks::Replaced done = ks::replaceAll(text, find, with);
     r.count = done.count;
     r.status = find_texts::replacedAll(r.count);
@@ -125,32 +125,32 @@ ReplaceAllReport FindSession::replaceAll(KeyTextBox& box, QByteArrayView find,
     if (done.count > 0) {
         // One edit over the whole text: the result is built once, and Undo brings
         // the old text back.
-        const KeyTextBox::ChangeBatch oneChange(box);
-        box.select(0, text.size());
-        box.replaceSelection(done.text);
+        const KeyTextDocument::ChangeBatch oneChange(doc);
+        doc.select(0, text.size());
+        doc.replaceSelection(done.text);
         LastReplaceEnd = done.lastStart + with.size();
         SearchStart = LastReplaceEnd + 1;
         ResultStart = done.lastStart;
         ResultLength = with.size();
-        box.select(LastReplaceEnd, 0);
+        doc.select(LastReplaceEnd, 0);
     }
-    r.line = currentLine(box);
-    r.lineCount = box.lineCount();
+    r.line = currentLine(doc);
+    r.lineCount = doc.lineCount();
     return r;
 }
 
-CountReport FindSession::upCount(const KeyTextBox& box, QByteArrayView find) const {
+CountReport FindSession::upCount(const KeyTextDocument& doc, QByteArrayView find) const {
     CountReport r;
-    r.count = ks::countBackward(box.text(), SearchStart - 1, find);
+    r.count = ks::countBackward(doc.text(), SearchStart - 1, find);
     r.status = find_texts::upCount(r.count);
     r.progressMaximum = SearchStart;
     r.progressValue = SearchStart - 1;
     return r;
 }
 
-CountReport FindSession::downCount(const KeyTextBox& box, QByteArrayView find) const {
+CountReport FindSession::downCount(const KeyTextDocument& doc, QByteArrayView find) const {
     CountReport r;
-    const QByteArray text = box.text();
+    const QByteArray text = doc.text();
     r.count = ks::countForward(text, SearchStart - 1, find);
     r.status = find_texts::downCount(r.count);
     r.progressMaximum = text.size();
@@ -158,9 +158,9 @@ CountReport FindSession::downCount(const KeyTextBox& box, QByteArrayView find) c
     return r;
 }
 
-CountReport FindSession::allCount(const KeyTextBox& box, QByteArrayView find) const {
+CountReport FindSession::allCount(const KeyTextDocument& doc, QByteArrayView find) const {
     CountReport r;
-    const QByteArray text = box.text();
+    const QByteArray text = doc.text();
     r.count = ks::countForward(text, 0, find);
     r.status = find_texts::allCount(r.count);
     r.progressMaximum = text.size();
@@ -168,14 +168,14 @@ CountReport FindSession::allCount(const KeyTextBox& box, QByteArrayView find) co
     return r;
 }
 
-qsizetype FindSession::takeLine(KeyTextBox& box, qsizetype line) {
-    line = std::clamp<qsizetype>(line, 1, box.lineCount() + 1);
-    const qsizetype start = line <= box.lineCount() ? box.lineIndex(line - 1) : box.length();
+qsizetype FindSession::takeLine(KeyTextDocument& doc, qsizetype line) {
+    line = std::clamp<qsizetype>(line, 1, doc.lineCount() + 1);
+    const qsizetype start = line <= doc.lineCount() ? doc.lineIndex(line - 1) : doc.length();
     SearchStart = start + 1;
-    box.select(start, 0);
+    doc.select(start, 0);
     return line;
 }
 
-void FindSession::handBack(KeyTextBox& box) const {
-    box.select(ResultStart.value_or(0), ResultLength.value_or(0));
+void FindSession::handBack(KeyTextDocument& doc) const {
+    doc.select(ResultStart.value_or(0), ResultLength.value_or(0));
 }

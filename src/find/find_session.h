@@ -4,15 +4,15 @@
 #include <QString>
 #include <optional>
 
-class KeyTextBox;
+class KeyTextDocument;
 
-// The find window's operations on the editor's key-text box: Find Next and Find
+// The find window's operations on the editor's document: Find Next and Find
 // Previous, Replace Once and Replace All, the Up, Down and All counts, the current
 // line and the hand-back of the last result. Widget-free: the window turns its
 // buttons into these calls and shows the reports; talverin-cli runs the same calls.
 //
 // Positions are 1-based like the window's SearchStart and FoundAt; lines are the
-// box's display lines counted from 1. Find texts are key text under the case rule
+// document's display lines counted from 1. Find texts are key text under the case rule
 // of key_text_search.h.
 
 // Editor commands an operation switches on or off; unset ones stay as they are.
@@ -69,40 +69,40 @@ public:
     std::optional<qsizetype> ResultLength; // its length
     qsizetype LastReplaceEnd = 0;          // position after the last replacement
 
-    // The line of the box's selection start, from 1.
-    static qsizetype currentLine(const KeyTextBox& box);
+    // The line of the document's selection start, from 1.
+    static qsizetype currentLine(const KeyTextDocument& doc);
 
     // Every showing of the window: the search starts at the editor's selection.
     // Returns the current line.
-    qsizetype activate(const KeyTextBox& box);
+    qsizetype activate(const KeyTextDocument& doc);
 
-    SearchReport findNext(KeyTextBox& box, QByteArrayView find);
-    SearchReport findPrevious(KeyTextBox& box, QByteArrayView find);
+    SearchReport findNext(KeyTextDocument& doc, QByteArrayView find);
+    SearchReport findPrevious(KeyTextDocument& doc, QByteArrayView find);
 
     // One click on Once: the first after a search asks for the replacement, the next
     // replaces the match found.
-    OnceReport pressOnce(KeyTextBox& box, QByteArrayView find, QByteArrayView with);
+    OnceReport pressOnce(KeyTextDocument& doc, QByteArrayView find, QByteArrayView with);
 
     // Every match from the start of the document, in one edit that Undo takes back
     // whole.
-    ReplaceAllReport replaceAll(KeyTextBox& box, QByteArrayView find, QByteArrayView with);
+    ReplaceAllReport replaceAll(KeyTextDocument& doc, QByteArrayView find, QByteArrayView with);
 
     // The counts leave SearchStart as it was.
-    CountReport upCount(const KeyTextBox& box, QByteArrayView find) const;
-    CountReport downCount(const KeyTextBox& box, QByteArrayView find) const;
-    CountReport allCount(const KeyTextBox& box, QByteArrayView find) const;
+    CountReport upCount(const KeyTextDocument& doc, QByteArrayView find) const;
+    CountReport downCount(const KeyTextDocument& doc, QByteArrayView find) const;
+    CountReport allCount(const KeyTextDocument& doc, QByteArrayView find) const;
 
     // The current-line slider gave line (from 1): the next search starts at the
     // line's first character and the editor's caret goes there. A line past the last
     // one stands for the end of the document. Returns the line taken.
-    qsizetype takeLine(KeyTextBox& box, qsizetype line);
+    qsizetype takeLine(KeyTextDocument& doc, qsizetype line);
 
-    // Cancel: the box selects the last match or replacement (the start of the
+    // Cancel: the document selects the last match or replacement (the start of the
     // document before any).
-    void handBack(KeyTextBox& box) const;
+    void handBack(KeyTextDocument& doc) const;
 
 private:
-    void selectResult(KeyTextBox& box, qsizetype start, qsizetype length);
-    SearchReport report(KeyTextBox& box, QByteArrayView find);
-    void changeOnce(KeyTextBox& box, QByteArrayView find, QByteArrayView with);
+    void selectResult(KeyTextDocument& doc, qsizetype start, qsizetype length);
+    SearchReport report(KeyTextDocument& doc, QByteArrayView find);
+    void changeOnce(KeyTextDocument& doc, QByteArrayView find, QByteArrayView with);
 };

@@ -1,6 +1,6 @@
 #include "print/pad_printer.h"
 
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 #include "editor/editor_interface.h"
 #include "print/print_plan.h"
 
@@ -11,24 +11,24 @@
 
 namespace {
 
-// The caret, selection and view of the box, put back when the print ends however
-// it ends (the editor follows the box back).
+// The caret, selection and view of the document, put back when the print ends however
+// it ends (the editor follows it back).
 class KeepEditorView {
 public:
-    explicit KeepEditorView(KeyTextBox& box)
-        : box_(box), caret_(box_.caret()),
-          anchor_(caret_ == box_.selStart() ? box_.selStart() + box_.selLength() : box_.selStart()),
-          first_(box_.firstVisibleLine()) {}
+    explicit KeepEditorView(KeyTextDocument& doc)
+        : doc_(doc), caret_(doc_.caret()),
+          anchor_(caret_ == doc_.selStart() ? doc_.selStart() + doc_.selLength() : doc_.selStart()),
+          first_(doc_.firstVisibleLine()) {}
     ~KeepEditorView() {
-        const KeyTextBox::ChangeBatch oneChange(box_);
-        box_.select(anchor_, caret_ - anchor_);
-        box_.setFirstVisibleLine(first_);
+        const KeyTextDocument::ChangeBatch oneChange(doc_);
+        doc_.select(anchor_, caret_ - anchor_);
+        doc_.setFirstVisibleLine(first_);
     }
     KeepEditorView(const KeepEditorView&) = delete;
     KeepEditorView& operator=(const KeepEditorView&) = delete;
 
 private:
-    KeyTextBox& box_;
+    KeyTextDocument& doc_;
     qsizetype caret_;
     qsizetype anchor_;
     qsizetype first_;
@@ -57,18 +57,18 @@ QString PrintAPage(QPainter& painter, const QImage& picture, const QRectF& slot)
 } // namespace
 
 void PadPrinter::showScreenPage(qsizetype firstLine) {
-    KeyTextBox& box = editor_.keyTextBox();
-    const KeyTextBox::ChangeBatch oneChange(box); // the editor follows once
-    box.select(box.lineIndex(firstLine), 0);
-    box.setFirstVisibleLine(firstLine);
+    KeyTextDocument& doc = editor_.document();
+    const KeyTextDocument::ChangeBatch oneChange(doc); // the editor follows once
+    doc.select(doc.lineIndex(firstLine), 0);
+    doc.setFirstVisibleLine(firstLine);
 }
 
 PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
                                      const QString& printScript, double screenDpi) {
     Result result;
-    KeyTextBox& box = editor_.keyTextBox();
+    KeyTextDocument& doc = editor_.document();
     const QList<qsizetype> starts = print_plan::slotFirstLines(
-        printRange, box.firstVisibleLine(), box.lineCount(), editor_.grid().LastRow);
+        printRange, doc.firstVisibleLine(), doc.lineCount(), editor_.grid().LastRow);
     if (starts.isEmpty())
         return result;
 
@@ -80,7 +80,7 @@ PadPrinter::Result PadPrinter::print(QPagedPaintDevice& device, int printRange,
     // The glyphs keep their sharp edges: no lossy compression of the pictures.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const KeepEditorView keep(box);
+    const KeepEditorView keep(doc);
     print_plan::PaperLayout layout;
     result.sheets = 1;
     for (int i = 0; i < starts.size(); ++i) {

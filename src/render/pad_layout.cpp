@@ -5,27 +5,55 @@
 
 #include <algorithm>
 
-PadLayout layOutOnPad(QByteArrayView keyText, int columns, bool leftToRight) {
-    PadLayout layout;
-    layout.columns = std::max(1, columns);
-    KeyTextLines lines;
-    lines.setWidth(layout.columns);
-    lines.setText(keyText);
+void PadLayout::forEachCell(qsizetype first, qsizetype end,
+                            const std::function<void(const PadCell&)>& visit) const {
+    const auto from = std::lower_bound(cells.begin(), cells.end(), first,
+                                       [](const PadCell& c, qsizetype row) { return c.row < row; });
+    for (auto c = from; c != cells.end() && c->row < end; ++c)
+        visit(*c);
+}
+
+DocumentCells::DocumentCells(const KeyTextLines& lines, bool leftToRight)
+    : lines_(lines), leftToRight_(leftToRight) {}
+
+int DocumentCells::columnCount() const {
+    return lines_.width();
+}
+
+qsizetype DocumentCells::rowCount() const {
     // The empty line after a document's last line break holds only the caret
     // in the editor; a picture ends with the last written line.
-    qsizetype rows = lines.lineCount();
-    if (rows > 1 && lines.lineLength(rows - 1) == 0)
+    qsizetype rows = lines_.lineCount();
+    if (rows > 1 && lines_.lineLength(rows - 1) == 0)
         --rows;
-    layout.rows = std::max<qsizetype>(1, rows);
-    for (qsizetype row = 0; row < lines.lineCount(); ++row) {
-        const QByteArray text = lines.mid(lines.lineIndex(row), lines.lineLength(row));
-        for (qsizetype i = 0; i < text.size() && i < layout.columns; ++i) {
-            const GlyphMapping glyph = mapGlyph(static_cast<unsigned char>(text[i]));
+    return std::max<qsizetype>(1, rows);
+}
+
+void DocumentCells::forEachCell(qsizetype first, qsizetype end,
+                                const std::function<void(const PadCell&)>& visit) const {
+    const int columns = columnCount();
+    qsizetype row = std::max<qsizetype>(first, 0);
+    lines_.forEachLine(row, std::min(end, rowCount()), [&](QByteArrayView text) {
+        const qsizetype shown = std::min<qsizetype>(text.size(), columns);
+        for (qsizetype i = 0; i < shown; ++i) {
+            const GlyphCell glyph = glyphCell(static_cast<unsigned char>(text[i]));
             if (!glyph.mapped || (glyph.isLetter && glyph.code == BlankGlyph))
                 continue;
-            const int column = leftToRight ? int(i) : layout.columns - 1 - int(i);
-            layout.cells.push_back({row, column, text[i]});
+            const int column = leftToRight_ ? int(i) : columns - 1 - int(i);
+            visit({row, column, text[i]});
         }
-    }
+        ++row;
+    });
+}
+
+PadLayout layOutOnPad(QByteArrayView keyText, int columns, bool leftToRight) {
+    KeyTextLines lines;
+    lines.setWidth(std::max(1, columns));
+    lines.setText(keyText);
+    const DocumentCells document(lines, leftToRight);
+    PadLayout layout;
+    layout.columns = document.columnCount();
+    layout.rows = document.rowCount();
+    document.forEachCell(0, layout.rows, [&](const PadCell& c) { layout.cells.push_back(c); });
     return layout;
 }

@@ -32,14 +32,14 @@ struct PadPictureStyle {
 // The default colours of each pad, as the editor starts with them.
 PadPictureStyle defaultPictureStyle(PadScript script);
 
-QSize pictureSize(const PadLayout& layout, const PadPictureStyle& style);
+QSize pictureSize(const PadCells& cells, const PadPictureStyle& style);
 
 // Draws the picture with its top-left corner at the painter's origin.
-void paintPadPicture(QPainter& painter, const PadLayout& layout, const PadPictureStyle& style);
+void paintPadPicture(QPainter& painter, const PadCells& cells, const PadPictureStyle& style);
 
 // The picture as an SVG document: one group per glyph cell, holding the
 // glyph's outline path or its text.
-QByteArray padPictureSvg(const PadLayout& layout, const PadPictureStyle& style);
+QByteArray padPictureSvg(const PadCells& cells, const PadPictureStyle& style);
 // A PDF is laid out on paper as printing lays out a pad: a screen page of
 // `slotRows` display lines in each of four slots down a sheet, one pixel of the
 // pad one point, the slots scaled down alike where they do not fit.
@@ -50,17 +50,18 @@ struct PdfPaper {
 constexpr double kPdfMarginPoints = 36; // on every side of the sheet
 
 // Where the slots lie on the sheets, in points from the top-left of the margins.
-print_plan::PaperLayout pdfPaperLayout(const PadLayout& layout, const PadPictureStyle& style,
+print_plan::PaperLayout pdfPaperLayout(const PadCells& cells, const PadPictureStyle& style,
                                        const PdfPaper& paper);
-QByteArray padPicturePdf(const PadLayout& layout, const PadPictureStyle& style,
+QByteArray padPicturePdf(const PadCells& cells, const PadPictureStyle& style,
                          const PdfPaper& paper = {});
-QByteArray padPicturePng(const PadLayout& layout, const PadPictureStyle& style);
+QByteArray padPicturePng(const PadCells& cells, const PadPictureStyle& style);
 
 enum class PictureFormat { Svg, Pdf, Png };
 // From the file name's extension (any case); nothing for another one.
 std::optional<PictureFormat> pictureFormatFor(const QString& path);
 
-// Writes the picture in the format the name asks for; an empty string on
-// success, else the reason.
-QString exportPadPicture(const QString& path, const PadLayout& layout, const PadPictureStyle& style,
+// Writes the picture in the format the name asks for, through the save routine
+// as it is made (a run of rows, a page or a band of a PNG at a time, so that the
+// picture is never held whole); an empty string on success, else the reason.
+QString exportPadPicture(const QString& path, const PadCells& cells, const PadPictureStyle& style,
                          const PdfPaper& paper = {});

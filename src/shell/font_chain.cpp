@@ -1,6 +1,5 @@
 #include "shell/font_chain.h"
 
-#include "app/app_state.h"
 #include "concordance/ui/frm_conc.h"
 #include "editor/ui/form1.h"
 #include "find/ui/find_command.h"
@@ -40,7 +39,7 @@ private:
 
 } // namespace
 
-FontChain::FontChain() = default;
+FontChain::FontChain(const Services& services) : services_(services) {}
 FontChain::~FontChain() {
     // The font makers are windows of their own, not the editor's children.
     delete runic_;
@@ -50,18 +49,13 @@ FontChain::~FontChain() {
 void FontChain::makeEditor() {
     if (editor_)
         return;
-    editor_ = std::make_unique<Form1>();
+    editor_ = std::make_unique<Form1>(services_, looks_);
     editor_->openWindow = [this](Command c) { return openWindow(c); };
 }
 
 void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
     makeEditor();
-    AppState& s = appState();
-    s.RuBackColor = Qt::white;
-    s.RuForeColor = Qt::black;
-    s.FontSize = 274;
-    s.FontWeight = 1;
-    s.LeftToRight = true;
+    looks_.runic = RunicLook{}; // black on white, 274-twip cells, weight 1
 
     startingUp_ = true;
     openRunicMaker();
@@ -71,9 +65,7 @@ void FontChain::startUp(const std::function<void()>& afterRunicSheets) {
     runic_->DoIt(); // its OK opens the Hungarian font maker
     QApplication::processEvents();
 
-    s.HuFontIndex = 0;
-    s.HuForeColor = QColor(0, 0, 128);
-    s.HuBackColor = Qt::white;
+    looks_.hungarian = HungarianLook{}; // the first font, navy on white
     if (afterRunicSheets)
         afterRunicSheets();
     hungarian_->MatrixMaker();
@@ -91,7 +83,7 @@ void FontChain::rerunFonts() {
 void FontChain::openRunicMaker() {
     if (runic_)
         runic_->deleteLater();
-    runic_ = new frmRuFonts(editor_.get());
+    runic_ = new frmRuFonts(looks_.runic, editor_.get());
     new CloseIsOk<frmRuFonts>(runic_);
     QObject::connect(runic_, &frmRuFonts::accepted, runic_, [this] {
         runic_->deleteLater();
@@ -103,7 +95,7 @@ void FontChain::openRunicMaker() {
 void FontChain::openHungarianMaker() {
     if (hungarian_)
         hungarian_->deleteLater();
-    hungarian_ = new frmHuFontMaker(editor_.get());
+    hungarian_ = new frmHuFontMaker(looks_.hungarian, looks_.runic, chartFont_, editor_.get());
     new CloseIsOk<frmHuFontMaker>(hungarian_);
     QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
                      [this] { hungarian_->deleteLater(); });
@@ -116,12 +108,12 @@ void FontChain::openHungarianMaker() {
 bool FontChain::openWindow(Command command) {
     switch (command) {
     case Command::Translate:
-        return runTranslator(editor_.get(), editor_->keyTextBox(), editor_->statusBar());
+        return runTranslator(editor_.get(), editor_->keyTextBox(), services_, editor_->statusBar());
     case Command::Fonts:
         rerunFonts();
         break;
     case Command::Print:
-        PrintCommand(*editor_, editor_.get()).run();
+        PrintCommand(*editor_, services_, editor_.get()).run();
         break;
     case Command::Find:
     case Command::FindNext:
@@ -130,11 +122,11 @@ bool FontChain::openWindow(Command command) {
     case Command::Replace:
     case Command::ReplaceNext:
         if (!find_)
-            find_ = std::make_unique<FindCommand>(*editor_, editor_.get());
+            find_ = std::make_unique<FindCommand>(*editor_, services_, editor_.get());
         find_->run(command);
         break;
     case Command::Concordance:
-        frmConc::open(concordance_, *editor_, editor_.get());
+        frmConc::open(concordance_, *editor_, chartFont_, services_, editor_.get());
         break;
     case Command::KeyBoard: {
         frmKBoard keyboard(editor_.get());
@@ -142,7 +134,7 @@ bool FontChain::openWindow(Command command) {
         break;
     }
     default:
-        openInfoWindow(command, editor_.get());
+        openInfoWindow(info_, command, editor_.get(), chartFont_, services_);
         break;
     }
     return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/chart_font.h"
 #include "editor/commands.h"
+#include "editor/glyph_looks.h"
 
 #include <QPointer>
 #include <functional>
@@ -11,6 +13,8 @@ class Form1;
 class frmConc;
 class frmHuFontMaker;
 class frmRuFonts;
+class frmTabs;
+struct Services;
 
 // The program's windows and the chain of font makers that leads to the editor:
 // the runic font maker, then the Hungarian font maker, then the editor. At start-up
@@ -18,7 +22,9 @@ class frmRuFonts;
 // maker and its OK leads on.
 class FontChain {
 public:
-    FontChain();
+    // `services`: the beep and the message boxes' answerer of every window, which
+    // outlive the chain.
+    explicit FontChain(const Services& services);
     ~FontChain();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
@@ -42,10 +48,18 @@ private:
     // Opens the window of a command; true when it changed the document.
     bool openWindow(Command command);
 
-    std::unique_ptr<Form1> editor_; // first, so the windows that use it go before it
+    const Services& services_;
+    // The glyphs' look the font makers choose and the editor draws with; before the
+    // editor, which reads it to its end.
+    GlyphLooks looks_;
+    // The font the Hungarian font maker and the windows drawing rotated labels share;
+    // before the editor, so it outlives the windows that let go of it as they go.
+    SharedFontSlot chartFont_;
+    std::unique_ptr<Form1> editor_; // before the windows that use it, so they go first
     QPointer<frmRuFonts> runic_;
     QPointer<frmHuFontMaker> hungarian_;
     QPointer<frmConc> concordance_;
+    QPointer<frmTabs> info_;
     std::unique_ptr<FindCommand> find_; // keeps the find window between showings
     bool startingUp_ = false;
 };

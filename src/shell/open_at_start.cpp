@@ -15,12 +15,12 @@
 
 namespace {
 
-void openAtStart(Form1& editor, const QString& path) {
+void openAtStart(Form1& editor, const QString& path, const Services& services) {
     const bool broughtBack = editor.keepRecoveryCopy();
     if (path.isEmpty())
         return;
     if (broughtBack) {
-        showMessage(&editor,
+        showMessage(services, &editor,
                     QCoreApplication::translate(
                         "OpenAtStart",
                         "%1 was not opened: the unsaved text is on the Write-Pads.\r\n"
@@ -32,8 +32,9 @@ void openAtStart(Form1& editor, const QString& path) {
     editor.openPath(path);
 }
 
-void continueIn(Form1& editor, const QString& path, const std::function<void()>& done) {
-    openAtStart(editor, path);
+void continueIn(Form1& editor, const QString& path, const Services& services,
+                const std::function<void()>& done) {
+    openAtStart(editor, path, services);
     if (done)
         done();
 }
@@ -51,12 +52,14 @@ QString absoluteName(const QString& path) {
 
 } // namespace
 
-void continueWhenEditorIsUp(Form1& editor, const QString& path, std::function<void()> done) {
+void continueWhenEditorIsUp(Form1& editor, const QString& path, const Services& services,
+                            std::function<void()> done) {
     const QString absolute = absoluteName(path);
     // Once the event loop runs, so that the messages come over the shown editor.
-    const auto go = [&editor, absolute, done = std::move(done)] {
-        QTimer::singleShot(0, &editor,
-                           [&editor, absolute, done] { continueIn(editor, absolute, done); });
+    const auto go = [&editor, absolute, &services, done = std::move(done)] {
+        QTimer::singleShot(0, &editor, [&editor, absolute, &services, done] {
+            continueIn(editor, absolute, services, done);
+        });
     };
     // The start chain may run on after Main() returns (a font maker waiting for its
     // OK, however long the user takes): then the editor says when it is up.

@@ -4,7 +4,10 @@
 #include "shell/font_chain.h"
 #include "shell/open_at_start.h"
 
-Program::Program() : chain_(std::make_unique<FontChain>()) {}
+#include <QApplication>
+
+Program::Program()
+    : services_{[] { QApplication::beep(); }, {}}, chain_(std::make_unique<FontChain>(services_)) {}
 
 Program::~Program() = default;
 
@@ -14,5 +17,5 @@ void Program::start(const StartOptions& options, const QString& document) {
     std::function<void()> done;
     if (firstPaint_)
         done = [this, given = !document.isEmpty()] { firstPaint_->documentIn(given); };
-    continueWhenEditorIsUp(*chain_->editor(), document, std::move(done));
+    continueWhenEditorIsUp(*chain_->editor(), document, services_, std::move(done));
 }

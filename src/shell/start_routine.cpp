@@ -1,6 +1,5 @@
 #include "shell/start_routine.h"
 
-#include "app/app_state.h"
 #include "shell/font_chain.h"
 #include "splash/ui/frm_fader.h"
 
@@ -9,8 +8,6 @@
 
 void Main(FontChain& chain, const StartOptions& options) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    resetAppState();
-    appState().BeepSink = [] { QApplication::beep(); };
 
     // The splash plays to its end (about 2.5 s, or until a key or a click) and
     // stays on top while the runic sheets are built.

@@ -3,6 +3,7 @@
 #include "cli/cli_runner.h"
 #include "support/test_support.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,11 +41,19 @@ CliResult runCliWithin(long long limitBytes, const QByteArrayList& args) {
     return r;
 }
 
-TEST(CliMemory, RunningOutOfMemoryFailsTheCommandWithAMessage) {
-    constexpr long long limit = 100ll << 20;
-    if (runCliWithin(limit, {"--version"}).status != 0)
-        GTEST_SKIP() << "talverin-cli does not start within " << (limit >> 20) << " MB here";
+// The commands run within 100 MB of address space.
+class CliMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (runCliWithin(limit, {"--version"}).status != 0)
+            GTEST_SKIP() << "talverin-cli does not start within " << (limit >> 20) << " MB here";
+    }
+
+    static constexpr long long limit = 100ll << 20;
     QTemporaryDir dir;
+};
+
+TEST_F(CliMemory, RunningOutOfMemoryFailsTheCommandWithAMessage) {
     // 60 MB of key text do not fit beside the program in 100 MB, even read once.
     const QString trd = dir.filePath("big.trd");
     testing_support::writeFile(trd, QByteArray("abcdefgh\r\n").repeated(6 << 20));
@@ -54,6 +63,19 @@ TEST(CliMemory, RunningOutOfMemoryFailsTheCommandWithAMessage) {
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     EXPECT_TRUE(run.err.contains("not enough memory")) << run.err.constData();
     EXPECT_FALSE(QFile::exists(dir.filePath("big.txt")));
+}
+
+// A picture is written as it is drawn: 100 KB of runic letters make 60 MB of SVG,
+// which a program holding the whole picture (or 16 bytes a character of layout)
+// cannot make within 100 MB.
+TEST_F(CliMemory, RenderWritesThePictureAsItIsDrawn) {
+    const QString trd = dir.filePath("letters.trd");
+    testing_support::writeFile(trd, QByteArray("Seretem a rovAst es a betUket\r\n").repeated(3200));
+    const QString svg = dir.filePath("letters.svg");
+    const CliResult run =
+        runCliWithin(limit, {"render", QFile::encodeName(trd), "-o", QFile::encodeName(svg)});
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_GT(QFileInfo(svg).size(), 40ll << 20);
 }
 
 } // namespace

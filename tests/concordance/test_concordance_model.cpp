@@ -118,7 +118,8 @@ TEST(HistogramPicture, BarsReachTheirCountsAndAnEmptyWidthLeavesADot) {
     EXPECT_EQ(graph.pixelColor(2, 2), kGraphBackground);
 
     QImage axis(56, 227, QImage::Format_RGB32);
-    drawFrequencyAxis(axis, chart, kTwips, Qt::lightGray, QFont());
+    SharedFontSlot chartFont;
+    drawFrequencyAxis(axis, chart, kTwips, Qt::lightGray, QFont(), chartFont);
     // The top tick, level with the tallest bar's top, runs from 700 twips to the
     // right edge.
     const int topTick = int(std::lround(chart.ticks[0].y / kTwips));

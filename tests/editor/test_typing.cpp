@@ -114,7 +114,8 @@ TEST(Typing, EnterInTheMiddleOfTheBottomRowSplitsTheLine) {
 
 TEST(Typing, InsertTogglesTypeOverExceptAtTheEnd) {
     Editor ed(7, 3, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.typeText("ab");
     EXPECT_EQ(ed.press(PadKey::Insert).modePanel, "Insert");
     EXPECT_EQ(beeps.count(), 1);
@@ -136,7 +137,8 @@ TEST(Typing, TypeOverReplacesButNeverJoinsTheNextLine) {
 
 TEST(Typing, BackspaceIsRefusedOnlyWhenThereIsNothingToDelete) {
     Editor ed(7, 3, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.load("ab");
     KeyOutcome out = ed.press(PadKey::Backspace);
     EXPECT_EQ(beeps.count(), 1);
@@ -160,7 +162,8 @@ TEST(Typing, BackspaceIsRefusedOnlyWhenThereIsNothingToDelete) {
 
 TEST(Typing, DownOnTheLastLineIsRefusedAndOnTheBottomRowScrolls) {
     Editor ed(7, 3, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.load("a\r\nb\r\nc\r\nd\r\ne");
     for (int i = 0; i < 3; ++i)
         ed.press(PadKey::Down);
@@ -197,7 +200,8 @@ TEST(Typing, RefusedMovesAndPagesBeep) {
         SCOPED_TRACE(c.name);
         Editor ed(7, 3, 8);
         ed.load("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj");
-        testing_support::BeepCounter beeps;
+        testing_support::BeepCounter& beeps = ed.beeps;
+        beeps.reset();
         ed.press(c.key);
         EXPECT_EQ(beeps.count(), c.beeps);
         EXPECT_TRUE(ed.matchesFreshPicture());
@@ -205,14 +209,16 @@ TEST(Typing, RefusedMovesAndPagesBeep) {
     Editor ed(7, 3, 8);
     ed.load("ab");
     ed.press(PadKey::End);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.press(PadKey::Right);
     EXPECT_EQ(beeps.count(), 1); // end of the text
 }
 
 TEST(Typing, CharactersOutsideTheKeyTextAreRefused) {
     Editor ed(7, 3, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.type('x'); // in the key text's range, but unmapped: kept, drawn blank
     EXPECT_EQ(ed.box.text(), QByteArray("x"));
     EXPECT_EQ(beeps.count(), 1);
@@ -225,7 +231,8 @@ TEST(Typing, CharactersOutsideTheKeyTextAreRefused) {
 
 TEST(Typing, UpKeySentByTheEditorIsQuietAndSetsTheStatus) {
     Editor ed(7, 3, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.box.setText("ab\r\ncd\r\nef");
     const KeyOutcome out = ed.typing.sendUp(false);
     EXPECT_EQ(beeps.count(), 0);
@@ -348,7 +355,8 @@ TEST(Typing, ShiftedMovesSelectAndShowTheSelectionAsADragDoes) {
 
 TEST(Typing, WordMovesAndSelectionsFollowTheViewAndRefuseAtTheEnds) {
     Editor ed(7, 3, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.load("ab cd\r\nef\r\ngh\r\nij\r\nkl mn");
     ed.press(PadKey::Left, true);
     EXPECT_EQ(beeps.count(), 1); // start of the text

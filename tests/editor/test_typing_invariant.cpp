@@ -99,7 +99,6 @@ std::string differingRows(const Editor& ed) {
 
 void runSequence(bool leftToRight, unsigned seed, int keys, bool withViewJumps, int lastColumn = 7,
                  int lastRow = 3) {
-    testing_support::BeepCounter beeps; // keeps the refusals quiet
     Editor ed(lastColumn, lastRow, 8);
     ed.pads.setLeftToRight(leftToRight);
     ed.pads.RefreshWritePads();

@@ -57,7 +57,8 @@ TEST(WritePads, DrawOneBlockClearsTheRowFirstAndClipsRowsOutsideThePad) {
 
 TEST(WritePads, AnUnmappedCharacterDrawsBlankAndBeepsEveryTimeItIsDrawn) {
     Editor ed(5, 2, 8);
-    testing_support::BeepCounter beeps;
+    testing_support::BeepCounter& beeps = ed.beeps;
+    beeps.reset();
     ed.pads.DrawOneBlock("axb", 0);
     EXPECT_TRUE(cellIs(ed.pads.runicPad(), 0, 1, RuLTR, 39));
     EXPECT_TRUE(cellIs(ed.pads.hungarianPad(), 0, 1, HuLetters, 39));

@@ -5,11 +5,11 @@
 // cell is one colour of its own, so a pixel tells which sheet and glyph a pad cell
 // was copied from.
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/glyph_sheets.h"
 #include "editor/typing.h"
 #include "editor/write_pads.h"
+#include "support/test_support.h"
 
 #include <QImage>
 
@@ -51,17 +51,16 @@ inline PadGrid& padGrid() {
     return grid;
 }
 
-// Resets the shared state and records the grid a box and pads of that size use.
+// Records the grid a box and pads of that size use.
 inline void setGrid(int lastColumn, int lastRow, int cell) {
-    resetAppState();
-    appState().FontSize = cell * 15;
     padGrid() = {cell, lastColumn, lastRow, cell * 15 / 2};
 }
 
 struct Editor : KeyTextListener {
+    testing_support::BeepCounter beeps; // of the pads and the typing
     KeyTextBox box;
-    WritePads pads{box, [] { systemBeep(); }};
-    TypingController typing{box, pads, [] { systemBeep(); }};
+    WritePads pads{box, beeps.sink()};
+    TypingController typing{box, pads, beeps.sink()};
     bool commandsOn = false;
     // Follow the box's changes made outside a key, as the editor window does (off:
     // most tests drive the box and the typing apart on purpose).

@@ -35,9 +35,10 @@ GlyphSheets otherSheets(int cell) {
 }
 
 struct Pair {
+    testing_support::BeepCounter beeps; // of both
     KeyTextBox box;
-    WritePads pads{box, [] { systemBeep(); }};
-    WritePads reference{box, [] { systemBeep(); }};
+    WritePads pads{box, beeps.sink()};
+    WritePads reference{box, beeps.sink()};
     std::mt19937 rng;
 
     Pair(unsigned seed, QSize client) : rng(seed) {
@@ -64,7 +65,7 @@ struct Pair {
     }
 
     // One random step on both; returns its name.
-    std::string step(testing_support::BeepCounter& beeps) {
+    std::string step() {
         const PadGrid& g = padGrid();
         const int row = pick(-1, g.LastRow + 1);
         const int column = pick(-1, g.LastColumn + 1);
@@ -148,11 +149,10 @@ struct Pair {
 };
 
 void run(unsigned seed, QSize client, int steps) {
-    testing_support::BeepCounter beeps;
     Pair pair(seed, client);
     std::vector<std::string> history;
     for (int i = 0; i < steps; ++i) {
-        history.push_back(pair.step(beeps));
+        history.push_back(pair.step());
         if (history.size() > 8)
             history.erase(history.begin());
         std::string context = "seed " + std::to_string(seed) + ", step " + std::to_string(i) + ":";
@@ -180,8 +180,8 @@ TEST(WritePadsRedraw, HoldsWithPixelsBeyondTheGridAndPartCells) {
 }
 
 TEST(WritePadsRedraw, ARowRedrawnUnchangedCopiesNothingButStillBeeps) {
-    testing_support::BeepCounter beeps;
     Editor ed(7, 3, 8);
+    testing_support::BeepCounter& beeps = ed.beeps;
     ed.pads.DrawOneBlock("abxd", 1);
     ed.pads.showCaretAtCell(2, 3);
     ed.pads.takeRepaintRegion();

@@ -2,6 +2,7 @@
 #include "find/find_session.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,29 @@ TEST(FindSession, ReplaceAllIsOneEdit) {
     Session none("abc", 1);
     EXPECT_EQ(none.session.replaceAll(none.box, "z", "y").status, "Replace-All 0 Times");
     EXPECT_EQ(none.box.selStart(), 1);
+}
+
+// The editor follows each replacement once: the edit and the selection after it
+// reach the box's listeners as one change.
+TEST(FindSession, EachReplacementIsOneChange) {
+    struct Counter : KeyTextListener {
+        void keyTextChanged(const KeyTextChange& change) override { changes.push_back(change); }
+        std::vector<KeyTextChange> changes;
+    };
+    Session s("x a a");
+    Counter counter;
+    s.box.addListener(&counter);
+    ASSERT_TRUE(s.session.findNext(s.box, "a").found);
+    s.session.pressOnce(s.box, "a", "ab");
+    counter.changes.clear();
+    s.session.pressOnce(s.box, "a", "ab");
+    ASSERT_EQ(counter.changes.size(), 1U);
+    EXPECT_TRUE(counter.changes[0].text && counter.changes[0].caret);
+    counter.changes.clear();
+    s.session.replaceAll(s.box, "a", "c");
+    ASSERT_EQ(counter.changes.size(), 1U);
+    EXPECT_EQ(s.box.text(), "x cb c");
+    s.box.removeListener(&counter);
 }
 
 TEST(FindSession, UpAndDownMakeAll) {

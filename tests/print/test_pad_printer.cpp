@@ -23,7 +23,7 @@ public:
         editor.followsBox = true;
     }
 
-    KeyTextBox& keyTextBox() override { return editor.box; }
+    KeyTextDocument& document() override { return editor.box; }
     const PadGrid& grid() const override { return grid_; }
     void setPanelText(int, const QString&) override {}
     void showSelectionOnPads() override {}

@@ -1,7 +1,6 @@
 // The print window's choices without the window: ranges, the script, the page box
 // and its spin buttons, and the beeps of the page check.
 
-#include "app/app_state.h"
 #include "print/print_choice.h"
 #include "print/print_plan.h"
 #include "support/test_support.h"

@@ -1,7 +1,9 @@
 #include "render/pad_picture.h"
 #include "support/test_support.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -100,6 +102,57 @@ TEST(PadPicture, PngShowsTheGlyphsInTheirCells) {
     EXPECT_GT(inked(0), 10);
     EXPECT_EQ(inked(1), 0); // the blank
     EXPECT_GT(inked(2), 10);
+}
+
+// A PNG is written a band of scan lines at a time: its bytes are those Qt writes
+// for the picture painted whole, and a picture of several bands shows across the
+// bands' seams what the whole one shows (antialiasing may differ by one level,
+// as the whole picture's large coordinates round differently).
+TEST(PadPicture, PngInBandsIsThePicturePaintedWhole) {
+    auto paintedWhole = [](const PadLayout& layout, const PadPictureStyle& style) {
+        QImage image(pictureSize(layout, style), QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintPadPicture(painter, layout, style);
+        painter.end();
+        return image;
+    };
+    const PadLayout small = layOutOnPad(kParagraph, 20, true);
+    const QImage whole = paintedWhole(small, runic());
+    QByteArray saved;
+    QBuffer buffer(&saved);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(whole.save(&buffer, "PNG"));
+    EXPECT_EQ(padPicturePng(small, runic()), saved);
+
+    // Several bands, their seams inside rows; strokes as wide as they come, on
+    // large cells and on cells so small the strokes reach into the rows around.
+    const struct {
+        int cell;
+        int columns;
+        int repeats; // of the paragraph's two lines
+    } cases[] = {{49, 100, 20}, {4, 2000, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const PadLayout tall = layOutOnPad(kParagraph.repeated(c.repeats), c.columns, false);
+        PadPictureStyle style = runic(c.cell);
+        style.weight = 10;
+        const QImage expected = paintedWhole(tall, style);
+        QImage banded;
+        ASSERT_TRUE(banded.loadFromData(padPicturePng(tall, style)));
+        banded = banded.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(banded.size(), expected.size());
+        ASSERT_GT(banded.height(), 2 * (qint64(1) << 22) / banded.width()); // three bands
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+            for (int x = 0; x < expected.width(); ++x)
+                worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])),
+                                  std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                  std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 // The PDF, rasterized at one pixel per point, is the PNG's picture.

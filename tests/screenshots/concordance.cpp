@@ -1,6 +1,7 @@
 // Pictures of the concordance window's three views for the documentation
 // (conc_*.png); TALVERIN_SCREENSHOT_DOCUMENT may name the key-text file shown.
-#include "app/app_state.h"
+#include "app/chart_font.h"
+#include "app/services.h"
 #include "concordance/ui/frm_conc.h"
 #include "document/key_text_box.h"
 #include "screenshots/screenshot_folder.h"
@@ -18,15 +19,16 @@ namespace {
 
 TEST(ConcordanceScreenshots, EveryView) {
     const QString dir = screenshotFolder();
-    resetAppState();
     QByteArray text = "alma bor alma KORTE szilva alma bor\r\n";
     QFile document(qEnvironmentVariable("TALVERIN_SCREENSHOT_DOCUMENT"));
     if (document.open(QIODevice::ReadOnly))
         text = document.readAll();
     testing_support::TextOnlyEditor editor;
     editor.box.setText(text);
+    SharedFontSlot chartFont;
     QPointer<frmConc> window;
-    frmConc::open(window, editor, nullptr);
+    const Services services{};
+    frmConc::open(window, editor, chartFont, services, nullptr);
     ASSERT_TRUE(window);
     for (const char* view : {"cmdConcordance", "cmdHistogram", "cmdStatistics"}) {
         window->findChild<QPushButton*>(QString::fromLatin1(view))->click();

@@ -1,5 +1,6 @@
 // Pictures of every tab of the information window for the documentation.
-#include "app/app_state.h"
+#include "app/chart_font.h"
+#include "app/services.h"
 #include "info/ui/frm_tabs.h"
 #include "screenshots/screenshot_folder.h"
 
@@ -13,11 +14,10 @@ namespace {
 
 TEST(InfoScreenshots, EveryTab) {
     const QString dir = screenshotFolder();
-    resetAppState();
-    appState().MessageAnswerer = [](const QString&, const QString&, int, int) {
-        return int(QMessageBox::Ok);
-    };
-    frmTabs window;
+    const Services services{
+        {}, [](const QString&, const QString&, int, int) { return int(QMessageBox::Ok); }};
+    SharedFontSlot chartFont;
+    frmTabs window(chartFont, services);
     window.show();
     const char* names[] = {"memory", "time", "system", "drives", "about", "moon", "sun"};
     for (int tab : {4, 0, 1, 2, 3, 5, 6}) {
@@ -29,7 +29,6 @@ TEST(InfoScreenshots, EveryTab) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_TRUE(window.grab().save(dir + "/info_" + names[tab] + ".png"));
     }
-    appState().MessageAnswerer = nullptr;
 }
 
 } // namespace

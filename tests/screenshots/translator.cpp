@@ -1,5 +1,5 @@
 // Pictures of the two windows for the documentation.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "screenshots/screenshot_folder.h"
 #include "support/test_support.h"
@@ -16,10 +16,10 @@ namespace {
 
 TEST(TranslatorScreenshots, WaitingAndChoosingTheLayout) {
     const QString dir = screenshotFolder();
-    resetAppState();
     KeyTextBox box;
     box.setWrapWidth(55);
-    frmTranslator translator(box);
+    const Services services{};
+    frmTranslator translator(box, services);
     translator.setFileChooser(
         [](QWidget*) { return testing_support::testDataPath("translate/fixtures/sample.txt"); });
     bool saved = false;

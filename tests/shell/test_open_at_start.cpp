@@ -1,9 +1,9 @@
 // What the start does once the editor is up: the named document opens when the
 // editor says it is shown, not before, however long the font makers take.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "shell/open_at_start.h"
+#include "support/message_recorder.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -13,12 +13,13 @@
 namespace {
 
 TEST(OpenAtStart, TheNamedDocumentWaitsUntilTheEditorIsShown) {
-    resetAppState();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.trd"));
     testing_support::writeFile(path, "hajnal\r\n");
-    Form1 editor;
-    continueWhenEditorIsUp(editor, path);
+    const testing_support::MessageRecorder messages{std::nullopt};
+    GlyphLooks looks;
+    Form1 editor{messages.services(), looks};
+    continueWhenEditorIsUp(editor, path, messages.services());
     QCoreApplication::processEvents();
     EXPECT_EQ(editor.keyTextBox().text(), "");
 

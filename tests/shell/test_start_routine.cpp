@@ -1,5 +1,6 @@
 // The start routine with its splash: the splash plays first, a key press ends it,
 // and it is gone before the Hungarian sheets are built and the editor shows.
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "shell/font_chain.h"
 #include "shell/program.h"
@@ -33,7 +34,8 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
             endedByTheKey = splash->isFinished();
         }
     });
-    FontChain chain;
+    const Services services{};
+    FontChain chain{services};
     Main(chain, {true});
     EXPECT_TRUE(splashSeen);
     EXPECT_TRUE(endedByTheKey) << "the key ended the splash at once";
@@ -47,7 +49,8 @@ TEST(StartRoutine, SplashPlaysUntilAKeyThenTheEditorComesUp) {
 TEST(StartRoutine, SplashClosesBetweenTheTwoFontMakers) {
     bool called = false;
     bool editorShown = true;
-    FontChain chain;
+    const Services services{};
+    FontChain chain{services};
     chain.startUp([&] {
         called = true;
         editorShown = chain.editor()->isVisible();
@@ -57,8 +60,17 @@ TEST(StartRoutine, SplashClosesBetweenTheTwoFontMakers) {
     EXPECT_TRUE(chain.editor()->isVisible());
 }
 
-// The program's objects go with it: its editor and the windows over it are
-// deleted, not left to the end of the process.
+// The visible windows of a class.
+int shown(const char* className) {
+    int count = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        count += int(w->isVisible() && w->inherits(className));
+    return count;
+}
+
+// The program's objects go with it: its editor and the windows over it (the
+// information window, one however often it is asked for) are deleted, not left
+// to the end of the process.
 TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
     QPointer<Form1> editor;
     {
@@ -67,6 +79,9 @@ TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
         editor = program.chain().editor();
         ASSERT_TRUE(editor);
         EXPECT_TRUE(editor->isVisible());
+        for (const Command c : {Command::SunriseTab, Command::MoonriseTab, Command::SunriseTab})
+            editor->runCommand(c);
+        EXPECT_EQ(shown("frmTabs"), 1);
     }
     EXPECT_TRUE(editor.isNull());
     QStringList left;

@@ -2,6 +2,7 @@
 // weston, on Qt's wayland platform plugin. The keys go in as the plugin hands a
 // compositor's keys on (to the window, which gives them to its focus), and the
 // pads must follow.
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "shell/app_identity.h"
 #include "shell/font_chain.h"
@@ -25,7 +26,8 @@ TEST(Wayland, TheEditorComesUpAndItsPadsFollowTheKeys) {
     ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("wayland"))
         << "run by run_under_weston.sh, with QT_QPA_PLATFORM=wayland";
     setAppIdentity();
-    FontChain chain;
+    const Services services{};
+    FontChain chain{services};
     Main(chain, {false});
     Form1* editor = chain.editor();
     ASSERT_NE(editor, nullptr);

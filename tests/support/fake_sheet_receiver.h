@@ -15,6 +15,7 @@ public:
 
     void ensureLoaded() override { cell_ = laidOutCell_; }
     int cellPixels() const override { return cell_; }
+    int padHeightTwips() const override { return padHeight; }
     void setRunicSheets(const QImage& rtl, const QImage& ltr) override {
         runicRtl = rtl;
         runicLtr = ltr;
@@ -32,6 +33,7 @@ public:
     QImage runicRtl, runicLtr, huLetters, huNotAlphaRu, huNotAlphaHu;
     QColor runicBack, hungarianBack;
     int shown = 0;
+    int padHeight = 0; // what padHeightTwips reports
 
 private:
     int laidOutCell_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "app/services.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -20,15 +20,19 @@ struct AskedMessage {
     int icon;
 };
 
-// Answers the program's message boxes while it lives and records them: with the
-// queued answers first, then with the default answer (or, when there is none, a
-// test failure for the unexpected box).
+// Answers the message boxes of the windows it is handed to (through services())
+// and records them: with the queued answers first, then with the default answer
+// (or, when there is none, a test failure for the unexpected box). Outlives those
+// windows.
 class MessageRecorder {
 public:
-    explicit MessageRecorder(std::optional<int> defaultAnswer = int(QMessageBox::Ok))
+    // `beep`: the beep of the services (silent when empty).
+    explicit MessageRecorder(std::optional<int> defaultAnswer = int(QMessageBox::Ok),
+                             Beep beep = {})
         : defaultAnswer(defaultAnswer) {
-        appState().MessageAnswerer = [this](const QString& text, const QString& title, int buttons,
-                                            int icon) {
+        services_.beep = std::move(beep);
+        services_.answerMessage = [this](const QString& text, const QString& title, int buttons,
+                                         int icon) {
             asked.push_back({text, title, buttons, icon});
             if (!answers.empty()) {
                 const int answer = answers.front();
@@ -42,13 +46,17 @@ public:
             return *this->defaultAnswer;
         };
     }
-    ~MessageRecorder() { appState().MessageAnswerer = nullptr; }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const Services& services() const { return services_; }
 
     std::vector<AskedMessage> asked;
     std::deque<int> answers;
     std::optional<int> defaultAnswer;
+
+private:
+    Services services_;
 };
 
 } // namespace testing_support

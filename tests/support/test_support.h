@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_state.h"
 #include "app/beep.h"
+#include "app/services.h"
 
 #include <QFile>
 #include <QImage>
@@ -26,13 +26,10 @@ inline QStringList hungarianTextFixtures() {
             testDataPath(QStringLiteral("translate/fixtures/hungarian_text_cp1250_crlf.txt"))};
 }
 
-// Counts the system beeps while it lives.
+// Counts the beeps of the code it is handed to; outlives that code.
 class BeepCounter {
 public:
-    BeepCounter() {
-        appState().BeepSink = [this] { ++count_; };
-    }
-    ~BeepCounter() { appState().BeepSink = nullptr; }
+    BeepCounter() = default;
     BeepCounter(const BeepCounter&) = delete;
     BeepCounter& operator=(const BeepCounter&) = delete;
     int count() const { return count_; }
@@ -41,9 +38,13 @@ public:
     Beep sink() {
         return [this] { ++count_; };
     }
+    // Services for a window: these beeps, and message boxes a person would answer
+    // (a test that expects one hands a MessageRecorder's services instead).
+    const Services& services() const { return services_; }
 
 private:
     int count_ = 0;
+    Services services_{[this] { ++count_; }, {}};
 };
 
 // Writes a file whole (a test fixture made on the fly).

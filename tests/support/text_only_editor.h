@@ -14,7 +14,7 @@ namespace testing_support {
 class TextOnlyEditor : public EditorInterface {
 public:
     TextOnlyEditor() { box.setWrapWidth(55); }
-    KeyTextBox& keyTextBox() override { return box; }
+    KeyTextDocument& document() override { return box; }
     const PadGrid& grid() const override { return grid_; }
     void setPanelText(int, const QString&) override {}
     void showSelectionOnPads() override {}

@@ -2,10 +2,12 @@
 
 #include <QMessageBox>
 
-// Every message box of the program goes through here, so tests can answer them
-// (set appState().MessageAnswerer) instead of a person.
+struct Services;
+
+// Every message box of the program goes through here, so that the services'
+// answerer (a test's) can answer it instead of a person.
 QMessageBox::StandardButton
-showMessage(QWidget* parent, const QString& text, const QString& title,
+showMessage(const Services& services, QWidget* parent, const QString& text, const QString& title,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::Icon icon = QMessageBox::NoIcon,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

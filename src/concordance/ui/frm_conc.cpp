@@ -1,6 +1,6 @@
 #include "concordance/ui/frm_conc.h"
 
-#include "app/app_state.h"
+#include "app/chart_font.h"
 #include "app/twips.h"
 #include "concordance/concordance.h"
 #include "concordance/concordance_model.h"
@@ -54,10 +54,12 @@ constexpr std::array<int, 10> kBoxOrder{9, 0, 1, 2, 3, 4, 5, 8, 6, 7};
 
 } // namespace
 
-frmConc::frmConc(EditorInterface& editor, QWidget* editorWindow)
+frmConc::frmConc(EditorInterface& editor, SharedFontSlot& chartFont, const Services& services,
+                 QWidget* editorWindow)
     : QWidget(editorWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      editor_(editor), concordance_(std::make_unique<Concordance>()) {
+      editor_(editor), chartFont_(chartFont), services_(services),
+      concordance_(std::make_unique<Concordance>()) {
     setObjectName("frmConc");
     setWindowTitle(tr("CONCORDANCE/HISTOGRAM/STATISTICS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,9 +92,10 @@ frmConc::~frmConc() {
         TreeView1->setModel(nullptr);
 }
 
-frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor, QWidget* editorWindow) {
+frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor,
+                       SharedFontSlot& chartFont, const Services& services, QWidget* editorWindow) {
     if (!window)
-        window = new frmConc(editor, editorWindow);
+        window = new frmConc(editor, chartFont, services, editorWindow);
     window->show();
     window->raise();
     window->activateWindow();
@@ -100,7 +103,7 @@ frmConc* frmConc::open(QPointer<frmConc>& window, EditorInterface& editor, QWidg
 }
 
 void frmConc::closeEvent(QCloseEvent* event) {
-    appState().ChartFont.release();
+    chartFont_.release();
     event->accept();
     // The editor takes the keyboard back (with its shortcuts), also where no window
     // manager would make it the active window again.

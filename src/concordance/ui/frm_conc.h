@@ -17,6 +17,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTreeView;
+class SharedFontSlot;
+struct Services;
 
 // The concordance window "CONCORDANCE/HISTOGRAM/STATISTICS", not modal: three
 // views of the editor's document, each shown by its button. The tree, the
@@ -27,13 +29,17 @@ class frmConc : public QWidget {
     Q_OBJECT
 public:
     // `editorWindow` is the editor's own window, which the concordance window
-    // stands centred over.
-    frmConc(EditorInterface& editor, QWidget* editorWindow);
+    // stands centred over; `chartFont` the font slot shared with the other windows
+    // that draw rotated labels, let go when this window closes.
+    frmConc(EditorInterface& editor, SharedFontSlot& chartFont, const Services& services,
+            QWidget* editorWindow);
     ~frmConc() override;
 
     // The editor's Concordance command: shows `window`, made first when none is
     // open, and brings it to the front.
-    static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor, QWidget* editorWindow);
+    static frmConc* open(QPointer<frmConc>& window, EditorInterface& editor,
+                         SharedFontSlot& chartFont, const Services& services,
+                         QWidget* editorWindow);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +71,8 @@ private:
     void showProgress(qint64 value, qint64 maximum);
 
     EditorInterface& editor_;
+    SharedFontSlot& chartFont_;
+    const Services& services_;
     std::unique_ptr<Concordance> concordance_;
     ConcordanceModel* model_ = nullptr;
     bool TreeBuilt = false;

@@ -1,5 +1,6 @@
 // The work behind the three views: the tree, then the histogram and the
 // statistics drawn from it.
+#include "app/services.h"
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
@@ -52,7 +53,7 @@ void frmConc::DoTree() {
     TreeView1->setModel(nullptr);
     delete model_;
     concordance_ = std::make_unique<Concordance>();
-    concordance_->TxProcess(editor_.keyTextBox(),
+    concordance_->TxProcess(editor_.document(),
                             [this](qint64 value, qint64 maximum) { showProgress(value, maximum); });
     model_ = new ConcordanceModel(concordance_->tree(), this);
     TreeView1->setModel(model_);
@@ -76,7 +77,7 @@ bool frmConc::DoHistogram() {
     }
     if (histogram.insufficient()) {
         hideStatus();
-        showMessage(this, tr("Not enough words in Write-Pads"), tr("Insufficient data"),
+        showMessage(services_, this, tr("Not enough words in Write-Pads"), tr("Insufficient data"),
                     QMessageBox::Ok, QMessageBox::Information);
         close();
         return false;
@@ -115,7 +116,7 @@ void frmConc::drawChart(const Histogram& histogram) {
     lblLongestWord->move(picGraph->x() + int(chart.lastLabelLeft / tpp), lblLongestWord->y());
 
     drawFrequencyAxis(picYaxis->image(), chart, tpp,
-                      fraHistogram->palette().color(QPalette::Window), font());
+                      fraHistogram->palette().color(QPalette::Window), font(), chartFont_);
     picYaxis->update();
     drawHistogramGraph(picGraph->image(), chart, tpp);
     picGraph->update();

@@ -1,6 +1,5 @@
 #include "editor/ui/form1.h"
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
 #include "editor/mouse_selection.h"
@@ -37,8 +36,9 @@ void maximize(QWidget* w) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent, Hooks* hooks)
-    : QMainWindow(parent), hooks_(hooks), Text1(std::make_unique<KeyTextBox>()) {
+Form1::Form1(const Services& services, const GlyphLooks& looks, QWidget* parent, Hooks* hooks)
+    : QMainWindow(parent), services_(services), looks_(looks), hooks_(hooks),
+      Text1(std::make_unique<KeyTextBox>()) {
     setWindowTitle(tr("EDITOR"));
     createActions();
     createMenus();
@@ -96,14 +96,16 @@ void Form1::ensureLoaded() {
 
 void Form1::measureBars() {
     const double tpp = twipsPerPixel(screen());
-    AppState& s = appState();
-    s.ToolbarHeight = roundHalfEven(Toolbar1->height() * tpp);
-    s.StatusTop = roundHalfEven((statusBar()->y() - editArea_->y() + Toolbar1->height()) * tpp);
+    ToolbarHeight = roundHalfEven(Toolbar1->height() * tpp);
+    StatusTop = roundHalfEven((statusBar()->y() - editArea_->y() + Toolbar1->height()) * tpp);
+}
+
+int Form1::padHeightTwips() const {
+    return StatusTop > ToolbarHeight ? (StatusTop - ToolbarHeight) / 2 : 0;
 }
 
 // Places the pads on whole cells of the present window and recomputes the grid.
 void Form1::placePads() {
-    AppState& s = appState();
     const double tpp = twipsPerPixel(screen());
     const int areaWidth = editArea_->width();
     const int areaHeight = editArea_->height();
@@ -118,7 +120,7 @@ void Form1::placePads() {
     vsbHu->setGeometry(left + padWidth, padHeight, scrollWidth, padHeight);
 
     const QSize client = picRuWritePad->clientSize();
-    grid_ = computePadGrid(client.width(), client.height(), s.FontSize, tpp);
+    grid_ = computePadGrid(client.width(), client.height(), looks_.runic.FontSize, tpp);
     vsbHu->setPageStep(grid_.LastRow);
 
     Text1->setWrapWidth(grid_.LastColumn + 1);
@@ -137,7 +139,6 @@ void Form1::loadLayout() {
     measureBars();
     placePads();
 
-    AppState& s = appState();
     const QByteArray kept = std::exchange(textAcrossLayout_, QByteArray());
     Text1->setText(kept);
     // The text put back is no change of its own.
@@ -146,7 +147,7 @@ void Form1::loadLayout() {
     if (mouse_)
         mouse_->reset();
     ScrollSync = true;
-    s.LeftToRight = true;
+    LeftToRight = true;
     justifyGroup_->actions().first()->setChecked(true);
     setPanelText(4, tr("Insert"));
     loaded_ = true;

@@ -3,6 +3,7 @@
 #include "document/key_text_change.h"
 #include "editor/commands.h"
 #include "editor/editor_interface.h"
+#include "editor/glyph_looks.h"
 #include "editor/glyph_sheet_receiver.h"
 #include "editor/glyph_sheets.h"
 #include "editor/layout_math.h"
@@ -21,6 +22,7 @@ class KeyTextBox;
 enum class RtlMarks;
 class PadWidget;
 class RecoveryCopy;
+struct Services;
 class QActionGroup;
 class QKeyEvent;
 class QLabel;
@@ -52,8 +54,8 @@ public:
         bool hungarian = false; // the Hungarian pad, else the runic one
     };
     // What a test puts in place of a person and reads back, given to the
-    // constructor. The window asks the first three instead of its dialogs and of
-    // ending the program whenever they are set, and fills in the rest.
+    // constructor. The window asks the first four instead of its dialogs, its
+    // menus and ending the program whenever they are set, and fills in the rest.
     struct Hooks {
         // A document's name for Open or Save (empty: cancelled).
         std::function<QString(FileDialogKind)> fileDialog;
@@ -61,6 +63,9 @@ public:
         std::function<ExportChoice()> exportDialog;
         // Exit ends the program here instead.
         std::function<void()> endProgram;
+        // The menu of a marked word, shown at a global position: the item chosen
+        // (none when closed).
+        std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
 
         // Filled in by the window: its glyph sheets, whether the document commands
         // are on (there is text), whether a mouse drag is under way, whether the
@@ -73,7 +78,11 @@ public:
         std::function<QString(int panel)> panelText;
     };
 
-    explicit Form1(QWidget* parent = nullptr, Hooks* hooks = nullptr);
+    // `services`: the beep and the message boxes' answerer, which outlive the window.
+    // `looks`: the glyphs' look the font makers choose (owned by the start chain, or
+    // by a test); the layout cuts the cells at its FontSize, exports use its colours.
+    Form1(const Services& services, const GlyphLooks& looks, QWidget* parent = nullptr,
+          Hooks* hooks = nullptr);
     ~Form1() override;
 
     // The font makers' side (GlyphSheetReceiver). ensureLoaded runs the layout once
@@ -87,7 +96,11 @@ public:
     // Shows the window with both pads cleared and the caret mark drawn.
     void showEditor() override;
     int cellPixels() const override { return grid_.CellPixels; }
+    int padHeightTwips() const override;
     bool isLoaded() const { return loaded_; }
+    // The writing direction, true for left to right: so after every layout, switched
+    // by the justify commands.
+    bool leftToRight() const { return LeftToRight; }
 
     // A menu item or toolbar button's command, as a click on it runs it.
     void runCommand(Command command);
@@ -101,8 +114,11 @@ public:
     // empty means the system's.
     bool keepRecoveryCopy(std::function<qint64()> clock = {});
 
+    // The key-text box `Text1` itself, for the translator's run.
+    KeyTextBox& keyTextBox() { return *Text1; }
+
     // The editor interface.
-    KeyTextBox& keyTextBox() override { return *Text1; }
+    KeyTextDocument& document() override;
     const PadGrid& grid() const override { return grid_; }
     void setPanelText(int panel, const QString& text) override;
     void showSelectionOnPads() override;
@@ -121,9 +137,6 @@ public:
     // unless another .dic file is named here (tests, a dictionary of the user's).
     void setSpellDictionary(const QString& dicPath);
     bool spellCheckingOn() const;
-    // Shows the menu of a marked word at a global position and gives the item
-    // chosen (none when closed). Tests choose here.
-    std::function<QAction*(QMenu& menu, QPoint globalPos)> popupMenu;
 
 signals:
     // The window is up: shown, laid out, its pads cleared (at the start and after
@@ -169,7 +182,6 @@ private:
     void clipboardChanged();
 
     void fillHooks();
-    bool leftToRight() const;
     QString panelText(int panel) const;
     // Clears both pads and draws the screen page and the caret mark from the box.
     void RefreshWritePads();
@@ -276,12 +288,19 @@ private:
     // The text holds changes made since the last Open, New or Save.
     bool textIsUnsaved() const;
 
+    const Services& services_;
+    const GlyphLooks& looks_;
     Hooks* hooks_ = nullptr;
     std::optional<QString> openPathAnswer_; // openPath's answer to the Open dialog
     std::unique_ptr<KeyTextBox> Text1;
     GlyphSheets sheets_;
     PadGrid grid_{18, 0, 0, 0}; // the pad grid's one home, cut by placePads
     bool loaded_ = false;
+    bool LeftToRight = true;
+    // A maximized window's toolbar height and status-bar top in twips, measured by
+    // the first layout (0 before it).
+    int ToolbarHeight = 0;
+    int StatusTop = 0;
     QByteArray textAcrossLayout_;      // the key text the next layout puts back (Fonts)
     bool unsavedAcrossLayout_ = false; // and it held changes not yet saved
     bool CommandsOn = false;

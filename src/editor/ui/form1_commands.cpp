@@ -1,5 +1,4 @@
 // The editor's menus, toolbar, command dispatch and command switches.
-#include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "document/key_text_box.h"
@@ -198,7 +197,7 @@ void Form1::setSearchFollowUpsEnabled(bool enabled) {
 void Form1::justify(bool leftToRight) {
     toolActions_.value(leftToRight ? Command::JustifyLeft : Command::JustifyRight)
         ->setChecked(true);
-    appState().LeftToRight = leftToRight;
+    LeftToRight = leftToRight;
     writePads().setLeftToRight(leftToRight);
     RefreshWritePads();
 }

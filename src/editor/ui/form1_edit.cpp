@@ -1,7 +1,7 @@
 // The Edit menu and the mouse selection on the pads: the selection is the key-text
 // box's own, shown on the pads by inverted cells.
-#include "app/app_state.h"
 #include "app/save_file.h"
+#include "app/services.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
@@ -65,7 +65,7 @@ void Form1::padMousePress(QPoint pixel) {
         writePads().pinCaret({press.caret.row, press.caret.column});
         runCommand(Command::JustifyLeft);
         QCoreApplication::processEvents();
-        systemBeep();
+        services_.sound();
         Text1->select(press.caretIndex, 0);
         editArea_->setFocus();
         return;
@@ -191,8 +191,8 @@ void Form1::editCapture() {
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->setImage(picture.isNull() ? pad : picture);
     QCoreApplication::processEvents();
-    showMessage(this, tr("Runic text picture has been captured"), tr("MAY PROCEED WITH PASTING"),
-                QMessageBox::Ok, QMessageBox::Information);
+    showMessage(services_, this, tr("Runic text picture has been captured"),
+                tr("MAY PROCEED WITH PASTING"), QMessageBox::Ok, QMessageBox::Information);
     RefreshWritePads();
 }
 

@@ -1,5 +1,5 @@
 // The File menu's document commands: New, Open, Save and Exit, with their questions.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/help.h"
 #include "app/ui/message_box.h"
@@ -28,8 +28,8 @@ void showProgress(QProgressBar* bar, qint64 value, qint64 maximum) {
 
 // The Exit question has Cancel as its default button, which the shared message
 // seam cannot say; answered by the test seam like every other message.
-QMessageBox::StandardButton askBeforeExit(QWidget* parent) {
-    return showMessage(parent, document_file::exitPrompt(), document_file::exitTitle(),
+QMessageBox::StandardButton askBeforeExit(const Services& services, QWidget* parent) {
+    return showMessage(services, parent, document_file::exitPrompt(), document_file::exitTitle(),
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                        QMessageBox::Question, QMessageBox::Cancel);
 }
@@ -56,8 +56,8 @@ QString Form1::askFileName(FileDialogKind kind) {
 }
 
 void Form1::showFileProblem(const QString& description) {
-    showMessage(this, document_file::problemText(description), document_file::problemTitle(),
-                QMessageBox::Ok, QMessageBox::Critical);
+    showMessage(services_, this, document_file::problemText(description),
+                document_file::problemTitle(), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 bool Form1::SaveDocument() {
@@ -78,8 +78,9 @@ bool Form1::OpenDocument() {
     if (path.isEmpty())
         return false;
     if (!document_file::isTranslatedFileName(path) &&
-        showMessage(this, document_file::wrongKindPrompt(), document_file::wrongKindTitle(),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes) {
+        showMessage(services_, this, document_file::wrongKindPrompt(),
+                    document_file::wrongKindTitle(), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Warning) != QMessageBox::Yes) {
         return false;
     }
 
@@ -93,7 +94,7 @@ bool Form1::OpenDocument() {
     // The bar stays on top of every window: it steps aside while a question is up.
     options.confirmFold = [this] {
         prbBusy->hide();
-        return showMessage(this, document_file::foldPrompt(), document_file::foldTitle(),
+        return showMessage(services_, this, document_file::foldPrompt(), document_file::foldTitle(),
                            QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::Information) == QMessageBox::Yes;
     };
@@ -154,7 +155,7 @@ void Form1::fileSave() {
 
 bool Form1::offerToSave() {
     return Text1->length() <= 1 ||
-           showMessage(this, document_file::newPrompt(), document_file::newTitle(),
+           showMessage(services_, this, document_file::newPrompt(), document_file::newTitle(),
                        QMessageBox::Yes | QMessageBox::No,
                        QMessageBox::Question) != QMessageBox::Yes ||
            SaveDocument();
@@ -175,7 +176,7 @@ void Form1::fileExit() {
     QuitHelp();
     QGuiApplication::clipboard()->clear();
     if (Text1->length() > 0) {
-        switch (askBeforeExit(this)) {
+        switch (askBeforeExit(services_, this)) {
         case QMessageBox::Yes:
             if (!SaveDocument())
                 return; // back to the editor with the text as it was

@@ -1,7 +1,6 @@
 // The parts of the editor interface that are not the editor's own commands: the
-// direction, a selection shown on the pads, commands enabled by their enum, and the
+// document, a selection shown on the pads, commands enabled by their enum, and the
 // pads' pictures without the caret mark.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/mouse_selection.h"
 #include "editor/ui/form1.h"
@@ -11,8 +10,8 @@
 #include <QProgressBar>
 #include <climits>
 
-bool Form1::leftToRight() const {
-    return appState().LeftToRight;
+KeyTextDocument& Form1::document() {
+    return *Text1;
 }
 
 void Form1::showSelectionOnPads() {

@@ -1,6 +1,6 @@
 // The editor window's side of the write pads and typing: key events into the
 // typing handling, its results onto the status bar, the scroll bar and the screen.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/typing.h"
 #include "editor/ui/form1.h"
@@ -23,8 +23,8 @@ int scrollInt(qsizetype value) {
 void Form1::ensurePads() {
     if (pads_)
         return;
-    pads_ = std::make_shared<WritePads>(*Text1, [] { systemBeep(); });
-    typing_ = std::make_shared<TypingController>(*Text1, *pads_, [] { systemBeep(); });
+    pads_ = std::make_shared<WritePads>(*Text1, services_.beep);
+    typing_ = std::make_shared<TypingController>(*Text1, *pads_, services_.beep);
     picRuWritePad->setBuffer(&pads_->runicPad());
     picHuWritePad->setBuffer(&pads_->hungarianPad());
     connect(vsbHu, &QScrollBar::valueChanged, this, &Form1::onScrollBarChanged);
@@ -38,11 +38,10 @@ WritePads& Form1::writePads() {
 void Form1::padsLaidOut() {
     ensurePads();
     const QScopedValueRollback quiet(followsBox_, false);
-    const AppState& s = appState();
     pads_->setSheets(sheets_);
-    pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
+    pads_->setBackgrounds(looks_.runic.RuBackColor, looks_.hungarian.HuBackColor);
     pads_->setGrid(grid_);
-    pads_->setLeftToRight(s.LeftToRight);
+    pads_->setLeftToRight(LeftToRight);
     pads_->resize(picRuWritePad->clientSize());
     // The layout empties the text and starts in insert mode; a new grid for the same
     // text (the window resized) keeps the mode.
@@ -53,11 +52,10 @@ void Form1::padsLaidOut() {
 
 void Form1::clearPads() {
     ensurePads();
-    const AppState& s = appState();
     pads_->setSheets(sheets_);
-    pads_->setBackgrounds(s.RuBackColor, s.HuBackColor);
+    pads_->setBackgrounds(looks_.runic.RuBackColor, looks_.hungarian.HuBackColor);
     pads_->setGrid(grid_);
-    pads_->setLeftToRight(s.LeftToRight);
+    pads_->setLeftToRight(LeftToRight);
     pads_->resize(picRuWritePad->clientSize()); // new sheets may bring a new cell size
     pads_->clear();
     pads_->showCaret();

@@ -1,7 +1,7 @@
 // The recovery copy of the unsaved text: written within two seconds of a change,
 // off the typing path, dropped once the text is saved, emptied or the editor ends
 // cleanly, and offered back at the next start when it was not.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/ui/message_box.h"
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
@@ -42,7 +42,7 @@ bool Form1::keepRecoveryCopy(std::function<qint64()> clock) {
 }
 
 bool Form1::bringBackRecoveryCopy() {
-    if (showMessage(this, RecoveryCopy::prompt(), RecoveryCopy::title(),
+    if (showMessage(services_, this, RecoveryCopy::prompt(), RecoveryCopy::title(),
                     QMessageBox::Yes | QMessageBox::No,
                     QMessageBox::Question) != QMessageBox::Yes) {
         recovery_->discard(Text1->revision());

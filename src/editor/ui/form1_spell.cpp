@@ -1,7 +1,7 @@
 // The editor window's spell checking: the Check Spelling toggle, the marks under
 // misspelled words on both pads, the right-click menu of a marked word and Next
 // Misspelling. The checking itself is widget-free (spell/).
-#include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "document/key_text_change.h"
 #include "editor/ui/form1.h"
@@ -151,7 +151,7 @@ void Form1::nextMisspelling() {
     const qsizetype from = Text1->selStart() + Text1->selLength();
     const std::optional<FoundWord> word = ::nextMisspelling(*Text1, *sp.checker, from);
     if (!word) {
-        systemBeep();
+        services_.sound();
         return;
     }
     Text1->select(word->start, word->end - word->start);
@@ -192,7 +192,8 @@ bool Form1::spellMenuAt(const PadWidget* pad, QPoint pixel) {
     QAction* ignore = menu.addAction(tr("Ignore"));
     QAction* add = menu.addAction(tr("Add to Dictionary"));
     const QPoint global = pad->mapToGlobal(pixel + pad->contentsRect().topLeft());
-    QAction* chosen = popupMenu ? popupMenu(menu, global) : menu.exec(global);
+    QAction* chosen =
+        hooks_ && hooks_->popupMenu ? hooks_->popupMenu(menu, global) : menu.exec(global);
     if (!chosen)
         return true;
     if (chosen == ignore) {

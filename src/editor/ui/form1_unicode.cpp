@@ -1,8 +1,8 @@
 // Rovás for other programs: the key text as Unicode Old Hungarian letters on the
 // clipboard, pasted Old Hungarian text turned back into key text, and the pads'
 // drawing exported as a picture.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
+#include "document/key_text_lines.h"
 #include "document/old_hungarian.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
@@ -95,18 +95,21 @@ void Form1::fileExport() {
     const ExportChoice choice = askExportChoice();
     if (choice.path.isEmpty())
         return;
-    const AppState& s = appState();
+    const RunicLook& ru = looks_.runic;
+    const HungarianLook& hu = looks_.hungarian;
     PadPictureStyle style =
         defaultPictureStyle(choice.hungarian ? PadScript::Hungarian : PadScript::Runic);
     style.leftToRight = leftToRight();
     style.cellPixels = grid_.CellPixels;
-    style.weight = s.FontWeight;
-    style.fore = choice.hungarian ? s.HuForeColor : s.RuForeColor;
-    style.back = choice.hungarian ? s.HuBackColor : s.RuBackColor;
-    style.fontFamily = hungarianFontAt(hungarianFontList(), s.HuFontIndex);
-    const PadLayout layout = layOutOnPad(Text1->text(), grid_.LastColumn + 1, leftToRight());
-    const QString error =
-        exportPadPicture(choice.path, layout, style, {QPageSize::A4, grid_.LastRow + 1});
+    style.weight = ru.FontWeight;
+    style.fore = choice.hungarian ? hu.HuForeColor : ru.RuForeColor;
+    style.back = choice.hungarian ? hu.HuBackColor : ru.RuBackColor;
+    style.fontFamily = hungarianFontAt(hungarianFontList(), hu.HuFontIndex);
+    KeyTextLines lines;
+    lines.setWidth(grid_.LastColumn + 1);
+    lines.setSharedText(Text1->text());
+    const QString error = exportPadPicture(choice.path, DocumentCells(lines, leftToRight()), style,
+                                           {QPageSize::A4, grid_.LastRow + 1});
     if (!error.isEmpty()) {
         showFileProblem(error);
         return;

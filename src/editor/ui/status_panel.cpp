@@ -65,7 +65,7 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
                                               : area.left() + (area.width() - width) / 2,
                      area.top() + (area.height() - line.glyphs.size().height()) / 2);
     p.setFont(font());
-    const QPalette::ColorGroup group = !isEnabled()        ? QPalette::Disabled
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
                                        : isActiveWindow() ? QPalette::Active
                                                           : QPalette::Inactive;
     p.setPen(palette().color(group, foregroundRole()));

@@ -1,6 +1,5 @@
 #include "find/ui/find_command.h"
 
-#include "app/app_state.h"
 #include "find/ui/frm_find.h"
 
 #include <QCoreApplication>
@@ -31,14 +30,14 @@ QString findModeOf(Command command) {
     }
 }
 
-FindCommand::FindCommand(EditorInterface& editor, QWidget* parent)
-    : editor_(editor), parent_(parent) {
+FindCommand::FindCommand(EditorInterface& editor, const Services& services, QWidget* parent)
+    : editor_(editor), services_(services), parent_(parent) {
     runWindow = [](frmFind& window) { window.exec(); };
 }
 
 frmFind& FindCommand::window() {
     if (!window_)
-        window_ = new frmFind(editor_, parent_);
+        window_ = new frmFind(editor_, services_, parent_);
     return *window_;
 }
 

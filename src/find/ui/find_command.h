@@ -8,6 +8,7 @@
 
 class EditorInterface;
 class QWidget;
+struct Services;
 class frmFind;
 
 // The editor's Find, Count and Replace commands and their follow-ups. The find
@@ -16,7 +17,7 @@ class frmFind;
 // the window as Find and Replace do, then press its buttons by program.
 class FindCommand {
 public:
-    FindCommand(EditorInterface& editor, QWidget* parent);
+    FindCommand(EditorInterface& editor, const Services& services, QWidget* parent);
 
     // Shows the window and returns when it is hidden again (default: modal). Tests
     // press its buttons instead.
@@ -31,6 +32,7 @@ public:
 
 private:
     EditorInterface& editor_;
+    const Services& services_;
     QWidget* parent_;
     QPointer<frmFind> window_;
 };

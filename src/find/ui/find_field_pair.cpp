@@ -1,6 +1,5 @@
 #include "find/ui/find_field_pair.h"
 
-#include "app/app_state.h"
 #include "app/ui/button_face.h"
 
 #include <QContextMenuEvent>
@@ -79,8 +78,9 @@ QPixmap dropButtonFace(bool pressed) {
     return QPixmap::fromImage(face);
 }
 
-FindFieldPair::FindFieldPair(const Widgets& widgets, bool isFindPair, QObject* parent)
-    : QObject(parent), w_(widgets), isFindPair_(isFindPair), line_([] { systemBeep(); }) {
+FindFieldPair::FindFieldPair(const Widgets& widgets, bool isFindPair, const Beep& beep,
+                             QObject* parent)
+    : QObject(parent), w_(widgets), isFindPair_(isFindPair), beep_(beep), line_(beep) {
     for (QObject* watched : {static_cast<QObject*>(w_.server), static_cast<QObject*>(w_.user),
                              static_cast<QObject*>(w_.dropButton)})
         watched->installEventFilter(this);
@@ -208,7 +208,7 @@ bool FindFieldPair::serverEvent(QEvent* event) {
             return true;
         const int ch = typedCharacter(key);
         if (ch < 0) {
-            systemBeep();
+            sound(beep_);
             return true;
         }
         line_.keyPressed(ch, keyText(), w_.server->cursorPosition(), w_.server->hasSelectedText());

@@ -26,7 +26,8 @@ public:
         QListWidget* serverList; // the key texts of the history, never shown
     };
     // isFindPair: the find pair, whose Backspace to empty keeps the marker alone.
-    FindFieldPair(const Widgets& widgets, bool isFindPair, QObject* parent);
+    // beep sounds when a key cannot be typed.
+    FindFieldPair(const Widgets& widgets, bool isFindPair, const Beep& beep, QObject* parent);
 
     // Every showing of the window: the button and list under the box, the lists
     // hidden, the arrays renewed, the first character of both boxes selected.
@@ -68,6 +69,7 @@ private:
 
     Widgets w_;
     bool isFindPair_;
+    Beep beep_;
     SpellingLine line_;
     SearchHistory history_;
 };

@@ -1,6 +1,7 @@
 // The find window's controls and their places.
 #include "find/ui/frm_find.h"
 
+#include "app/services.h"
 #include "app/twips.h"
 #include "find/find_texts.h"
 #include "find/ui/find_field_pair.h"
@@ -103,10 +104,10 @@ QListWidget* historyList(QWidget* parent, const char* name, const QColor& back) 
 
 } // namespace
 
-frmFind::frmFind(EditorInterface& editor, QWidget* parent)
+frmFind::frmFind(EditorInterface& editor, const Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      editor_(editor) {
+      editor_(editor), services_(services) {
     setObjectName("frmFind");
     setWindowTitle(tr("FIND/REPLACE/COUNT"));
     setModal(true);
@@ -140,11 +141,12 @@ void frmFind::buildFields() {
     lstReplaceUser = historyList(this, "lstReplaceUser", LightBlue);
     lstReplaceServer = historyList(this, "lstReplaceServer", Qt::white);
 
-    findPair_ = new FindFieldPair(
-        {txtFindServer, txtFindUser, picDownBtnFind, lstFindUser, lstFindServer}, true, this);
+    findPair_ =
+        new FindFieldPair({txtFindServer, txtFindUser, picDownBtnFind, lstFindUser, lstFindServer},
+                          true, services_.beep, this);
     replacePair_ = new FindFieldPair(
         {txtReplaceServer, txtReplaceUser, picDownBtnReplace, lstReplaceUser, lstReplaceServer},
-        false, this);
+        false, services_.beep, this);
     connect(findPair_, &FindFieldPair::enterPressed, this, &frmFind::FindNext);
     connect(replacePair_, &FindFieldPair::enterPressed, this, &frmFind::ReplaceOnce);
     connect(replacePair_, &FindFieldPair::keyTyped, cmdReplaceAll, &QWidget::show);

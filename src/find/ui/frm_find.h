@@ -13,6 +13,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+struct Services;
 struct CommandSwitches;
 struct SearchReport;
 
@@ -25,7 +26,8 @@ struct SearchReport;
 class frmFind : public QDialog {
     Q_OBJECT
 public:
-    frmFind(EditorInterface& editor, QWidget* parent);
+    // `services`: the beep and the message boxes' answerer, which outlive the window.
+    frmFind(EditorInterface& editor, const Services& services, QWidget* parent);
     ~frmFind() override;
 
     // Every showing: the window centred, the search starting at the editor's
@@ -75,6 +77,7 @@ private:
     void sliderTaken();
 
     EditorInterface& editor_;
+    const Services& services_;
     FindSession session_;
     FindFieldPair* findPair_ = nullptr;
     FindFieldPair* replacePair_ = nullptr;

@@ -1,8 +1,8 @@
 // The find window's buttons: the searches, replacements and counts of FindSession,
 // shown on the window and handed to the editor.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/ui/message_box.h"
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 #include "editor/editor_interface.h"
 #include "find/find_texts.h"
 #include "find/ui/find_field_pair.h"
@@ -49,7 +49,7 @@ void frmFind::activate(const QString& findMode) {
                                                           : find_texts::findWhat());
     lblWhat->adjustSize();
     fraStatus->lower();
-    showLine(session_.activate(editor_.keyTextBox()));
+    showLine(session_.activate(editor_.document()));
     showProgress(0, 1);
     findPair_->arrange();
     replacePair_->arrange();
@@ -75,10 +75,10 @@ void frmFind::showProgress(qint64 value, qint64 maximum) {
 // The current line in the frame's caption and on the slider, whose end stands one
 // past the last line.
 void frmFind::showLine(qsizetype line) {
-    const KeyTextBox& box = editor_.keyTextBox();
+    const KeyTextDocument& doc = editor_.document();
     fraCurrentLine->setTitle(find_texts::currentLine(line));
     const QSignalBlocker quiet(sliCurrentLine);
-    sliCurrentLine->setRange(1, clampToInt(box.lineCount() + 1));
+    sliCurrentLine->setRange(1, clampToInt(doc.lineCount() + 1));
     sliCurrentLine->setValue(clampToInt(line));
 }
 
@@ -120,7 +120,7 @@ bool frmFind::CheckForEmpty() {
     if (!findText().isEmpty())
         return false;
     const auto answer =
-        showMessage(this, find_texts::emptyPrompt(), find_texts::emptyTitle(),
+        showMessage(services_, this, find_texts::emptyPrompt(), find_texts::emptyTitle(),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         cmdReplaceOnce->hide();
@@ -148,7 +148,7 @@ void frmFind::CheckIfFound(const SearchReport& report) {
     } else {
         fraReplace->hide();
         fraCount->hide();
-        systemBeep();
+        services_.sound();
         findPair_->focusKeyText();
         cmdReplaceOnce->hide();
         cmdReplaceAll->hide();
@@ -161,7 +161,7 @@ void frmFind::FindNext() {
     SetUpSearch();
     if (CheckForEmpty())
         return;
-    const SearchReport report = session_.findNext(editor_.keyTextBox(), findText());
+    const SearchReport report = session_.findNext(editor_.document(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     CheckIfFound(report);
     applySwitches(report.commands);
@@ -171,7 +171,7 @@ void frmFind::FindPrevious() {
     SetUpSearch();
     if (CheckForEmpty())
         return;
-    const SearchReport report = session_.findPrevious(editor_.keyTextBox(), findText());
+    const SearchReport report = session_.findPrevious(editor_.document(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     CheckIfFound(report);
     applySwitches(report.commands);
@@ -196,7 +196,7 @@ void frmFind::blinkReplaceLabel() {
 }
 
 void frmFind::ReplaceOnce() {
-    const OnceReport report = session_.pressOnce(editor_.keyTextBox(), findText(), replaceText());
+    const OnceReport report = session_.pressOnce(editor_.document(), findText(), replaceText());
     txtReplaceServer->setSelection(0, 1);
     txtReplaceUser->setSelection(0, 1);
     switch (report.step) {
@@ -229,7 +229,7 @@ void frmFind::ReplaceOnce() {
 void frmFind::ReplaceAll() {
     showStatus(find_texts::searching());
     const ReplaceAllReport report =
-        session_.replaceAll(editor_.keyTextBox(), findText(), replaceText());
+        session_.replaceAll(editor_.document(), findText(), replaceText());
     showStatus(report.status);
     showLine(report.line);
     cmdReplaceAll->hide();
@@ -240,21 +240,21 @@ void frmFind::ReplaceAll() {
 
 void frmFind::UpCount() {
     showStatus(find_texts::counting());
-    const CountReport report = session_.upCount(editor_.keyTextBox(), findText());
+    const CountReport report = session_.upCount(editor_.document(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     showStatus(report.status);
 }
 
 void frmFind::DownCount() {
     showStatus(find_texts::counting());
-    const CountReport report = session_.downCount(editor_.keyTextBox(), findText());
+    const CountReport report = session_.downCount(editor_.document(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     showStatus(report.status);
 }
 
 void frmFind::AllCount() {
     showStatus(find_texts::counting());
-    const CountReport report = session_.allCount(editor_.keyTextBox(), findText());
+    const CountReport report = session_.allCount(editor_.document(), findText());
     showProgress(report.progressValue, report.progressMaximum);
     showStatus(report.status);
 }
@@ -270,31 +270,31 @@ void frmFind::sliderMoving() {
 }
 
 void frmFind::sliderTaken() {
-    const qsizetype line = session_.takeLine(editor_.keyTextBox(), sliCurrentLine->value());
+    const qsizetype line = session_.takeLine(editor_.document(), sliCurrentLine->value());
     fraCurrentLine->setTitle(find_texts::currentLine(line));
 }
 
 // The hand-back: the editor selects the last match or replacement (and follows the
-// box there) and shows it on its pads as a selection made with the mouse.
+// doc there) and shows it on its pads as a selection made with the mouse.
 void frmFind::Cancel() {
     hide();
     {
-        KeyTextBox& box = editor_.keyTextBox();
-        const KeyTextBox::ChangeBatch oneChange(box);
-        session_.handBack(box);
-        box.scrollCaretIntoView();
+        KeyTextDocument& doc = editor_.document();
+        const KeyTextDocument::ChangeBatch oneChange(doc);
+        session_.handBack(doc);
+        doc.scrollCaretIntoView();
     }
     showEditorSelection();
 }
 
 // The editor's selection on its pads as a selection made with the mouse, its caret
-// in the status bar (the editor follows the box by itself).
+// in the status bar (the editor follows the doc by itself).
 void frmFind::showEditorSelection() {
-    KeyTextBox& box = editor_.keyTextBox();
-    box.scrollCaretIntoView();
+    KeyTextDocument& doc = editor_.document();
+    doc.scrollCaretIntoView();
     // The column counts to the end of the selection, where the caret stands.
-    const qsizetype lineStart = box.lineIndex(box.lineFromChar(box.selStart()));
-    editor_.setPanelText(3, tr("Column: %1").arg(box.selStart() - lineStart + box.selLength() + 1));
+    const qsizetype lineStart = doc.lineIndex(doc.lineFromChar(doc.selStart()));
+    editor_.setPanelText(3, tr("Column: %1").arg(doc.selStart() - lineStart + doc.selLength() + 1));
     editor_.showSelectionOnPads();
 }
 

@@ -1,6 +1,5 @@
 #include "fonts/ui/frm_hu_font_maker.h"
 
-#include "app/app_state.h"
 #include "editor/glyph_sheet_receiver.h"
 #include "editor/layout_math.h"
 #include "fonts/hungarian_font.h"
@@ -39,8 +38,11 @@ QString forDisplay(QString text) {
 
 } // namespace
 
-frmHuFontMaker::frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent)
-    : QWidget(parent, Qt::Window), editor_(editor) {
+frmHuFontMaker::frmHuFontMaker(HungarianLook& look, const RunicLook& runic,
+                               SharedFontSlot& chartFont, GlyphSheetReceiver* editor,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), look_(look), runic_(runic), chartFont_(chartFont),
+      editor_(editor) {
     setWindowTitle(tr("HUNGARIAN FONT MAKER"));
     setObjectName(QStringLiteral("frmHuFontMaker"));
     createButtons();
@@ -125,30 +127,30 @@ void frmHuFontMaker::fillFontList() {
     const QSignalBlocker blocker(lstFontList);
     lstFontList->clear();
     lstFontList->addItems(fonts_);
-    lstFontList->setCurrentRow(appState().HuFontIndex);
+    lstFontList->setCurrentRow(look_.HuFontIndex);
 }
 
 void frmHuFontMaker::MatrixMaker() {
-    AppState& s = appState();
+    int& index = look_.HuFontIndex;
     // An index past the end of a shorter list falls back into it.
-    if (!fonts_.isEmpty() && (s.HuFontIndex < 0 || s.HuFontIndex >= fonts_.size()))
-        s.HuFontIndex = s.HuFontIndex < 0 ? 0 : int(fonts_.size()) - 1;
+    if (!fonts_.isEmpty() && (index < 0 || index >= fonts_.size()))
+        index = index < 0 ? 0 : int(fonts_.size()) - 1;
 
     HungarianSheetsRequest request;
-    request.family = hungarianFontAt(fonts_, s.HuFontIndex);
+    request.family = hungarianFontAt(fonts_, index);
     if (editor_)
         request.cellPixels = editor_->cellPixels(); // the pads' cells; else 18
-    request.huFore = s.HuForeColor;
-    request.huBack = s.HuBackColor;
-    request.ruFore = s.RuForeColor;
-    request.ruBack = s.RuBackColor;
+    request.huFore = look_.HuForeColor;
+    request.huBack = look_.HuBackColor;
+    request.ruFore = runic_.RuForeColor;
+    request.ruBack = runic_.RuBackColor;
     request.devicePixelRatio = devicePixelRatioF();
-    sheets_ = ::MatrixMaker(request, s.ChartFont);
+    sheets_ = ::MatrixMaker(request, chartFont_);
     drawnCellPixels_ = request.cellPixels;
 
     {
         const QSignalBlocker blocker(lstFontList);
-        lstFontList->setCurrentRow(fonts_.isEmpty() ? -1 : s.HuFontIndex);
+        lstFontList->setCurrentRow(fonts_.isEmpty() ? -1 : index);
     }
     showFontInfo();
     picHuLens->setPixmap(QPixmap::fromImage(sheets_.picHuLens));
@@ -157,8 +159,8 @@ void frmHuFontMaker::MatrixMaker() {
 
 void frmHuFontMaker::showFontInfo() {
     QPalette palette = txtFontInfo->palette();
-    palette.setColor(QPalette::Base, appState().HuBackColor);
-    palette.setColor(QPalette::Text, appState().HuForeColor);
+    palette.setColor(QPalette::Base, look_.HuBackColor);
+    palette.setColor(QPalette::Text, look_.HuForeColor);
     txtFontInfo->setPalette(palette);
     txtFontInfo->setPlainText(forDisplay(sheets_.fontInfo));
 }
@@ -179,11 +181,11 @@ void frmHuFontMaker::DoIt() {
             MatrixMaker();
         editor_->setHungarianSheets(sheets_.picHuLens, sheets_.picNotAlphaRu,
                                     sheets_.picNotAlphaHu);
-        editor_->setHungarianBackground(appState().HuBackColor);
+        editor_->setHungarianBackground(look_.HuBackColor);
     }
     picHuLens->update();
     QApplication::processEvents();
-    appState().ChartFont.release(); // also when the window was never shown
+    chartFont_.release(); // also when the window was never shown
     close();
     if (editor_)
         editor_->showEditor();
@@ -212,7 +214,7 @@ QList<QPushButton*> frmHuFontMaker::topButtons() const {
 void frmHuFontMaker::fontSelected(int row) {
     if (row < 0)
         return;
-    appState().HuFontIndex = row;
+    look_.HuFontIndex = row;
     MatrixMaker();
 }
 
@@ -239,11 +241,11 @@ void frmHuFontMaker::frameOK() {
 }
 
 void frmHuFontMaker::chooseForeColor() {
-    chooseColor(appState().HuForeColor);
+    chooseColor(look_.HuForeColor);
 }
 
 void frmHuFontMaker::chooseBackColor() {
-    chooseColor(appState().HuBackColor);
+    chooseColor(look_.HuBackColor);
 }
 
 // A cancelled dialog leaves the colour as it was.
@@ -269,6 +271,6 @@ void frmHuFontMaker::resizeEvent(QResizeEvent* event) {
 }
 
 void frmHuFontMaker::closeEvent(QCloseEvent* event) {
-    appState().ChartFont.release();
+    chartFont_.release();
     QWidget::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/glyph_looks.h"
 #include "fonts/hungarian_sheets.h"
 
 #include <QList>
@@ -19,7 +20,12 @@ class QPushButton;
 class frmHuFontMaker : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHuFontMaker(GlyphSheetReceiver* editor, QWidget* parent = nullptr);
+    // `look` is the Hungarian look the window shows and changes; the runic colours
+    // `runic` are those of the runic non-letter sheet. `chartFont` is the font slot
+    // shared with the windows that draw rotated labels: the sheets' fonts pass
+    // through it, and it is let go when this window closes.
+    frmHuFontMaker(HungarianLook& look, const RunicLook& runic, SharedFontSlot& chartFont,
+                   GlyphSheetReceiver* editor, QWidget* parent = nullptr);
     ~frmHuFontMaker() override;
 
     // Draws all three sheets from the font at HuFontIndex in the present colours,
@@ -60,6 +66,9 @@ private:
     QList<QPushButton*> topButtons() const;
     int twips(int value) const;
 
+    HungarianLook& look_;
+    const RunicLook& runic_;
+    SharedFontSlot& chartFont_;
     GlyphSheetReceiver* editor_;
     QStringList fonts_;
     HungarianSheets sheets_;

@@ -1,6 +1,5 @@
 #include "fonts/ui/frm_ru_fonts.h"
 
-#include "app/app_state.h"
 #include "editor/glyph_sheet_receiver.h"
 #include "editor/layout_math.h"
 #include "fonts/font_draw.h"
@@ -41,8 +40,8 @@ void setBackground(QWidget* w, const QColor& color) {
 
 } // namespace
 
-frmRuFonts::frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent)
-    : QWidget(parent), editor_(editor) {
+frmRuFonts::frmRuFonts(RunicLook& look, GlyphSheetReceiver* editor, QWidget* parent)
+    : QWidget(parent), look_(look), editor_(editor) {
     setWindowTitle(tr("RUNIC FONT MAKER"));
     // The runic grid works in whole twips per pixel.
     twipsPerPixel_ = wholeTwipsPerPixel(screenOf(this));
@@ -61,9 +60,8 @@ QRect frmRuFonts::twipsRect(int left, int top, int width, int height) const {
 }
 
 RunicStyle frmRuFonts::style() const {
-    const AppState& s = appState();
-    return {padPixels_,    twipsPerPixel_, s.FontWeight,
-            s.RuForeColor, s.RuBackColor,  devicePixelRatioF()};
+    return {padPixels_,        twipsPerPixel_,    look_.FontWeight,
+            look_.RuForeColor, look_.RuBackColor, devicePixelRatioF()};
 }
 
 void frmRuFonts::showEvent(QShowEvent* event) {
@@ -86,32 +84,30 @@ void frmRuFonts::resizeEvent(QResizeEvent* event) {
 }
 
 void frmRuFonts::updateMagnifierMaximum() {
-    const AppState& s = appState();
-    const int padHeight = s.StatusTop > s.ToolbarHeight ? (s.StatusTop - s.ToolbarHeight) / 2 : 0;
+    const int padHeight = editor_ ? editor_->padHeightTwips() : 0;
     hsbMagnifier->setMaximum(magnifierMaximum(width() * twipsPerPixel_, padHeight));
 }
 
 // Every showing: the controls take the shared settings and the sheet is drawn.
 void frmRuFonts::activate() {
-    const AppState& s = appState();
     maximize(this);
     updateMagnifierMaximum();
 
-    const int weight = std::clamp(s.FontWeight, 1, 10);
+    const int weight = std::clamp(look_.FontWeight, 1, 10);
     optWeights[weight - 1]->setChecked(true);
     weightClicked(weight - 1);
     DrawOptions();
 
     placePad();
-    Text1->setText(QString::number(s.FontSize));
+    Text1->setText(QString::number(look_.FontSize));
     {
         // The grid is recomputed below even when the value does not change.
         const QSignalBlocker blocker(hsbMagnifier);
-        hsbMagnifier->setValue(s.FontSize);
+        hsbMagnifier->setValue(look_.FontSize);
     }
     gridUpdate();
 
-    setPadPixels(cellPixelsFor(appState().FontSize, twipsPerPixel_));
+    setPadPixels(cellPixelsFor(look_.FontSize, twipsPerPixel_));
     placeSheetPicture();
     clearPad();
 
@@ -123,10 +119,9 @@ void frmRuFonts::activate() {
 
 // The magnifier moved: a new cell size, the grid recomputed, everything redrawn.
 void frmRuFonts::gridUpdate() {
-    AppState& s = appState();
-    s.FontSize = hsbMagnifier->value();
-    Text1->setText(QString::number(s.FontSize));
-    setPadPixels(cellPixelsFor(s.FontSize, twipsPerPixel_));
+    look_.FontSize = hsbMagnifier->value();
+    Text1->setText(QString::number(look_.FontSize));
+    setPadPixels(cellPixelsFor(look_.FontSize, twipsPerPixel_));
     placePad();
     clearPad();
     drawGlyphOnPad(1);
@@ -155,7 +150,7 @@ void frmRuFonts::DoIt() {
             setPadPixels(cell);
             AcceptIt();
         }
-        editor_->setRunicBackground(appState().RuBackColor);
+        editor_->setRunicBackground(look_.RuBackColor);
     }
     QApplication::processEvents();
 
@@ -178,21 +173,20 @@ void frmRuFonts::DoIt() {
 }
 
 void frmRuFonts::DrawOptions() {
-    const AppState& s = appState();
-    picOptionsHolder->setColors(s.RuForeColor, s.RuBackColor);
+    picOptionsHolder->setColors(look_.RuForeColor, look_.RuBackColor);
     const int optionHeight = optWeights.front()->height();
     const QList<WeightSample> samples =
         weightSamples(picOptionsHolder->width(), picOptionsHolder->height(), optionHeight);
     for (int i = 0; i < optWeights.size(); ++i) {
         optWeights[i]->move(0, samples[i].optionTop);
-        setBackground(optWeights[i], s.RuBackColor);
+        setBackground(optWeights[i], look_.RuBackColor);
     }
     picOptionsHolder->setSamples(samples);
     picOptionsHolder->update();
 }
 
 void frmRuFonts::weightClicked(int index) {
-    appState().FontWeight = index + 1;
+    look_.FontWeight = index + 1;
     clearPad();
     drawGlyphOnPad(1);
     AcceptIt();
@@ -205,22 +199,20 @@ void frmRuFonts::directionClicked(bool rightToLeft) {
 
 // A cancelled dialog leaves the colour as it was.
 void frmRuFonts::foreColorClicked() {
-    AppState& s = appState();
-    const std::optional<QColor> chosen = ColorChooser::choose(s.RuForeColor, this);
+    const std::optional<QColor> chosen = ColorChooser::choose(look_.RuForeColor, this);
     if (!chosen)
         return;
-    s.RuForeColor = *chosen;
+    look_.RuForeColor = *chosen;
     drawGlyphOnPad(1);
     DrawOptions();
     AcceptIt();
 }
 
 void frmRuFonts::backColorClicked() {
-    AppState& s = appState();
-    const std::optional<QColor> chosen = ColorChooser::choose(s.RuBackColor, this);
+    const std::optional<QColor> chosen = ColorChooser::choose(look_.RuBackColor, this);
     if (!chosen)
         return;
-    s.RuBackColor = *chosen;
+    look_.RuBackColor = *chosen;
     clearPad();
     drawGlyphOnPad(1);
     AcceptIt();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/glyph_looks.h"
 #include "fonts/runic_grid.h"
 #include "fonts/runic_sheets.h"
 
@@ -24,7 +25,9 @@ class WeightOptionsHolder;
 class frmRuFonts : public QWidget {
     Q_OBJECT
 public:
-    explicit frmRuFonts(GlyphSheetReceiver* editor, QWidget* parent = nullptr);
+    // `look` is the runic look the window shows and changes: its cell size, weight
+    // and colours.
+    frmRuFonts(RunicLook& look, GlyphSheetReceiver* editor, QWidget* parent = nullptr);
     ~frmRuFonts() override;
 
     // Draws all 39 letters into the sheet picture picF in the present direction,
@@ -80,6 +83,7 @@ private:
     int px(int twips) const;
     QRect twipsRect(int left, int top, int width, int height) const;
 
+    RunicLook& look_;
     GlyphSheetReceiver* editor_;
     int twipsPerPixel_ = 15;
     bool ShowRightToLeft = true;

@@ -1,5 +1,6 @@
 #include "info/ui/about_tab.h"
 
+#include "app/services.h"
 #include "app/ui/help.h"
 #include "app/ui/message_box.h"
 #include "info/ui/info_widgets.h"
@@ -23,7 +24,7 @@ QLabel* titleLabel(QWidget* parent, const QString& text, int y, int width, int h
 
 } // namespace
 
-AboutTab::AboutTab(QWidget* parent) : InfoTab(parent) {
+AboutTab::AboutTab(const Services& services, QWidget* parent) : InfoTab(parent) {
     title = titleLabel(this, QStringLiteral("TALVERIN "), 2280, 5430, 495, 18);
     // The title's height follows its text.
     title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
@@ -36,8 +37,8 @@ AboutTab::AboutTab(QWidget* parent) : InfoTab(parent) {
         makeButton(this, QCoreApplication::translate("frmTabs", "O K"),
                    QCoreApplication::translate("frmTabs", "Continue on"), 240, y, 1335, 375);
     connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
-    const auto suspended = [this] {
-        showMessage(window(), QCoreApplication::translate("frmTabs", "Suspended"),
+    const auto suspended = [this, &services] {
+        showMessage(services, window(), QCoreApplication::translate("frmTabs", "Suspended"),
                     QCoreApplication::translate("frmTabs", "EDITOR"));
     };
     QPushButton* web = makeButton(

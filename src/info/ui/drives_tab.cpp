@@ -1,5 +1,6 @@
 #include "info/ui/drives_tab.h"
 
+#include "app/services.h"
 #include "app/ui/message_box.h"
 #include "info/info_format.h"
 #include "info/off_thread.h"
@@ -13,9 +14,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
-    : InfoTab(parent), pieChart_(pieChart), gate_(std::make_shared<AsyncGate>(this)),
-      spaceQuery_(queryVolume), volumeLister_(listVolumes) {
+DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, const Services& services, QWidget* parent)
+    : InfoTab(parent), pieChart_(pieChart), services_(services),
+      gate_(std::make_shared<AsyncGate>(this)), spaceQuery_(queryVolume),
+      volumeLister_(listVolumes) {
     addOkAndHelp(this, 150);
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(twipsRect(240, 2280 - PageTopTwips, 2415, 315));
@@ -152,7 +154,7 @@ void DrivesTab::spaceAnswered(int query, const VolumeSpace& space) {
 }
 
 void DrivesTab::driveFailed() {
-    showMessage(window(),
+    showMessage(services_, window(),
                 QCoreApplication::translate("frmTabs", "Operation cancelled.\nCheck your drive."),
                 QCoreApplication::translate("frmTabs", "Disk Drive Problem"), QMessageBox::Ok,
                 QMessageBox::Critical);

@@ -11,6 +11,7 @@ class AsyncGate;
 class InfoPicture;
 class QComboBox;
 class QLineEdit;
+struct Services;
 
 // The "  Drives" tab: the mounted volumes in a list and, for the chosen one, its
 // type, allocation figures, capacity and free space with a pie. The list comes
@@ -20,7 +21,8 @@ class QLineEdit;
 class DrivesTab : public InfoTab {
     Q_OBJECT
 public:
-    DrivesTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent = nullptr);
+    DrivesTab(std::unique_ptr<Drawing>& pieChart, const Services& services,
+              QWidget* parent = nullptr);
     ~DrivesTab() override;
 
     // ShowDrives for the chosen volume (the list is read first if it is empty).
@@ -56,6 +58,7 @@ private:
     void driveFailed();
 
     std::unique_ptr<Drawing>& pieChart_;
+    const Services& services_;
     PieCanvas canvas_;
     std::shared_ptr<AsyncGate> gate_;
     std::vector<VolumeEntry> volumes_;

@@ -1,6 +1,6 @@
 #include "info/ui/frm_tabs.h"
 
-#include "app/app_state.h"
+#include "app/chart_font.h"
 #include "info/observation.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
@@ -16,16 +16,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace {
-
-QPointer<frmTabs>& openWindow() {
-    static QPointer<frmTabs> window;
-    return window;
-}
-
-} // namespace
-
-frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+frmTabs::frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chartFont_(chartFont) {
     setObjectName(QStringLiteral("frmTabs"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The tabs were laid out for a small dialog font.
@@ -38,10 +30,10 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     memoryTab = new MemoryTab(PieChart);
     timeTab = new TimeTab;
     systemTab = new SystemTab;
-    drivesTab = new DrivesTab(PieChart);
-    aboutTab = new AboutTab;
-    moonTab = new MoonTab(observation_);
-    sunTab = new SunTab(observation_);
+    drivesTab = new DrivesTab(PieChart, services);
+    aboutTab = new AboutTab(services);
+    moonTab = new MoonTab(observation_, chartFont_, services);
+    sunTab = new SunTab(observation_, chartFont_, services);
     tabs_ = {memoryTab, timeTab, systemTab, drivesTab, aboutTab, moonTab, sunTab};
     const char* captions[] = {
         QT_TRANSLATE_NOOP("frmTabs", "  Memory"), QT_TRANSLATE_NOOP("frmTabs", "  Time"),
@@ -62,7 +54,7 @@ frmTabs::frmTabs(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
 frmTabs::~frmTabs() {
     // The chart font goes with the window; the shared settings stay.
-    appState().ChartFont.release();
+    chartFont_.release();
     PieChart.reset();
 }
 
@@ -86,11 +78,8 @@ void frmTabs::tabChanged(int index) {
         tabs_[index]->setUp();
 }
 
-frmTabs* infoWindow() {
-    return openWindow();
-}
-
-bool openInfoWindow(Command command, QWidget* editor) {
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
+                    SharedFontSlot& chartFont, const Services& services) {
     int tab = 0;
     bool modal = false;
     switch (command) {
@@ -111,9 +100,8 @@ bool openInfoWindow(Command command, QWidget* editor) {
     default:
         return false;
     }
-    QPointer<frmTabs>& window = openWindow();
     if (!window)
-        window = new frmTabs(editor);
+        window = new frmTabs(chartFont, services, editor);
     // The About tab first, so that choosing the sun or moon tab is always a change
     // and its set-up runs even when the window already showed it.
     window->selectTab(frmTabs::About);

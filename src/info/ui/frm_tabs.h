@@ -5,6 +5,7 @@
 #include "info/pie_chart.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class AboutTab;
@@ -13,6 +14,8 @@ class InfoTab;
 class MemoryTab;
 class MoonTab;
 class QTabWidget;
+class SharedFontSlot;
+struct Services;
 class SunTab;
 class SystemTab;
 class TimeTab;
@@ -27,7 +30,10 @@ public:
     // Tab indexes.
     enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
 
-    explicit frmTabs(QWidget* parent = nullptr);
+    // `chartFont`: the font slot shared with the other windows that draw rotated
+    // labels, let go when this window goes; `services`: the beep and the message
+    // boxes' answerer, which outlive the window.
+    frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* parent = nullptr);
     ~frmTabs() override;
 
     void selectTab(int index);
@@ -52,6 +58,7 @@ protected:
 private:
     void tabChanged(int index);
 
+    SharedFontSlot& chartFont_;
     Observation observation_;
 
     // The pie drawer of the memory and drive tabs.
@@ -61,8 +68,8 @@ private:
 
 // Opens the information window for the Help menu's System, Sunrise, Moonrise and
 // About commands: About and System modally (returning when it closes), Sunrise and
-// Moonrise beside the editor. Returns false for any other command.
-bool openInfoWindow(Command command, QWidget* editor);
-
-// The window while it is open, or nullptr.
-frmTabs* infoWindow();
+// Moonrise beside the editor. `window` is the opener's hold on it: one window at a
+// time, made when none is open (closing deletes it, which empties the hold).
+// Returns false for any other command.
+bool openInfoWindow(QPointer<frmTabs>& window, Command command, QWidget* editor,
+                    SharedFontSlot& chartFont, const Services& services);

@@ -71,9 +71,10 @@ void setValue(QLabel* label, const QString& value, int designedTwips = 0) {
 
 } // namespace
 
-MoonTab::MoonTab(Observation& observation, QWidget* parent)
+MoonTab::MoonTab(Observation& observation, SharedFontSlot& chartFont, const Services& services,
+                 QWidget* parent)
     : InfoTab(parent), observation_(observation) {
-    input_ = new ObserverInput(this, moonLook(), observation_);
+    input_ = new ObserverInput(this, moonLook(), observation_, chartFont, services);
     connect(input_, &ObserverInput::accepted, this, &MoonTab::AcceptIt);
     buildOutput();
 }

@@ -5,8 +5,10 @@
 
 class ObserverInput;
 struct Observation;
+struct Services;
 class InfoPicture;
 class QLabel;
+class SharedFontSlot;
 
 // The "  Moon" tab: place, date and offset in; moonrise and moonset with their
 // directions, the phase with a drawing of it, distance, ecliptic place, age and
@@ -14,8 +16,10 @@ class QLabel;
 class MoonTab : public InfoTab {
     Q_OBJECT
 public:
-    // observation: the place, day and offset shared with the other tab.
-    explicit MoonTab(Observation& observation, QWidget* parent = nullptr);
+    // observation: the place, day and offset shared with the other tab; chartFont:
+    // the slot its rotated labels keep their font in.
+    MoonTab(Observation& observation, SharedFontSlot& chartFont, const Services& services,
+            QWidget* parent = nullptr);
 
     // ShowMoonTab: the default place, then one computation.
     void setUp() override;

@@ -1,6 +1,7 @@
 #include "info/ui/observer_input.h"
 
 #include "app/rotated_label.h"
+#include "app/services.h"
 #include "app/ui/message_box.h"
 #include "info/info_format.h"
 #include "info/info_maps.h"
@@ -52,8 +53,9 @@ InfoPicture* makeSpin(QWidget* parent, QPoint at, bool increase) {
 
 } // namespace
 
-ObserverInput::ObserverInput(QWidget* page, const InputLook& look, Observation& observation)
-    : QObject(page), observation_(observation) {
+ObserverInput::ObserverInput(QWidget* page, const InputLook& look, Observation& observation,
+                             SharedFontSlot& chartFont, const Services& services)
+    : QObject(page), observation_(observation), chartFont_(chartFont), services_(services) {
     const QRect& f = look.frame;
     frame_ = makeFrame(page, look.frameCaption, f.x(), f.y() - PageTopTwips, f.width(), f.height());
     QWidget* p = frame_;
@@ -120,7 +122,7 @@ void ObserverInput::setUp() {
     // The strip stands directly left of the latitude bar, which stands left of the map.
     latitudeStrip_->move(map_->x() - latitudeBar_->width() - latitudeStrip_->width(), map_->y());
     DrawRotatedLabel(QCoreApplication::translate("frmTabs", "-Latitude+"), latitudeStrip_->image(),
-                     10, 10, LongitudeCaptionColor, 1, 2, StripColor);
+                     chartFont_, 10, 10, LongitudeCaptionColor, 1, 2, StripColor);
     latitudeStrip_->update();
 
     s.ObserverLongitude = DefaultLongitude;
@@ -165,7 +167,7 @@ void ObserverInput::dateChanged(int value) {
 void ObserverInput::spin(bool increase) {
     const SpinStep step = spinTimeOffset(float(observation_.TimeOffset), increase);
     if (step.refused) {
-        showMessage(frame_->window(), step.message,
+        showMessage(services_, frame_->window(), step.message,
                     QCoreApplication::translate("frmTabs", "EDITOR"), QMessageBox::Ok,
                     QMessageBox::Warning);
         return;

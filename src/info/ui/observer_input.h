@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class SharedFontSlot;
 class QWidget;
 
 // Where the input controls of the sun or the moon tab stand (twips, relative to
@@ -36,11 +37,14 @@ struct InputLook {
 // observation the tabs share, shown on labels, a map with cross lines, three scroll bars and
 // two spins. Both tabs work alike on their own set of these controls.
 struct Observation;
+struct Services;
 
 class ObserverInput : public QObject {
     Q_OBJECT
 public:
-    ObserverInput(QWidget* page, const InputLook& look, Observation& observation);
+    // `chartFont` keeps the latitude strip's rotated font.
+    ObserverInput(QWidget* page, const InputLook& look, Observation& observation,
+                  SharedFontSlot& chartFont, const Services& services);
 
     // The set-up both tabs share: the date label, the latitude strip, the default
     // place with its map and bars (moving a bar runs its change handling, the
@@ -69,6 +73,8 @@ signals:
 
 private:
     Observation& observation_;
+    SharedFontSlot& chartFont_;
+    const Services& services_;
     void latitudeChanged(int value);
     void longitudeChanged(int value);
     void dateChanged(int value);

@@ -55,9 +55,10 @@ const QColor Yellow(255, 255, 0);
 
 } // namespace
 
-SunTab::SunTab(Observation& observation, QWidget* parent)
+SunTab::SunTab(Observation& observation, SharedFontSlot& chartFont, const Services& services,
+               QWidget* parent)
     : InfoTab(parent), observation_(observation) {
-    input_ = new ObserverInput(this, sunLook(), observation_);
+    input_ = new ObserverInput(this, sunLook(), observation_, chartFont, services);
     connect(input_, &ObserverInput::accepted, this, &SunTab::AcceptIt);
     buildOutput();
 }

@@ -4,16 +4,20 @@
 
 class ObserverInput;
 struct Observation;
+struct Services;
 class InfoPicture;
 class QLabel;
+class SharedFontSlot;
 
 // The "  Sun" tab: place, date and offset in, the day's sunrise and sunset with
 // their directions, the hours of sunlight and the day/night chart out.
 class SunTab : public InfoTab {
     Q_OBJECT
 public:
-    // observation: the place, day and offset shared with the other tab.
-    explicit SunTab(Observation& observation, QWidget* parent = nullptr);
+    // observation: the place, day and offset shared with the other tab; chartFont:
+    // the slot its rotated labels keep their font in.
+    SunTab(Observation& observation, SharedFontSlot& chartFont, const Services& services,
+           QWidget* parent = nullptr);
 
     // ShowSunTab: the default place, then one computation.
     void setUp() override;

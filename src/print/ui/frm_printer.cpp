@@ -1,6 +1,5 @@
 #include "print/ui/frm_printer.h"
 
-#include "app/app_state.h"
 #include "app/twips.h"
 #include "print/print_plan.h"
 #include "print/ui/spin_picture.h"
@@ -29,10 +28,11 @@ constexpr int WindowHeight = 4455;
 
 } // namespace
 
-frmPrinter::frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, QWidget* parent)
+frmPrinter::frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, const Beep& beep,
+                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      choice_(std::make_unique<PrintChoice>(caretLine, lineCount, lastRow, [] { systemBeep(); })) {
+      choice_(std::make_unique<PrintChoice>(caretLine, lineCount, lastRow, beep)) {
     setObjectName("frmPrinter");
     setWindowTitle(tr("PRINT"));
     setModal(true);
@@ -194,11 +194,6 @@ void frmPrinter::showEvent(QShowEvent* event) {
 }
 
 void frmPrinter::showChoice() {
-    AppState& s = appState();
-    s.PrintRange = choice_->printRange();
-    s.PrintScript = choice_->printScript();
-    s.PageCount = choice_->pageCount();
-
     if (txtPages->text() != choice_->pagesText())
         txtPages->setText(choice_->pagesText());
     // No range option stands selected while a number of pages is chosen.

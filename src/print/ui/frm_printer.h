@@ -15,19 +15,21 @@ class SpinPicture;
 // The print window "PRINT": which pad to print and how much of the text. It opens
 // centred on the screen with nothing chosen, O K disabled and the runic pad; O K
 // closes it with the choice, Cancel or the title bar's close without one
-// (PrintRange 0). Every choice is written to the shared PrintRange, PrintScript
-// and PageCount at once.
+// (PrintRange 0).
 class frmPrinter : public QDialog {
     Q_OBJECT
 public:
     // The caret's display line, the number of display lines and the grid's last
-    // row, as the editor has them now.
-    frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, QWidget* parent = nullptr);
+    // row, as the editor has them now; `beep` sounds when a page count is refused.
+    frmPrinter(qsizetype caretLine, qsizetype lineCount, int lastRow, const Beep& beep,
+               QWidget* parent = nullptr);
     ~frmPrinter() override;
 
     // The choice after the window closed: PrintRange 0 unless O K closed it.
     int printRange() const;
     QString printScript() const;
+    // The choice as it stands while the window is open.
+    const PrintChoice& choice() const { return *choice_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,7 +40,7 @@ private:
     void buildPageView();
     void buildScript();
     void buildRange();
-    void showChoice(); // the controls and the shared values follow the choice
+    void showChoice(); // the controls follow the choice
 
     std::unique_ptr<PrintChoice> choice_;
     QLabel* lblCurrentScreenPage = nullptr;

@@ -1,9 +1,9 @@
 #include "print/ui/print_command.h"
 
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
-#include "document/key_text_box.h"
+#include "document/key_text_document.h"
 #include "editor/editor_interface.h"
 #include "print/pad_printer.h"
 #include "print/print_plan.h"
@@ -45,8 +45,8 @@ double screenDpi(const QWidget* parent) {
 
 } // namespace
 
-PrintCommand::PrintCommand(EditorInterface& editor, QWidget* parent)
-    : editor_(editor), parent_(parent) {
+PrintCommand::PrintCommand(EditorInterface& editor, const Services& services, QWidget* parent)
+    : editor_(editor), services_(services), parent_(parent) {
     runWindow = [](frmPrinter& window) { window.exec(); };
     choosePrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent_);
@@ -56,7 +56,7 @@ PrintCommand::PrintCommand(EditorInterface& editor, QWidget* parent)
 }
 
 void PrintCommand::showProblem(const QString& description) {
-    showMessage(parent_,
+    showMessage(services_, parent_,
                 QCoreApplication::translate("PrintCommand", "Description of problem: ") +
                     description,
                 QCoreApplication::translate("PrintCommand", "Printer Problem: ") + description,
@@ -64,16 +64,15 @@ void PrintCommand::showProblem(const QString& description) {
 }
 
 void PrintCommand::run() {
-    AppState& s = appState();
-    KeyTextBox& box = editor_.keyTextBox();
+    const KeyTextDocument& doc = editor_.document();
     const int lastRow = editor_.grid().LastRow;
     {
-        frmPrinter window(box.lineFromChar(box.caret()), box.lineCount(), lastRow, parent_);
+        frmPrinter window(doc.lineFromChar(doc.caret()), doc.lineCount(), lastRow, services_.beep,
+                          parent_);
         runWindow(window);
-        s.PrintRange = window.printRange();
-        s.PrintScript = window.printScript();
+        choice_ = {window.printRange(), window.printScript()};
     }
-    if (s.PrintRange == print_plan::Cancelled)
+    if (choice_.range == print_plan::Cancelled)
         return;
 
     QPrinter printer(QPrinter::HighResolution);
@@ -88,7 +87,7 @@ void PrintCommand::run() {
     PadPrinter pads(editor_);
     pads.progress = [this](int printed, int total) { editor_.showBusyProgress(printed, total); };
     pads.slotProblem = [this](const QString& description) {
-        showMessage(parent_,
+        showMessage(services_, parent_,
                     QCoreApplication::translate("PrintCommand", "Description of problem: ") +
                         description,
                     QCoreApplication::translate("PrintCommand", "Printer Problem"), QMessageBox::Ok,
@@ -99,7 +98,7 @@ void PrintCommand::run() {
     {
         const BusyCursor busy;
         editor_.showBusyProgress(0, 1);
-        result = pads.print(printer, s.PrintRange, s.PrintScript, screenDpi(parent_));
+        result = pads.print(printer, choice_.range, choice_.script, screenDpi(parent_));
         editor_.hideBusyProgress();
     }
     switch (result.outcome) {

@@ -6,6 +6,7 @@
 class EditorInterface;
 class QPrinter;
 class QWidget;
+struct Services;
 class frmPrinter;
 
 // The editor's Print command: the print window asks which pad and how much, the
@@ -15,7 +16,7 @@ class frmPrinter;
 // text, caret and view are as before whatever happens.
 class PrintCommand {
 public:
-    PrintCommand(EditorInterface& editor, QWidget* parent);
+    PrintCommand(EditorInterface& editor, const Services& services, QWidget* parent);
 
     // Shows the print window and returns when it closed (default: modal). Tests
     // answer it instead.
@@ -26,9 +27,19 @@ public:
 
     void run();
 
+    // What the print window chose in the last run: PrintRange (0 when cancelled)
+    // and PrintScript.
+    struct Choice {
+        int range = 0;
+        QString script;
+    };
+    const Choice& choice() const { return choice_; }
+
 private:
     void showProblem(const QString& description);
 
     EditorInterface& editor_;
+    const Services& services_;
     QWidget* parent_;
+    Choice choice_;
 };

@@ -1,6 +1,5 @@
 #include "translate/ui/frm_formator.h"
 
-#include "app/app_state.h"
 #include "app/twips.h"
 #include "translate/ui/layout_pictures.h"
 
@@ -109,13 +108,13 @@ QRadioButton* frmFormator::addSpacingOption(QWidget* frame, const char* name, co
 }
 
 void frmFormator::chooseBreakMode(BreakMode mode) {
-    appState().BreakMode = breakModeName(mode);
+    breakMode_ = mode;
     if (cmdOK)
         cmdOK->setFocus();
 }
 
 void frmFormator::chooseLineSpacing(LineSpacing spacing) {
-    appState().LineSpacing = lineSpacingName(spacing);
+    lineSpacing_ = spacing;
     if (cmdOK)
         cmdOK->setFocus();
 }

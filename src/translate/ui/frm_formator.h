@@ -9,14 +9,17 @@ class QPushButton;
 
 // The formator "INPUT TEXT FORMATOR": the translator asks here how to break rows
 // and how to space them. It opens with "Word and line breaks" and "Single" chosen
-// whatever was chosen before, and only its OK button closes it. Every choice is
-// written to the shared BreakMode and LineSpacing at once.
+// whatever was chosen before, and only its OK button closes it; the translator
+// reads its choices when it has closed.
 class frmFormator : public QDialog {
     Q_OBJECT
 public:
     explicit frmFormator(QWidget* parent = nullptr);
 
     void reject() override; // Escape does not close it
+
+    BreakMode breakMode() const { return breakMode_; }
+    LineSpacing lineSpacing() const { return lineSpacing_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,4 +33,6 @@ private:
     void chooseLineSpacing(LineSpacing spacing);
 
     QPushButton* cmdOK = nullptr;
+    BreakMode breakMode_ = BreakMode::WordAndLineBreak;
+    LineSpacing lineSpacing_ = LineSpacing::Single;
 };

@@ -1,6 +1,6 @@
 #include "translate/ui/frm_translator.h"
 
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/twips.h"
 #include "app/ui/busy_cursor.h"
 #include "app/ui/message_box.h"
@@ -56,11 +56,12 @@ QString signedNumber(qint64 value) {
 
 } // namespace
 
-frmTranslator::frmTranslator(KeyTextBox& box, QWidget* parent, QStatusBar* editorStatus)
+frmTranslator::frmTranslator(KeyTextBox& box, const Services& services, QWidget* parent,
+                             QStatusBar* editorStatus)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      box_(box), editorStatus_(editorStatus), chooseFile_(chooseTextFile) {
+      box_(box), services_(services), editorStatus_(editorStatus), chooseFile_(chooseTextFile) {
     setObjectName("frmTranslator");
     setWindowTitle(tr("TRANSLATOR"));
     // The editor's document is replaced at the end: no typing into it meanwhile.
@@ -207,14 +208,14 @@ void frmTranslator::setTopmost(bool topmost) {
 
 bool frmTranslator::askAboutSize() {
     const QMessageBox::StandardButton answer =
-        showMessage(this, sizeQuestionText(), tr("Input File Information"),
+        showMessage(services_, this, sizeQuestionText(), tr("Input File Information"),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Information);
     return answer == QMessageBox::Yes;
 }
 
 void frmTranslator::reportProblem(const QString& description) {
-    showMessage(this, document_file::problemText(description), document_file::problemTitle(),
-                QMessageBox::Ok, QMessageBox::Critical);
+    showMessage(services_, this, document_file::problemText(description),
+                document_file::problemTitle(), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 void frmTranslator::showFacts(const QString& path, const InputStatistics& stats) {
@@ -288,10 +289,8 @@ void frmTranslator::prepareForTranslating() {
     cmdCancel->hide();
 }
 
-void frmTranslator::translateInto(std::span<const QStringView> lines) {
-    const FormatSettings settings{
-        breakModeFromName(appState().BreakMode).value_or(BreakMode::WordAndLineBreak),
-        lineSpacingFromName(appState().LineSpacing).value_or(LineSpacing::Single), lastColumn()};
+void frmTranslator::translateInto(std::span<const QStringView> lines, const frmFormator& layout) {
+    const FormatSettings settings{layout.breakMode(), layout.lineSpacing(), lastColumn()};
 
     if (settings.breakMode == BreakMode::Packed || settings.breakMode == BreakMode::WordBreakOnly) {
         QString working;
@@ -335,7 +334,7 @@ bool frmTranslator::run() {
 
     std::optional<BusyCursor> busy(std::in_place);
     setStatusLine(tr(" Now gathering input file information "));
-    const qint64 size = appState().InputFileSize = GetFileFacts(path).size;
+    const qint64 size = InputFileSize = GetFileFacts(path).size;
     qint64 progressMaximum = size + 1;
     // Only a file the user agreed to have cut is cut: a smaller one is read whole
     // even when its line ends, shown as CR LF, take the text past the limit.
@@ -412,11 +411,11 @@ bool frmTranslator::run() {
     repaint();
     busy.emplace();
     setStatusLine(tr("  Now translating file  "));
-    translateInto(lines);
+    translateInto(lines, formator);
     return true;
 }
 
-bool runTranslator(QWidget* parent, KeyTextBox& box, QStatusBar* status) {
-    frmTranslator translator(box, parent, status);
+bool runTranslator(QWidget* parent, KeyTextBox& box, const Services& services, QStatusBar* status) {
+    frmTranslator translator(box, services, parent, status);
     return translator.run();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class KeyTextBox;
+class frmFormator;
 class QEventLoop;
 class QGroupBox;
 class QLabel;
@@ -16,6 +17,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+struct Services;
 
 // The translator "TRANSLATOR": its whole run takes place in run(). It asks for a
 // text file, shows the file's facts and the first pass's statistics with the text
@@ -26,8 +28,8 @@ class QStatusBar;
 class frmTranslator : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTranslator(KeyTextBox& box, QWidget* parent = nullptr,
-                           QStatusBar* editorStatus = nullptr);
+    frmTranslator(KeyTextBox& box, const Services& services, QWidget* parent = nullptr,
+                  QStatusBar* editorStatus = nullptr);
     ~frmTranslator() override;
 
     // How the run asks for the file; the default is the open-file dialog. An empty
@@ -36,6 +38,8 @@ public:
 
     // The run; true when the box now holds the translation.
     bool run();
+    // The size in bytes of the file the last run chose (0 before one).
+    qint64 inputFileSize() const { return InputFileSize; }
 
     // The question asked before reading more than 32000 bytes.
     static QString sizeQuestionText();
@@ -58,13 +62,14 @@ private:
     void acceptWait();
     void abandonWait();
     void prepareForTranslating();
-    void translateInto(std::span<const QStringView> lines);
+    void translateInto(std::span<const QStringView> lines, const frmFormator& layout);
     void setTopmost(bool topmost);
     void reportProblem(const QString& description);
 
     int lastColumn() const;
 
     KeyTextBox& box_;
+    const Services& services_;
     QStatusBar* editorStatus_;
     std::function<QString(QWidget*)> chooseFile_;
 
@@ -89,6 +94,7 @@ private:
     QLabel* Label1 = nullptr; // remaining percentage
     QLabel* Label3 = nullptr; // status line
 
+    qint64 InputFileSize = 0;
     bool WaitingForOK = false;
     bool okPressed_ = false;
     QEventLoop* waitLoop_ = nullptr;
@@ -96,4 +102,5 @@ private:
 
 // The Translate command's entry: runs the translator over the editor window and
 // the key-text box; true when the box holds a new translation.
-bool runTranslator(QWidget* parent, KeyTextBox& box, QStatusBar* status = nullptr);
+bool runTranslator(QWidget* parent, KeyTextBox& box, const Services& services,
+                   QStatusBar* status = nullptr);

@@ -3,7 +3,7 @@
 // (window titles, labels, buttons, group titles, tabs, menus and their actions,
 // toolbar tips, tooltips, placeholders, status panels) is compared: one that
 // stays English is a text the translation misses, or one shown past tr().
-#include "app/app_state.h"
+#include "app/services.h"
 #include "app/translations.h"
 #include "app/ui/help_viewer.h"
 #include "concordance/ui/frm_conc.h"
@@ -16,6 +16,7 @@
 #include "keyboard/ui/frm_kboard.h"
 #include "print/ui/frm_printer.h"
 #include "support/fake_sheet_receiver.h"
+#include "support/message_recorder.h"
 #include "support/text_only_editor.h"
 #include "translate/ui/frm_formator.h"
 #include "translate/ui/frm_translator.h"
@@ -122,10 +123,6 @@ using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 
 // The window's texts in English and in Hungarian, made by the same steps.
 std::pair<QList<Text>, QList<Text>> bothLanguages(const WindowMaker& make) {
-    resetAppState();
-    appState().MessageAnswerer = [](const QString&, const QString&, int, int) {
-        return int(QMessageBox::Ok);
-    };
     std::pair<QList<Text>, QList<Text>> texts;
     texts.first = textsOf(*make());
     {
@@ -133,7 +130,6 @@ std::pair<QList<Text>, QList<Text>> bothLanguages(const WindowMaker& make) {
         EXPECT_EQ(hungarian.language, QStringLiteral("hu"));
         texts.second = textsOf(*make());
     }
-    appState().MessageAnswerer = nullptr;
     return texts;
 }
 
@@ -148,8 +144,8 @@ void expectAllTranslated(const WindowMaker& make) {
     }
 }
 
-std::unique_ptr<QWidget> editor() {
-    auto form = std::make_unique<Form1>();
+std::unique_ptr<QWidget> editor(const Services& services, const GlyphLooks& looks) {
+    auto form = std::make_unique<Form1>(services, looks);
     form->ensureLoaded();
     form->keyTextBox().setText("ab cd");
     return form;
@@ -159,28 +155,36 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
     testing_support::TextOnlyEditor document;
     document.box.setText("hajnal ab hajnal cd ef");
     testing_support::FakeSheetReceiver sheets(18);
+    SharedFontSlot chartFont;
+    const testing_support::MessageRecorder messages; // every box answered O K
+    const Services& services = messages.services();
+    GlyphLooks looks;
     const std::pair<const char*, WindowMaker> windows[] = {
-        {"editor", editor},
+        {"editor", [&] { return editor(services, looks); }},
         {"find",
          [&] {
              auto owner = std::make_unique<QWidget>();
-             FindCommand command(document, owner.get());
+             FindCommand command(document, services, owner.get());
              command.window().activate(QStringLiteral("Replace"));
              return owner;
          }},
-        {"information", [] { return std::make_unique<frmTabs>(); }},
+        {"information", [&] { return std::make_unique<frmTabs>(chartFont, services); }},
         {"concordance",
          [&] {
              QPointer<frmConc> window;
-             frmConc::open(window, document, nullptr);
+             frmConc::open(window, document, chartFont, services, nullptr);
              return std::unique_ptr<QWidget>(window.data());
          }},
-        {"print", [] { return std::make_unique<frmPrinter>(0, 40, 15); }},
+        {"print", [] { return std::make_unique<frmPrinter>(0, 40, 15, Beep()); }},
         {"keyboard", [] { return std::make_unique<frmKBoard>(); }},
-        {"translator", [&] { return std::make_unique<frmTranslator>(document.box); }},
+        {"translator", [&] { return std::make_unique<frmTranslator>(document.box, services); }},
         {"formator", [] { return std::make_unique<frmFormator>(); }},
-        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(&sheets); }},
-        {"Hungarian font maker", [&] { return std::make_unique<frmHuFontMaker>(&sheets); }},
+        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(looks.runic, &sheets); }},
+        {"Hungarian font maker",
+         [&] {
+             return std::make_unique<frmHuFontMaker>(looks.hungarian, looks.runic, chartFont,
+                                                     &sheets);
+         }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };
     for (const auto& [name, make] : windows) {
@@ -213,9 +217,10 @@ void expectDistinctAccessKeys(const QString& where, const QList<QAction*>& actio
 }
 
 TEST(HungarianWindows, MenuAccessKeysDoNotClash) {
-    resetAppState();
     Hungarian hungarian;
-    const std::unique_ptr<QWidget> form = editor();
+    const Services services{};
+    const GlyphLooks looks;
+    const std::unique_ptr<QWidget> form = editor(services, looks);
     expectDistinctAccessKeys(QStringLiteral("menu bar"),
                              static_cast<Form1&>(*form).menuBar()->actions());
 }

@@ -1,7 +1,7 @@
 // The concordance window against a small stand-in for the editor: its three
 // views, built once from the document, and its closing.
 
-#include "app/app_state.h"
+#include "app/chart_font.h"
 #include "concordance/histogram_picture.h"
 #include "concordance/ui/frm_conc.h"
 #include "concordance/ui/picture_box.h"
@@ -23,12 +23,11 @@ namespace {
 
 class ConcordanceWindow : public ::testing::Test {
 protected:
-    void SetUp() override { resetAppState(); }
     void TearDown() override { delete window; }
 
     frmConc& open(const QByteArray& keyText) {
         editor.box.setText(keyText);
-        return *frmConc::open(window, editor, nullptr);
+        return *frmConc::open(window, editor, chartFont, messages.services(), nullptr);
     }
     template <typename T> T* child(const char* name) {
         T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -54,6 +53,9 @@ protected:
     }
 
     testing_support::TextOnlyEditor editor;
+    SharedFontSlot chartFont;
+    // A test that expects a message box says how it is answered.
+    testing_support::MessageRecorder messages{std::nullopt};
     QPointer<frmConc> window;
 };
 
@@ -85,7 +87,7 @@ TEST_F(ConcordanceWindow, ConcordanceShowsTheTreeBuiltOnceFromTheDocument) {
 
     // The command brings the open window forward rather than making another.
     QPointer<frmConc> first = window;
-    frmConc::open(window, editor, nullptr);
+    frmConc::open(window, editor, chartFont, messages.services(), nullptr);
     EXPECT_EQ(window, first);
 }
 
@@ -133,16 +135,16 @@ TEST_F(ConcordanceWindow, StatisticsAndHistogramAreMadeTogetherFromTheTree) {
                 barRow = y + graphPicture->y();
     ASSERT_GE(tickRow, 0);
     EXPECT_NEAR(barRow, tickRow, 2);
-    EXPECT_TRUE(appState().ChartFont.holdsFont());
+    EXPECT_TRUE(chartFont.holdsFont());
 
     press("cmdOK");
     settle();
     EXPECT_TRUE(window.isNull());
-    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    EXPECT_FALSE(chartFont.holdsFont());
 }
 
 TEST_F(ConcordanceWindow, FewerThanTwoFiledWordsCloseTheWindowWithAMessage) {
-    testing_support::MessageRecorder messages;
+    messages.defaultAnswer = QMessageBox::Ok;
     open("alma 1848 (bor)");
     press("cmdHistogram");
     settle();
@@ -158,7 +160,7 @@ TEST_F(ConcordanceWindow, ClosingGivesTheKeyboardBackToTheEditor) {
     QWidget editorWindow;
     editorWindow.show();
     editor.box.setText("alma bor alma");
-    frmConc::open(window, editor, &editorWindow);
+    frmConc::open(window, editor, chartFont, messages.services(), &editorWindow);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window.data());
     press("cmdOK");

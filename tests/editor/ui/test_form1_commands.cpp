@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "app/help_topics.h"
 #include "app/ui/help.h"
 #include "app/ui/help_viewer.h"
@@ -30,16 +29,16 @@ using namespace testing_support;
 class Form1Commands : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         QGuiApplication::clipboard()->clear();
         form.ensureLoaded();
     }
     bool menuEnabled(const QString& caption) { return menuAction(form, caption)->isEnabled(); }
     bool buttonEnabled(const QString& key) { return toolButton(form, key)->isEnabled(); }
 
+    MessageRecorder messages{std::nullopt}; // a test that expects a box says so
     Form1::Hooks hooks;
-
-    Form1 form{nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 form{messages.services(), looks, nullptr, &hooks};
 };
 
 const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
@@ -113,7 +112,7 @@ TEST_F(Form1Commands, LayoutEndsADrag) {
     form.keyTextBox().setText("abc");
     pressOnPad(form, QPoint(2, 2));
     ASSERT_TRUE(hooks.isDragging());
-    const MessageRecorder notSaved(QMessageBox::No);
+    messages.defaultAnswer = QMessageBox::No; // New's question: not saved
     form.runCommand(Command::New);
     EXPECT_FALSE(hooks.isDragging());
 }
@@ -362,16 +361,16 @@ TEST_F(Form1Commands, PasteFollowsTheClipboard) {
 
 TEST_F(Form1Commands, JustifyButtonsFormAGroup) {
     form.runCommand(Command::JustifyRight);
-    EXPECT_FALSE(appState().LeftToRight);
+    EXPECT_FALSE(form.leftToRight());
     EXPECT_TRUE(toolButton(form, "RightToLeft")->isChecked());
     EXPECT_FALSE(toolButton(form, "LeftToRight")->isChecked());
     form.runCommand(Command::JustifyLeft);
-    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.leftToRight());
     EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
     // Every layout starts left to right.
     form.runCommand(Command::JustifyRight);
     form.runCommand(Command::New);
-    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.leftToRight());
     EXPECT_TRUE(toolButton(form, "LeftToRight")->isChecked());
 }
 

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/selection.h"
 #include "editor/ui/form1.h"
@@ -29,7 +28,6 @@ const QStringList editMenus = {"&Copy", "C&ut", "&Delete", "Unselec&t"};
 class Form1Edit : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
@@ -70,10 +68,12 @@ protected:
     }
     QImage hungarianPad() { return form.hungarianPadImage(); }
 
-    testing_support::MessageRecorder recorder;
+    testing_support::BeepCounter beeps;
+    testing_support::MessageRecorder recorder{int(QMessageBox::Ok), beeps.sink()};
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
     Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
 };
 
 TEST_F(Form1Edit, DraggingEitherWaySelectsTheSameCharactersOntoTheClipboard) {
@@ -185,12 +185,12 @@ TEST_F(Form1Edit, MovesAndReleasesWithoutAPressDoNothing) {
 TEST_F(Form1Edit, APressRightToLeftSwitchesDirectionAndBeeps) {
     setText("abcdef");
     form.runCommand(Command::JustifyRight);
-    ASSERT_FALSE(appState().LeftToRight);
-    testing_support::BeepCounter beeps;
+    ASSERT_FALSE(form.leftToRight());
+    beeps.reset();
     const int last = form.grid().LastColumn;
     pressOnPad(form, at(0, last - 3)); // the fourth character, "d"
     releaseOnPad(form, at(0, last - 3));
-    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.leftToRight());
     EXPECT_TRUE(toolButton(form, QStringLiteral("LeftToRight"))->isChecked());
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(hooks.isDragging());

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "document/document_file.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
@@ -27,7 +26,6 @@ using namespace testing_support;
 class Form1Files : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         hooks.fileDialog = [this](Form1::FileDialogKind kind) {
             dialogs.push_back(kind);
@@ -53,10 +51,11 @@ protected:
     QByteArray text() { return form.keyTextBox().text(); }
 
     QTemporaryDir dir;
-    Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
     // Every box must be answered from the queue.
     testing_support::MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
     std::vector<testing_support::AskedMessage>& asked = recorder.asked;
     std::deque<int>& answers = recorder.answers;
     std::deque<QString> paths;
@@ -246,7 +245,8 @@ TEST_F(Form1Files, NewAsksOnlyAboutMoreThanOneCharacter) {
     EXPECT_EQ(text(), "");
 
     form.keyTextBox().setText("ab");
-    appState().LeftToRight = false;
+    form.runCommand(Command::JustifyRight);
+    ASSERT_FALSE(form.leftToRight());
     answers = {QMessageBox::No};
     form.runCommand(Command::New);
     ASSERT_EQ(asked.size(), 1u);
@@ -255,7 +255,7 @@ TEST_F(Form1Files, NewAsksOnlyAboutMoreThanOneCharacter) {
     EXPECT_EQ(asked[0].buttons, kYesNo);
     EXPECT_EQ(asked[0].icon, int(QMessageBox::Question));
     EXPECT_EQ(text(), "");
-    EXPECT_TRUE(appState().LeftToRight);
+    EXPECT_TRUE(form.leftToRight());
 }
 
 TEST_F(Form1Files, NewSavesOnYesAndKeepsTheTextWhenTheSaveDidNot) {

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "document/document_file.h"
 #include "document/key_text_box.h"
 #include "document/recovery_copy.h"
@@ -38,7 +37,6 @@ protected:
     void SetUp() override {
         outerState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
-        resetAppState();
         form.ensureLoaded();
         hooks.endProgram = [this] { ++ended; };
     }
@@ -54,9 +52,10 @@ protected:
     QTemporaryDir state;
     QByteArray outerState;
     QTemporaryDir docs;
-    Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
     testing_support::MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
     int ended = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/services.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "spell/personal_words.h"
@@ -23,7 +23,6 @@ const QString kTiny = QStringLiteral(TALVERIN_TEST_DATA "/spell/fixtures/tiny.di
 class Form1Spell : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         form.setSpellDictionary(kTiny);
         if (!form.spellCheckingOn())
@@ -61,7 +60,7 @@ protected:
     void rightClick(PadWidget* pad, int row, int column, const QString& choose) {
         marks(); // the words in view answered, as they are by the time a person clicks
         menuItems.clear();
-        form.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        hooks.popupMenu = [&](QMenu& menu, QPoint) -> QAction* {
             QAction* chosen = nullptr;
             for (QAction* a : menu.actions()) {
                 menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -74,7 +73,10 @@ protected:
         emit pad->mouseReleased(at(row, column), Qt::RightButton);
     }
 
-    Form1 form;
+    const Services services{}; // silent, and no message box is expected
+    Form1::Hooks hooks;
+    GlyphLooks looks;
+    Form1 form{services, looks, nullptr, &hooks};
     QStringList menuItems;
 };
 
@@ -145,10 +147,10 @@ TEST_F(Form1Spell, MarksFollowTypingScrollingRefreshAndTheToggle) {
 }
 
 TEST_F(Form1Spell, TheChoiceIsRememberedForTheNextStart) {
-    Form1 next;
+    Form1 next{services, looks};
     EXPECT_EQ(next.spellCheckingOn(), QFileInfo::exists(defaultDictionaryPath()));
     form.runCommand(Command::CheckSpelling);
-    Form1 third;
+    Form1 third{services, looks};
     EXPECT_FALSE(third.spellCheckingOn());
 }
 
@@ -183,7 +185,7 @@ TEST_F(Form1Spell, IgnoreAndAddToDictionary) {
     EXPECT_EQ(PersonalWords(PersonalWords::defaultPath()).load(), QStringList{"kuta"});
 
     // The added word is kept for the next run; the ignored one is not.
-    Form1 next;
+    Form1 next{services, looks};
     next.ensureLoaded();
     next.setSpellDictionary(kTiny);
     if (!next.spellCheckingOn())

@@ -1,7 +1,6 @@
 // Typing into the editor window as the keyboard delivers keys: the pads' pictures,
 // the status bar, the scroll bar and the command switches follow.
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "editor/ui/pad_widget.h"
@@ -36,7 +35,6 @@ QImage sheet(int cell, int rows, int tone) {
 class Form1Typing : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         const int cell = form.grid().CellPixels;
         form.setRunicSheets(sheet(cell, 4, 10), sheet(cell, 4, 40));
@@ -66,7 +64,8 @@ protected:
 
     testing_support::BeepCounter beeps;
     Form1::Hooks hooks;
-    Form1 form{nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 form{beeps.services(), looks, nullptr, &hooks};
 };
 
 TEST_F(Form1Typing, TypedLettersReachTheBoxThePadsAndTheStatusBar) {

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "support/editor_window.h"
@@ -23,17 +22,14 @@ QString u(char32_t c) {
 
 class Form1Unicode : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetAppState();
-        form.ensureLoaded();
-    }
+    void SetUp() override { form.ensureLoaded(); }
     void setText(const char* text) { form.keyTextBox().setText(text); }
     void click(const QString& caption) { menuAction(form, caption)->trigger(); }
 
-    Form1::Hooks hooks;
-
-    Form1 form{nullptr, &hooks};
     MessageRecorder recorder{std::nullopt};
+    Form1::Hooks hooks;
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks, nullptr, &hooks};
     QTemporaryDir dir;
 };
 

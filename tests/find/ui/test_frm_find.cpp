@@ -1,6 +1,5 @@
 // The find window on the editor window, driven as a person drives it: keys into
 // its key-text boxes, clicks on its buttons, the editor's menu commands.
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "find/ui/find_command.h"
@@ -34,7 +33,6 @@ using namespace testing_support;
 class FindWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         command.runWindow = [this](frmFind& window) {
             ++shown;
@@ -98,10 +96,13 @@ protected:
         return testing_support::menuAction(form, caption)->isEnabled();
     }
 
+    BeepCounter beeps;
+    // A test that expects a message box queues its answer.
+    MessageRecorder messages{std::nullopt, beeps.sink()};
     Form1::Hooks hooks;
-
-    Form1 form{nullptr, &hooks};
-    FindCommand command{form, &form};
+    GlyphLooks looks;
+    Form1 form{messages.services(), looks, nullptr, &hooks};
+    FindCommand command{form, messages.services(), &form};
     int shown = 0;
     std::function<void(frmFind&)> whileShown;
 };
@@ -148,7 +149,6 @@ TEST_F(FindWindow, OpensWithItsFaceForEachMode) {
 }
 
 TEST_F(FindWindow, SpellingBoxFollowsTheKeys) {
-    BeepCounter beeps;
     setDocument("a");
     open(Command::Find);
     type("txtFindServer", "aSSoN");
@@ -233,7 +233,6 @@ TEST_F(FindWindow, FindNextAndPreviousSelectInTheEditor) {
     }
     EXPECT_FALSE(menuEnabled(Command::FindNext));
     EXPECT_TRUE(menuEnabled(Command::ReplaceNext));
-    BeepCounter beeps;
     key("txtFindServer", Qt::Key_Backspace);
     type("txtFindServer", "q");
     button("cmdFindNext")->click();
@@ -379,7 +378,6 @@ TEST_F(FindWindow, ReplaceAllAndTheCounts) {
 
 TEST_F(FindWindow, EmptyFindTextAsks) {
     setDocument("abc");
-    MessageRecorder messages;
     messages.answers = {QMessageBox::Yes, QMessageBox::No};
     open(Command::Find);
     window().show();
@@ -399,7 +397,6 @@ TEST_F(FindWindow, EmptyFindTextAsks) {
 // selected and shows on the pads, so the next key replaces nothing unseen.
 TEST_F(FindWindow, NoAtTheEmptyTextQuestionShowsTheSelectionLeft) {
     setDocument("abc\r\nabc");
-    MessageRecorder messages;
     messages.answers = {QMessageBox::No};
     open(Command::Find, "c");
     window().show();

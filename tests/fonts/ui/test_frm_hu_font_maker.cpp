@@ -1,6 +1,6 @@
 // The Hungarian font maker window: its controls, the side frame, the font list,
 // the colour buttons and the OK that hands the sheets to the editor.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/ui/color_chooser.h"
@@ -54,18 +54,17 @@ bool sheetHasColor(const QImage& sheet, const QColor& color) {
 
 class FrmHuFontMakerTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetAppState(); }
-    void TearDown() override { resetAppState(); }
-
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
-
-    Form1 editor{nullptr, &hooks};
+    GlyphLooks looks;
+    SharedFontSlot chartFont;
+    Form1 editor{services, looks, nullptr, &hooks};
 };
 
 } // namespace
 
 TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
     maker.show();
     EXPECT_EQ(maker.windowTitle(), QStringLiteral("HUNGARIAN FONT MAKER"));
     EXPECT_TRUE(maker.windowState() & Qt::WindowMaximized);
@@ -107,7 +106,7 @@ TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
 }
 
 TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
     maker.show();
     auto* frame = child<QGroupBox>(maker, "fraHide");
     auto* list = child<QListWidget>(maker, "lstFontList");
@@ -134,12 +133,12 @@ TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
         info->toPlainText(),
         QString(maker.sheets().fontInfo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(info->toPlainText().startsWith(QStringLiteral("FONT NAME: ")));
-    EXPECT_EQ(info->palette().color(QPalette::Base), appState().HuBackColor);
-    EXPECT_EQ(info->palette().color(QPalette::Text), appState().HuForeColor);
+    EXPECT_EQ(info->palette().color(QPalette::Base), looks.hungarian.HuBackColor);
+    EXPECT_EQ(info->palette().color(QPalette::Text), looks.hungarian.HuForeColor);
 }
 
 TEST_F(FrmHuFontMakerTest, ChoosingAFontRedrawsTheSheetsAtOnce) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
     maker.show();
     const int mono = int(maker.fontList().indexOf(QStringLiteral("DejaVu Sans Mono")));
     if (mono <= 0)
@@ -147,7 +146,7 @@ TEST_F(FrmHuFontMakerTest, ChoosingAFontRedrawsTheSheetsAtOnce) {
     const QImage before = maker.sheets().picHuLens;
 
     child<QListWidget>(maker, "lstFontList")->setCurrentRow(mono);
-    EXPECT_EQ(appState().HuFontIndex, mono);
+    EXPECT_EQ(looks.hungarian.HuFontIndex, mono);
     EXPECT_TRUE(
         maker.sheets().fontInfo.startsWith(QStringLiteral("FONT NAME: DejaVu Sans Mono\r\n")));
     EXPECT_NE(maker.sheets().picHuLens, before);
@@ -158,13 +157,13 @@ TEST_F(FrmHuFontMakerTest, ChoosingAFontRedrawsTheSheetsAtOnce) {
 TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
     const struct {
         const char* button;
-        QColor AppState::*color;
-    } cases[] = {{"cmdFontColor", &AppState::HuForeColor},
-                 {"cmdBackColor", &AppState::HuBackColor}};
+        QColor HungarianLook::*color;
+    } cases[] = {{"cmdFontColor", &HungarianLook::HuForeColor},
+                 {"cmdBackColor", &HungarianLook::HuBackColor}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        resetAppState();
-        frmHuFontMaker maker(&editor);
+        looks.hungarian = HungarianLook{};
+        frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
         maker.show();
         bool buttonsHiddenMeanwhile = false;
         std::optional<QColor> answer = QColor(Qt::red);
@@ -174,7 +173,7 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
         });
 
         button(maker, c.button)->click();
-        EXPECT_EQ(appState().*c.color, QColor(Qt::red));
+        EXPECT_EQ(looks.hungarian.*c.color, QColor(Qt::red));
         EXPECT_TRUE(sheetHasColor(maker.sheets().picHuLens, Qt::red));
         EXPECT_TRUE(sheetHasColor(maker.sheets().picNotAlphaHu, Qt::red));
         EXPECT_FALSE(sheetHasColor(maker.sheets().picNotAlphaRu, Qt::red));
@@ -183,23 +182,23 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
 
         answer.reset();
         button(maker, c.button)->click();
-        EXPECT_EQ(appState().*c.color, QColor(Qt::red));
+        EXPECT_EQ(looks.hungarian.*c.color, QColor(Qt::red));
         EXPECT_TRUE(topButtonsShown(maker));
     }
 }
 
 TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
-    frmHuFontMaker maker(&editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
     int accepted = 0;
     QObject::connect(&maker, &frmHuFontMaker::accepted, [&] { ++accepted; });
     maker.show();
-    appState().ChartFont.hold(QFont(QStringLiteral("rockwel")));
+    chartFont.hold(QFont(QStringLiteral("rockwel")));
 
     button(maker, "cmdAccept")->click();
     EXPECT_EQ(accepted, 1);
     EXPECT_FALSE(maker.isVisible());
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    EXPECT_FALSE(chartFont.holdsFont());
     const GlyphSheets& sheets = hooks.sheets();
     EXPECT_EQ(sheets.picHuLens, maker.sheets().picHuLens);
     EXPECT_EQ(sheets.picNotAlphaRu, maker.sheets().picNotAlphaRu);
@@ -213,7 +212,7 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
 // that layout makes.
 TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     testing_support::FakeSheetReceiver receiver(24);
-    frmHuFontMaker maker(&receiver);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &receiver);
     maker.MatrixMaker();
     ASSERT_EQ(maker.sheets().picHuLens.deviceIndependentSize().toSize(), QSize(10 * 18, 4 * 18));
     maker.DoIt();
@@ -223,19 +222,19 @@ TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     EXPECT_EQ(receiver.huLetters.deviceIndependentSize().toSize(), QSize(10 * 24, 4 * 24));
     EXPECT_EQ(receiver.huNotAlphaRu.deviceIndependentSize().toSize(), QSize(10 * 24, 5 * 24));
     EXPECT_EQ(receiver.huNotAlphaHu.deviceIndependentSize().toSize(), QSize(10 * 24, 5 * 24));
-    EXPECT_EQ(receiver.hungarianBack, appState().HuBackColor);
+    EXPECT_EQ(receiver.hungarianBack, looks.hungarian.HuBackColor);
 }
 
 // The start routine draws and accepts without showing the window or any input;
 // a font index left from a longer list falls back into the list.
 TEST_F(FrmHuFontMakerTest, StartUpDrawsAndAcceptsWithoutBeingShown) {
-    appState().HuFontIndex = 10000;
-    frmHuFontMaker maker(&editor);
+    looks.hungarian.HuFontIndex = 10000;
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
     maker.MatrixMaker();
     const int last = int(maker.fontList().size()) - 1;
-    EXPECT_EQ(appState().HuFontIndex, last);
+    EXPECT_EQ(looks.hungarian.HuFontIndex, last);
     EXPECT_EQ(child<QListWidget>(maker, "lstFontList")->currentRow(), last);
-    EXPECT_TRUE(sheetHasColor(maker.sheets().picHuLens, appState().HuForeColor));
+    EXPECT_TRUE(sheetHasColor(maker.sheets().picHuLens, looks.hungarian.HuForeColor));
 
     maker.DoIt();
     EXPECT_TRUE(editor.isVisible());

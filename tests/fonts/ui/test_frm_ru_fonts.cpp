@@ -1,6 +1,6 @@
 // The runic font maker window: its controls, the live sheet, the OK that fills
 // the editor's runic sheets, and the colour dialogs.
-#include "app/app_state.h"
+#include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/runic_font_maker.h"
 #include "fonts/runic_sheets.h"
@@ -24,25 +24,24 @@ namespace {
 
 class FrmRuFontsTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetAppState(); }
-
     template <typename T = QWidget> T* control(frmRuFonts& w, const char* name) {
         T* found = w.findChild<T*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
 
-    // The sheet the window should show for the present shared settings.
-    static QImage expectedSheet(const frmRuFonts& w, int cellPixels, Direction dir) {
-        const AppState& s = appState();
+    // The sheet the window should show for the present runic look.
+    QImage expectedSheet(const frmRuFonts& w, int cellPixels, Direction dir) const {
+        const RunicLook& s = looks.runic;
         return drawRunicSheet({cellPixels, w.twipsPerPixel(), s.FontWeight, s.RuForeColor,
                                s.RuBackColor, w.devicePixelRatioF()},
                               dir);
     }
 
+    const Services services{}; // silent, and no message box is expected
     Form1::Hooks hooks;
-
-    Form1 editor{nullptr, &hooks};
+    GlyphLooks looks;
+    Form1 editor{services, looks, nullptr, &hooks};
 };
 
 using testing_support::colorsOf;
@@ -50,7 +49,7 @@ using testing_support::colorsOf;
 } // namespace
 
 TEST_F(FrmRuFontsTest, ControlsCarryTheirCaptionsTipsAndPlaces) {
-    frmRuFonts w(&editor);
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "RUNIC FONT MAKER");
@@ -137,7 +136,7 @@ TEST_F(FrmRuFontsTest, ControlsCarryTheirCaptionsTipsAndPlaces) {
 }
 
 TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
-    frmRuFonts w(&editor);
+    frmRuFonts w(looks.runic, &editor);
     bool closedWhenAccepted = false;
     int accepted = 0;
     QObject::connect(&w, &frmRuFonts::accepted, [&] {
@@ -159,11 +158,27 @@ TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
               QSet<QRgb>{QColor(Qt::white).rgb()});
 }
 
+// The magnifier offers no cell taller than the editor's runic pad once the editor
+// has measured its bars; the editor reports the pad it lays out.
+TEST_F(FrmRuFontsTest, MagnifierStopsAtTheHeightOfTheEditorsPad) {
+    testing_support::FakeSheetReceiver receiver(18);
+    receiver.padHeight = 600;
+    frmRuFonts w(looks.runic, &receiver);
+    w.show();
+    ASSERT_GT(w.width() * 15 / 10, 600);
+    EXPECT_EQ(control<QScrollBar>(w, "hsbMagnifier")->maximum(), 600);
+
+    EXPECT_EQ(editor.padHeightTwips(), 0);
+    editor.ensureLoaded();
+    const auto* pad = editor.findChild<QWidget*>(QStringLiteral("picRuWritePad"));
+    EXPECT_NEAR(editor.padHeightTwips(), pad->height() * 15, 15);
+}
+
 // The sheets are cut into the cells the editor's layout makes, whatever size the
 // maker drew before that layout ran.
 TEST_F(FrmRuFontsTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     testing_support::FakeSheetReceiver receiver(24);
-    frmRuFonts w(&receiver);
+    frmRuFonts w(looks.runic, &receiver);
     w.show();
     w.AcceptIt();
     ASSERT_EQ(w.sheetTwips(), QSize(2700, 1080)); // drawn at 18 pixels a cell
@@ -172,11 +187,11 @@ TEST_F(FrmRuFontsTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     EXPECT_EQ(w.sheetTwips(), QSize(10 * 24 * 15, 4 * 24 * 15));
     EXPECT_EQ(receiver.runicRtl, expectedSheet(w, 24, Direction::RightToLeft));
     EXPECT_EQ(receiver.runicLtr, expectedSheet(w, 24, Direction::LeftToRight));
-    EXPECT_EQ(receiver.runicBack, appState().RuBackColor);
+    EXPECT_EQ(receiver.runicBack, looks.runic.RuBackColor);
 }
 
 TEST_F(FrmRuFontsTest, LeftToRightShownThenOkGivesTheSameSheets) {
-    frmRuFonts w(&editor);
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     control<QRadioButton>(w, "optLocalRightToLeft")->click();
     EXPECT_FALSE(w.showsRightToLeft());
@@ -187,14 +202,14 @@ TEST_F(FrmRuFontsTest, LeftToRightShownThenOkGivesTheSameSheets) {
 }
 
 TEST_F(FrmRuFontsTest, MagnifierRedrawsTheWholeSheetAtEveryPosition) {
-    frmRuFonts w(&editor);
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     auto* hsb = control<QScrollBar>(w, "hsbMagnifier");
     for (int value : {150, 151, 300, hsb->maximum()}) {
         SCOPED_TRACE(value);
         hsb->setValue(value);
         const int cell = cellPixelsFor(value, 15);
-        EXPECT_EQ(appState().FontSize, value);
+        EXPECT_EQ(looks.runic.FontSize, value);
         EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), QString::number(value));
         EXPECT_EQ(w.grid(), GridValues::forCell(cell, 15));
         EXPECT_EQ(w.sheetPicture(), expectedSheet(w, cell, Direction::RightToLeft));
@@ -210,9 +225,9 @@ TEST_F(FrmRuFontsTest, MagnifierRedrawsTheWholeSheetAtEveryPosition) {
 }
 
 TEST_F(FrmRuFontsTest, ReopeningAtTheDesignValueStillComputesTheGrid) {
-    appState().FontSize = MagnifierDesignValue;
-    appState().FontWeight = 3;
-    frmRuFonts w(&editor);
+    looks.runic.FontSize = MagnifierDesignValue;
+    looks.runic.FontWeight = 3;
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     EXPECT_EQ(w.grid(), GridValues::forPad(270, 270));
     EXPECT_EQ(w.sheetPicture(), expectedSheet(w, 18, Direction::RightToLeft));
@@ -227,13 +242,13 @@ TEST_F(FrmRuFontsTest, ReopeningAtTheDesignValueStillComputesTheGrid) {
 }
 
 TEST_F(FrmRuFontsTest, WeightOptionsSetTheStrokeWidthAndSitOnTheirLines) {
-    frmRuFonts w(&editor);
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     control<QRadioButton>(w, "optWeights_9")->click();
-    EXPECT_EQ(appState().FontWeight, 10);
+    EXPECT_EQ(looks.runic.FontWeight, 10);
     EXPECT_EQ(w.sheetPicture(), expectedSheet(w, 18, Direction::RightToLeft));
     control<QRadioButton>(w, "optWeights_1")->click();
-    EXPECT_EQ(appState().FontWeight, 2);
+    EXPECT_EQ(looks.runic.FontWeight, 2);
     EXPECT_EQ(w.sheetPicture(), expectedSheet(w, 18, Direction::RightToLeft));
 
     auto* holder = control<WeightOptionsHolder>(w, "picOptionsHolder");
@@ -248,7 +263,7 @@ TEST_F(FrmRuFontsTest, WeightOptionsSetTheStrokeWidthAndSitOnTheirLines) {
 }
 
 TEST_F(FrmRuFontsTest, ColourButtonsTakeTheChosenColour) {
-    frmRuFonts w(&editor);
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     QList<QColor> offered;
     ColorChooser::ScopedAnswer answer([&](const QColor& initial) -> std::optional<QColor> {
@@ -258,8 +273,8 @@ TEST_F(FrmRuFontsTest, ColourButtonsTakeTheChosenColour) {
     control<QAbstractButton>(w, "cmdFontColorR")->click();
     control<QAbstractButton>(w, "cmdBackColorR")->click();
     EXPECT_EQ(offered, (QList<QColor>{Qt::black, Qt::white}));
-    EXPECT_EQ(appState().RuForeColor, QColor(200, 0, 0));
-    EXPECT_EQ(appState().RuBackColor, QColor(0, 0, 90));
+    EXPECT_EQ(looks.runic.RuForeColor, QColor(200, 0, 0));
+    EXPECT_EQ(looks.runic.RuBackColor, QColor(0, 0, 90));
     EXPECT_EQ(w.sheetPicture(), expectedSheet(w, 18, Direction::RightToLeft));
     EXPECT_EQ(colorsOf(w.padPicture()),
               (QSet<QRgb>{QColor(200, 0, 0).rgb(), QColor(0, 0, 90).rgb()}));
@@ -272,15 +287,15 @@ TEST_F(FrmRuFontsTest, ColourButtonsTakeTheChosenColour) {
 
 // A cancelled dialog changes nothing, on the first opening as on any later one.
 TEST_F(FrmRuFontsTest, CancelledColourDialogKeepsTheColour) {
-    appState().RuForeColor = QColor(0, 128, 0);
-    appState().RuBackColor = QColor(255, 255, 0);
-    frmRuFonts w(&editor);
+    looks.runic.RuForeColor = QColor(0, 128, 0);
+    looks.runic.RuBackColor = QColor(255, 255, 0);
+    frmRuFonts w(looks.runic, &editor);
     w.show();
     const QImage before = w.sheetPicture();
     ColorChooser::ScopedAnswer cancel([](const QColor&) { return std::nullopt; });
     control<QAbstractButton>(w, "cmdFontColorR")->click();
     control<QAbstractButton>(w, "cmdBackColorR")->click();
-    EXPECT_EQ(appState().RuForeColor, QColor(0, 128, 0));
-    EXPECT_EQ(appState().RuBackColor, QColor(255, 255, 0));
+    EXPECT_EQ(looks.runic.RuForeColor, QColor(0, 128, 0));
+    EXPECT_EQ(looks.runic.RuBackColor, QColor(255, 255, 0));
     EXPECT_EQ(w.sheetPicture(), before);
 }

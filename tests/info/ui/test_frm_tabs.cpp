@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/chart_font.h"
 #include "info/info_maps.h"
 #include "info/observation.h"
 #include "info/system_facts.h"
@@ -51,9 +51,8 @@ void pressAndRelease(QWidget* widget, QPoint at) {
 class InfoWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window = new frmTabs;
+        window = new frmTabs(chartFont, messages.services());
     }
     void TearDown() override {
         delete window.data();
@@ -72,6 +71,9 @@ protected:
         pressAndRelease(widget, QPoint(widget->width() / 2, widget->height() / 2));
     }
 
+    SharedFontSlot chartFont;
+    // A test that expects a message box says how it is answered.
+    MessageRecorder messages{std::nullopt};
     QPointer<frmTabs> window;
 };
 
@@ -143,7 +145,7 @@ TEST_F(InfoWindow, SunTabShowsTheDefaultPlace) {
 }
 
 TEST_F(InfoWindow, SpinsStopShortOfTwelveHours) {
-    MessageRecorder messages;
+    messages.defaultAnswer = QMessageBox::Ok;
     window->selectTab(frmTabs::Sun);
     ObserverInput* input = window->sunTab->input();
     window->observation().TimeOffset = 11.5;
@@ -340,7 +342,7 @@ TEST_F(InfoWindow, MoonTabTextsAndPicture) {
 }
 
 TEST_F(InfoWindow, AboutButtonsOnlySaySuspended) {
-    MessageRecorder messages;
+    messages.defaultAnswer = QMessageBox::Ok;
     for (const char* caption : {"Check Upgrade", "Send E-Mail"}) {
         for (QPushButton* button : window->aboutTab->findChildren<QPushButton*>())
             if (button->text() == QLatin1String(caption))
@@ -354,7 +356,7 @@ TEST_F(InfoWindow, AboutButtonsOnlySaySuspended) {
 }
 
 TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
-    MessageRecorder messages;
+    messages.defaultAnswer = QMessageBox::Ok;
     DrivesTab* drives = window->drivesTab;
     VolumeEntry slow;
     slow.rootPath = "/mnt/dead nfs";
@@ -387,7 +389,7 @@ TEST_F(InfoWindow, AHungDriveDoesNotFreezeTheWindow) {
 // A mount whose statfs never answers: the others are listed and shown, it is
 // asked only when chosen, and its late answer after the failure box is dropped.
 TEST_F(InfoWindow, AHungMountIsListedAndOnlyTheChosenDriveIsAsked) {
-    MessageRecorder messages;
+    messages.defaultAnswer = QMessageBox::Ok;
     DrivesTab* drives = window->drivesTab;
     VolumeEntry root, dead;
     root.rootPath = "/";
@@ -449,7 +451,6 @@ TEST_F(InfoWindow, AHungMountIsListedAndOnlyTheChosenDriveIsAsked) {
 }
 
 TEST_F(InfoWindow, DriveFiguresAndPie) {
-    MessageRecorder messages(std::nullopt);
     DrivesTab* drives = window->drivesTab;
     VolumeEntry disk;
     disk.rootPath = "/media/stick";
@@ -479,7 +480,7 @@ TEST_F(InfoWindow, DriveFiguresAndPie) {
 }
 
 TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
-    appState().ChartFont.hold(QFont());
+    chartFont.hold(QFont());
     window->selectTab(frmTabs::Sun);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -489,24 +490,26 @@ TEST_F(InfoWindow, OkClosesAndTheNextOpeningStartsAfresh) {
             button->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-    EXPECT_FALSE(appState().ChartFont.holdsFont());
+    EXPECT_FALSE(chartFont.holdsFont());
 }
 
 TEST_F(InfoWindow, SunriseOpensBesideTheEditorAndRerunsTheSetUp) {
     delete window.data();
-    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, nullptr));
-    frmTabs* opened = infoWindow();
+    ASSERT_TRUE(
+        openInfoWindow(window, Command::SunriseTab, nullptr, chartFont, messages.services()));
+    frmTabs* opened = window;
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->currentTab(), frmTabs::Sun);
     EXPECT_FALSE(opened->isModal());
     opened->sunTab->input()->longitudeBar()->setValue(2000);
     EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "-1 Hrs.");
     // Opening again on the tab already shown still resets the place.
-    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, nullptr));
-    EXPECT_EQ(infoWindow(), opened);
+    ASSERT_TRUE(
+        openInfoWindow(window, Command::SunriseTab, nullptr, chartFont, messages.services()));
+    EXPECT_EQ(window, opened);
     EXPECT_EQ(opened->sunTab->input()->offsetLabel()->text(), "5 Hrs.");
-    EXPECT_FALSE(openInfoWindow(Command::Find, nullptr));
-    window = opened;
+    EXPECT_FALSE(openInfoWindow(window, Command::Find, nullptr, chartFont, messages.services()));
+    EXPECT_EQ(window, opened);
 }
 
 // Closing the window, as O K or Escape does, gives the keyboard back to the editor.
@@ -514,8 +517,8 @@ TEST_F(InfoWindow, ClosingGivesTheKeyboardBackToTheEditor) {
     delete window.data();
     QWidget editorWindow;
     editorWindow.show();
-    ASSERT_TRUE(openInfoWindow(Command::SunriseTab, &editorWindow));
-    window = infoWindow();
+    ASSERT_TRUE(
+        openInfoWindow(window, Command::SunriseTab, &editorWindow, chartFont, messages.services()));
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window.data());
     window->reject();

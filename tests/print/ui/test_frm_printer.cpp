@@ -1,7 +1,6 @@
 // The print window "PRINT": its controls, its labels, the page box with its spin
-// buttons and beeps, and what O K, Cancel and closing leave in the shared state.
+// buttons and beeps, and what O K, Cancel and closing leave chosen.
 
-#include "app/app_state.h"
 #include "print/print_plan.h"
 #include "print/ui/frm_printer.h"
 #include "print/ui/spin_picture.h"
@@ -20,8 +19,6 @@ namespace {
 
 class FrmPrinter : public ::testing::Test {
 protected:
-    void SetUp() override { resetAppState(); }
-
     template <typename T> T* child(frmPrinter& window, const char* name) {
         T* found = window.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -38,7 +35,7 @@ protected:
 };
 
 TEST_F(FrmPrinter, OpensWithItsControlsAndNothingChosen) {
-    frmPrinter window(12, 25, 9);
+    frmPrinter window(12, 25, 9, beeps.sink());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("PRINT"));
     EXPECT_TRUE(window.isModal());
     EXPECT_EQ(child<QLabel>(window, "lblCurrentScreenPage")->text(),
@@ -67,19 +64,19 @@ TEST_F(FrmPrinter, OpensWithItsControlsAndNothingChosen) {
     EXPECT_EQ(child<QPushButton>(window, "cmdOK")->text(), QStringLiteral("O K"));
     EXPECT_EQ(child<QPushButton>(window, "cmdCancel")->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(child<SpinPicture>(window, "picSpinDown")->size(), QSize(25, 25));
-    EXPECT_EQ(appState().PrintRange, print_plan::Cancelled);
-    EXPECT_EQ(appState().PrintScript, QStringLiteral("Runic"));
-    EXPECT_DOUBLE_EQ(appState().PageCount, 2.5);
+    EXPECT_EQ(window.choice().printRange(), print_plan::Cancelled);
+    EXPECT_EQ(window.choice().printScript(), QStringLiteral("Runic"));
+    EXPECT_DOUBLE_EQ(window.choice().pageCount(), 2.5);
 }
 
 TEST_F(FrmPrinter, OkClosesWithTheChoice) {
-    frmPrinter window(0, 100, 9);
+    frmPrinter window(0, 100, 9, beeps.sink());
     child<QRadioButton>(window, "optHungarian")->click();
     child<QRadioButton>(window, "optCurrent")->click();
     QPushButton* ok = child<QPushButton>(window, "cmdOK");
     ASSERT_TRUE(ok->isEnabled());
-    EXPECT_EQ(appState().PrintRange, print_plan::CurrentOnly);
-    EXPECT_EQ(appState().PrintScript, QStringLiteral("Hungarian"));
+    EXPECT_EQ(window.choice().printRange(), print_plan::CurrentOnly);
+    EXPECT_EQ(window.choice().printScript(), QStringLiteral("Hungarian"));
     window.show();
     ok->click();
     EXPECT_FALSE(window.isVisible());
@@ -89,14 +86,14 @@ TEST_F(FrmPrinter, OkClosesWithTheChoice) {
 
 TEST_F(FrmPrinter, CancelAndClosingChooseNothing) {
     {
-        frmPrinter window(0, 100, 9);
+        frmPrinter window(0, 100, 9, beeps.sink());
         child<QRadioButton>(window, "optAllPages")->click();
         window.show();
         child<QPushButton>(window, "cmdCancel")->click();
         EXPECT_EQ(window.printRange(), print_plan::Cancelled);
-        EXPECT_EQ(appState().PrintRange, print_plan::Cancelled);
+        EXPECT_EQ(window.choice().printRange(), print_plan::Cancelled);
     }
-    frmPrinter window(0, 100, 9);
+    frmPrinter window(0, 100, 9, beeps.sink());
     child<QRadioButton>(window, "optAllPages")->click();
     window.show();
     window.close();
@@ -104,7 +101,7 @@ TEST_F(FrmPrinter, CancelAndClosingChooseNothing) {
 }
 
 TEST_F(FrmPrinter, PageBoxChoosesPagesOrTheRestOfTheText) {
-    frmPrinter window(10, 50, 9); // page 2 of 5
+    frmPrinter window(10, 50, 9, beeps.sink()); // page 2 of 5
     QRadioButton* toEnd = child<QRadioButton>(window, "optToEnd");
     QRadioButton* all = child<QRadioButton>(window, "optAllPages");
     all->click();
@@ -114,7 +111,7 @@ TEST_F(FrmPrinter, PageBoxChoosesPagesOrTheRestOfTheText) {
 
     typeInPages(window, QStringLiteral("2"));
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(appState().PrintRange, 2);
+    EXPECT_EQ(window.choice().printRange(), 2);
     EXPECT_FALSE(all->isChecked()); // no range option while a number is chosen
     EXPECT_FALSE(toEnd->isChecked());
 
@@ -122,24 +119,24 @@ TEST_F(FrmPrinter, PageBoxChoosesPagesOrTheRestOfTheText) {
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(toEnd->isChecked());
     EXPECT_TRUE(child<QLineEdit>(window, "txtPages")->text().isEmpty());
-    EXPECT_EQ(appState().PrintRange, print_plan::ToEnd);
+    EXPECT_EQ(window.choice().printRange(), print_plan::ToEnd);
     EXPECT_TRUE(child<QPushButton>(window, "cmdOK")->isEnabled());
 }
 
 TEST_F(FrmPrinter, SpinButtonsStepThePagesAndShowTheirPressedFace) {
-    frmPrinter window(0, 100, 9);
+    frmPrinter window(0, 100, 9, beeps.sink());
     SpinPicture* down = child<SpinPicture>(window, "picSpinDown");
     SpinPicture* up = child<SpinPicture>(window, "picSpinUp");
     QLineEdit* pages = child<QLineEdit>(window, "txtPages");
     down->click(); // an empty box counts as 0: beeps and becomes 1
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(pages->text(), QStringLiteral("1"));
-    EXPECT_EQ(appState().PrintRange, 1);
+    EXPECT_EQ(window.choice().printRange(), 1);
     EXPECT_TRUE(child<QPushButton>(window, "cmdOK")->isEnabled());
     up->click();
     up->click();
     EXPECT_EQ(pages->text(), QStringLiteral(" 3"));
-    EXPECT_EQ(appState().PrintRange, 3);
+    EXPECT_EQ(window.choice().printRange(), 3);
 
     using D = SpinPicture::Direction;
     EXPECT_NE(SpinPicture::face(D::Decrease, false), SpinPicture::face(D::Decrease, true));

@@ -3,7 +3,6 @@
 // back to pictures (pdftoppm from poppler-utils) and every printed slot is
 // compared with the pads redrawn at its screen page.
 
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
 #include "print/print_plan.h"
@@ -61,7 +60,6 @@ bool near(QRgb a, QRgb b) {
 class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         form.ensureLoaded();
         const int cell = form.grid().CellPixels;
         form.setRunicSheets(sheet(cell, 4, 200), sheet(cell, 4, 250));
@@ -76,7 +74,7 @@ protected:
     // Runs the Print command: the window answered with the named options, then O K
     // (or Cancel when okButton is false), and the printer set to the PDF file.
     void print(QStringList options, bool okButton = true, bool toPdf = true) {
-        PrintCommand command(form, &form);
+        PrintCommand command(form, recorder.services(), &form);
         command.runWindow = [&](frmPrinter& window) {
             ++windowsOpened;
             runicAtOpening = window.findChild<QRadioButton*>("optRunic")->isChecked();
@@ -96,6 +94,7 @@ protected:
             return true;
         };
         command.run();
+        chosenScript = command.choice().script;
     }
 
     // The pictures of the pads at each screen page, drawn by the editor itself.
@@ -142,13 +141,15 @@ protected:
     }
 
     QTemporaryDir dir;
-    Form1 form;
     testing_support::MessageRecorder recorder{std::nullopt};
+    GlyphLooks looks;
+    Form1 form{recorder.services(), looks};
     QString pdfPath;
     QRectF printable;
     int windowsOpened = 0;
     int printersAsked = 0;
     bool runicAtOpening = false;
+    QString chosenScript; // the print window's choice of pad in the last run
 };
 
 TEST_F(PrintCommandTest, EveryDisplayLineIsPrintedExactlyOnce) {
@@ -197,11 +198,11 @@ TEST_F(PrintCommandTest, HungarianPrintsTheHungarianPadAndTheNextOpeningIsRunic)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(slotShows(pages, 1, padAt(pageLines(), true)));
     EXPECT_FALSE(slotShows(pages, 1, padAt(pageLines(), false)));
-    EXPECT_EQ(appState().PrintScript, QStringLiteral("Hungarian"));
+    EXPECT_EQ(chosenScript, QStringLiteral("Hungarian"));
 
     print({}, false);
     EXPECT_TRUE(runicAtOpening);
-    EXPECT_EQ(appState().PrintScript, QStringLiteral("Runic"));
+    EXPECT_EQ(chosenScript, QStringLiteral("Runic"));
 }
 
 TEST_F(PrintCommandTest, CancelPrintsNothing) {

@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "document/key_text_box.h"
 #include "support/message_recorder.h"
 #include "support/test_support.h"
@@ -35,13 +34,12 @@ using testing_support::readFile;
 class TranslatorRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAppState();
         box.setWrapWidth(21); // LastColumn 20, as the editor's layout leaves the box
         box.setText("old document");
     }
 
     bool run(const QString& path) {
-        frmTranslator translator(box, nullptr, editorStatus);
+        frmTranslator translator(box, recorder.services(), nullptr, editorStatus);
         translator.setFileChooser([path](QWidget*) { return path; });
         QTimer::singleShot(0, &translator, [&] {
             waited = true;
@@ -60,7 +58,9 @@ protected:
                 translator.findChild<QPushButton*>("cmdCancel")->click();
             }
         });
-        return translator.run();
+        const bool translated = translator.run();
+        inputFileSize = translator.inputFileSize();
+        return translated;
     }
 
     static QString text(QWidget& window, const char* name) {
@@ -74,6 +74,7 @@ protected:
     std::optional<int>& answer = recorder.defaultAnswer;
     bool pressOK = true;
     bool waited = false;
+    qint64 inputFileSize = -1;
     std::function<void(frmTranslator&)> atWait;
     std::function<void(frmFormator&)> atFormator;
 };
@@ -97,17 +98,17 @@ TEST_F(TranslatorRun, ShowsFactsWaitsAndTranslatesInTheChosenLayout) {
         EXPECT_EQ(box.text(), "old document");
     };
     atFormator = [](frmFormator& f) {
-        EXPECT_EQ(appState().BreakMode, "WordAndLineBreak");
+        EXPECT_EQ(f.breakMode(), BreakMode::WordAndLineBreak);
         f.findChild<QRadioButton*>("optPackedNoBreaks")->click();
         f.findChild<QRadioButton*>("optDoubleSpace")->click();
-        EXPECT_EQ(appState().BreakMode, "Packed");
-        EXPECT_EQ(appState().LineSpacing, "Double");
+        EXPECT_EQ(f.breakMode(), BreakMode::Packed);
+        EXPECT_EQ(f.lineSpacing(), LineSpacing::Double);
     };
     EXPECT_TRUE(run(fixture("sample.txt")));
     EXPECT_TRUE(waited);
     EXPECT_EQ(box.text(), readFile(fixture("sample.packed.double.key")));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(appState().InputFileSize, 220);
+    EXPECT_EQ(inputFileSize, 220);
 }
 
 TEST_F(TranslatorRun, TheEditorShowsTheFoldingNoticeOnlyForAFileThatFolds) {
@@ -131,8 +132,11 @@ TEST_F(TranslatorRun, TheEditorShowsTheFoldingNoticeOnlyForAFileThatFolds) {
 }
 
 TEST_F(TranslatorRun, FormatorStartsFromItsFirstChoicesEveryTime) {
-    appState().BreakMode = "Packed";
-    appState().LineSpacing = "Double";
+    atFormator = [](frmFormator& f) {
+        f.findChild<QRadioButton*>("optPackedNoBreaks")->click();
+        f.findChild<QRadioButton*>("optDoubleSpace")->click();
+    };
+    EXPECT_TRUE(run(fixture("sample.txt")));
     atFormator = [](frmFormator& f) {
         EXPECT_TRUE(f.findChild<QRadioButton*>("optWordAndLineBreak")->isChecked());
         EXPECT_TRUE(f.findChild<QRadioButton*>("optSingleSpace")->isChecked());
