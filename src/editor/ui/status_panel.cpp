@@ -1,6 +1,7 @@
 #include "editor/ui/status_panel.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -43,7 +44,8 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter p(this);
-    drawFrame(&p);
+    if (!contentsRect().contains(event->rect()))
+        drawFrame(&p); // a new text repaints the contents only
     if (shown.isEmpty())
         return;
     QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
