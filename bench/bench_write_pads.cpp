@@ -238,30 +238,27 @@ BENCHMARK(BM_TextEndKeyOnScreen)->Unit(benchmark::kMicrosecond);
 // Backspace and Delete in the middle of the page, up to both pads and the status bar
 // painted; the letter they take away is typed again (Delete's with the caret put
 // back before it) untimed, so every key meets the same page.
-void BM_MidPageBackspaceOnScreen(benchmark::State& state) {
+void keyTakingALetter(benchmark::State& state, Qt::Key key) {
     Window w(false);
     for (auto _ : state) {
         state.PauseTiming();
         w.key(Qt::Key_A, QStringLiteral("a"));
+        if (key == Qt::Key_Delete)
+            w.key(Qt::Key_Left, QString());
         Window::paint();
         state.ResumeTiming();
-        w.key(Qt::Key_Backspace, QString());
+        w.key(key, QString());
         Window::paint();
     }
+}
+
+void BM_MidPageBackspaceOnScreen(benchmark::State& state) {
+    keyTakingALetter(state, Qt::Key_Backspace);
 }
 BENCHMARK(BM_MidPageBackspaceOnScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_MidPageDeleteOnScreen(benchmark::State& state) {
-    Window w(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.key(Qt::Key_A, QStringLiteral("a"));
-        w.key(Qt::Key_Left, QString());
-        Window::paint();
-        state.ResumeTiming();
-        w.key(Qt::Key_Delete, QString());
-        Window::paint();
-    }
+    keyTakingALetter(state, Qt::Key_Delete);
 }
 BENCHMARK(BM_MidPageDeleteOnScreen)->Unit(benchmark::kMicrosecond);
 
