@@ -57,7 +57,7 @@ fi
 # The window titled $1, once it is up.
 window_named() {
     local id=
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
         sleep 0.1
     done
