@@ -19,11 +19,11 @@
 
 namespace {
 
-// Shows a read's progress on the bar, whose range is an int: large maxima are
-// scaled down.
 // How often reading a document shows its progress (milliseconds).
 constexpr qint64 ProgressStepMs = 40;
 
+// Shows a read's progress on the bar, whose range is an int: large maxima are
+// scaled down.
 void showProgress(QProgressBar* bar, qint64 value, qint64 maximum) {
     const qint64 scale = maximum / INT_MAX + 1;
     bar->setRange(0, int(maximum / scale));
