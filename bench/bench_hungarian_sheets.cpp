@@ -1,6 +1,7 @@
 // Start-up cost of the Hungarian font maker: the font list, the three sheets and
 // the window's own MatrixMaker and OK. The first benchmark runs once, cold, so it
 // carries the font database's first enumeration as start-up does.
+#include "app/services.h"
 #include "fonts/hungarian_font.h"
 #include "fonts/hungarian_sheets.h"
 #include "fonts/ui/frm_hu_font_maker.h"
@@ -40,10 +41,11 @@ BENCHMARK(BM_MatrixMaker)->Arg(18)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // What the start routine does with the window: open it, draw, accept.
 void BM_FontMakerWindowStartUp(benchmark::State& state) {
+    const Services services{};
     for (auto _ : state) {
         GlyphLooks looks;
         SharedFontSlot chartFont;
-        frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, nullptr);
+        frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, nullptr);
         maker.MatrixMaker();
         maker.DoIt();
     }

@@ -44,7 +44,7 @@ void BM_MagnifierStep(benchmark::State& state) {
     GlyphLooks looks;
     looks.runic.FontSize = int(state.range(0));
     Form1 editor{services, looks};
-    frmRuFonts window(looks.runic, &editor);
+    frmRuFonts window(looks.runic, services, &editor);
     window.show();
     auto* magnifier = window.findChild<QScrollBar*>(QStringLiteral("hsbMagnifier"));
     const int base = magnifier->value();

@@ -195,6 +195,8 @@ struct KeyTextBox::Impl {
     // The text of [start, end) for the history. The whole text is kept as the buffer
     // the document then shares, so replacing all of it makes no second copy.
     QByteArray keep(qsizetype start, qsizetype end) {
+        if (start == end) // a typed character replaces nothing
+            return {};
         return start == 0 && end == doc.length() ? doc.sharedText() : doc.mid(start, end - start);
     }
 

@@ -56,6 +56,20 @@ qsizetype nextLineStart(std::string_view d, qsizetype o, int width) {
     return o + text_wrap::firstLineLength(d.substr(size_t(o), size_t(width) + 1), width);
 }
 
+// Adds `shift` to `count` line starts. Written four at a time so that the compiler
+// makes it one vector addition each, as a keystroke moves every start after it.
+void shiftStarts(uint32_t* starts, size_t count, uint32_t shift) {
+    size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        starts[k] += shift;
+        starts[k + 1] += shift;
+        starts[k + 2] += shift;
+        starts[k + 3] += shift;
+    }
+    for (; k < count; ++k)
+        starts[k] += shift;
+}
+
 } // namespace
 
 void Chunk::own() {
@@ -81,22 +95,44 @@ void ChunkIndex::rebuild(const std::vector<Chunk>& chunks) {
         }
     }
     top_ = std::bit_floor(n);
+    hint_ = {};
+    if (n > 0)
+        hint_.own = {chunks.front().size, chunks.front().lines()};
 }
 
 void ChunkIndex::add(size_t chunk, qsizetype span, qsizetype lines) {
     totalSpan_ += span;
     totalLines_ += lines;
+    if (chunk < hint_.found.chunk) {
+        hint_.found.spanBefore += span;
+        hint_.found.linesBefore += lines;
+    } else if (chunk == hint_.found.chunk) {
+        hint_.own.span += span;
+        hint_.own.lines += lines;
+    }
     for (size_t i = chunk + 1; i < tree_.size(); i += i & (~i + 1)) {
         tree_[i].span += span;
         tree_[i].lines += lines;
     }
 }
 
-ChunkIndex::Found ChunkIndex::search(qsizetype Node::*field, qsizetype value) const {
-    const size_t n = tree_.size() - 1;
+void ChunkIndex::remember(const Found& found, qsizetype span, qsizetype lines) {
+    hint_ = {found, {span, lines}};
+}
+
+ChunkIndex::Found ChunkIndex::find(qsizetype Node::*field, qsizetype value) const {
+    const qsizetype before =
+        field == &Node::span ? hint_.found.spanBefore : hint_.found.linesBefore;
     const qsizetype total = field == &Node::span ? totalSpan_ : totalLines_;
     value = std::min(value, total - 1); // beyond the end means the last chunk
-    Found found{0, 0, 0};               // found.chunk counts the chunks wholly before value
+    if (value >= before && value - before < hint_.own.*field)
+        return hint_.found;
+    return search(field, value);
+}
+
+ChunkIndex::Found ChunkIndex::search(qsizetype Node::*field, qsizetype value) const {
+    const size_t n = tree_.size() - 1;
+    Found found{0, 0, 0}; // found.chunk counts the chunks wholly before value
     for (size_t step = top_; step > 0; step >>= 1) {
         const size_t next = found.chunk + step;
         if (next <= n && tree_[next].*field <= value) {
@@ -133,6 +169,7 @@ void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool
             c.size = end - begin;
             c.starts = std::move(starts);
         }
+        out.back().starts.shrink_to_fit(); // a large text holds many chunks' starts
         starts = {};
         begin = end;
     };
@@ -173,7 +210,7 @@ void wrapChunk(Chunk& chunk, int width, bool last) {
 }
 
 qsizetype rewrapAfterEdit(Chunk& chunk, qsizetype at, qsizetype removed, qsizetype inserted,
-                          int width, bool last) {
+                          int width, bool last, std::vector<uint32_t>& made) {
     auto& starts = chunk.starts;
     const std::string_view d = chunk.bytes();
     const qsizetype n = chunk.size;
@@ -185,7 +222,7 @@ qsizetype rewrapAfterEdit(Chunk& chunk, qsizetype at, qsizetype removed, qsizety
     size_t keep = std::upper_bound(starts.begin(), starts.end(), safe) - starts.begin();
     keep = std::max<size_t>(keep, 1); // the chunk's first line always starts at 0
     qsizetype offset = starts[keep - 1];
-    std::vector<uint32_t> made;
+    made.clear();
     size_t resume = starts.size(); // the first old start that holds again after the change
     for (size_t old = keep;;) {
         const qsizetype next = nextLineStart(d, offset, width);
@@ -205,10 +242,10 @@ qsizetype rewrapAfterEdit(Chunk& chunk, qsizetype at, qsizetype removed, qsizety
         offset = next;
     }
     const auto before = static_cast<qsizetype>(starts.size());
-    for (size_t k = resume; k < starts.size(); ++k)
-        starts[k] = uint32_t(qsizetype(starts[k]) + delta);
-    starts.erase(starts.begin() + qsizetype(keep), starts.begin() + qsizetype(resume));
-    starts.insert(starts.begin() + qsizetype(keep), made.begin(), made.end());
+    const auto shift = static_cast<uint32_t>(delta); // wraps round as the sum needs
+    shiftStarts(starts.data() + resume, starts.size() - resume, shift);
+    // Typing mostly moves line ends without adding or dropping a line.
+    splice(starts, keep, resume - keep, made);
     return static_cast<qsizetype>(starts.size()) - before;
 }
 

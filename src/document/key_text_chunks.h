@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,21 @@ struct Chunk {
     void own();
 };
 
+// Puts the elements of `fresh` in place of `count` elements of `v` from `first`:
+// the ones the numbers have in common are overwritten, so only a difference in
+// number moves the elements after them.
+template <typename T>
+void splice(std::vector<T>& v, size_t first, size_t count, std::vector<T>& fresh) {
+    const size_t common = std::min(count, fresh.size());
+    const auto at = v.begin() + qsizetype(first);
+    std::move(fresh.begin(), fresh.begin() + qsizetype(common), at);
+    if (count > common)
+        v.erase(at + qsizetype(common), at + qsizetype(count));
+    else
+        v.insert(at + qsizetype(common), std::make_move_iterator(fresh.begin() + qsizetype(common)),
+                 std::make_move_iterator(fresh.end()));
+}
+
 // Prefix sums of the chunks' sizes and line counts.
 class ChunkIndex {
 public:
@@ -60,20 +77,33 @@ public:
     qsizetype totalLines() const { return totalLines_; }
     // The chunk holding character `pos` (or display line `line`); the last chunk for
     // anything beyond the end.
-    Found chunkAtSpan(qsizetype pos) const { return search(&Node::span, pos); }
-    Found chunkAtLine(qsizetype line) const { return search(&Node::lines, line); }
+    Found chunkAtSpan(qsizetype pos) const { return find(&Node::span, pos); }
+    Found chunkAtLine(qsizetype line) const { return find(&Node::lines, line); }
+    // The chunk an edit just changed, now `span` characters and `lines` display lines
+    // long: typing goes on there, so it is looked at before the tree. Kept by edits
+    // only, so that readers on several threads may look up at once.
+    void remember(const Found& found, qsizetype span, qsizetype lines);
 
 private:
     struct Node {
         qsizetype span = 0;
         qsizetype lines = 0;
     };
+    Found find(qsizetype Node::*field, qsizetype value) const;
     Found search(qsizetype Node::*field, qsizetype value) const;
+
+    // The remembered chunk with its own size; chunk 0 when there is none, whose
+    // place is always right.
+    struct Hint {
+        Found found{0, 0, 0};
+        Node own;
+    };
 
     std::vector<Node> tree_{Node{}}; // 1-based Fenwick tree; one pass finds both sums
     size_t top_ = 0;                 // the highest power of two <= the chunk count
     qsizetype totalSpan_ = 0;
     qsizetype totalLines_ = 0;
+    Hint hint_;
 };
 
 // Cuts `store` (all of it: a whole text, or the chunks an edit rebuilt) into chunks
@@ -90,8 +120,9 @@ void wrapChunk(Chunk& chunk, int width, bool last);
 // Re-wraps a chunk whose bytes had `removed` characters at `at` replaced by
 // `inserted` ones: from the first display line the change can reach, and only until
 // the new line starts fall in step with the old ones again. Returns the change in
-// the chunk's line count.
+// the chunk's line count. `made` is scratch space, kept by the caller so that a
+// keystroke allocates nothing.
 qsizetype rewrapAfterEdit(Chunk& chunk, qsizetype at, qsizetype removed, qsizetype inserted,
-                          int width, bool last);
+                          int width, bool last, std::vector<uint32_t>& made);
 
 } // namespace key_text

@@ -31,6 +31,7 @@ struct KeyTextLines::Impl {
     int width = 1;
     std::vector<Chunk> chunks; // never empty; only a sole chunk is empty
     key_text::ChunkIndex index;
+    std::vector<uint32_t> rewrapped; // rewrapAfterEdit's scratch space
 
     qsizetype length() const { return index.totalSpan(); }
     qsizetype lineCount() const { return index.totalLines(); }
@@ -62,9 +63,7 @@ struct KeyTextLines::Impl {
     void rebuild(size_t first, size_t last, const QByteArray& region) {
         std::vector<Chunk> fresh;
         key_text::appendChunks(region, chunkBytes, width, isLast(last), fresh);
-        chunks.erase(chunks.begin() + qsizetype(first), chunks.begin() + qsizetype(last) + 1);
-        chunks.insert(chunks.begin() + qsizetype(first), std::make_move_iterator(fresh.begin()),
-                      std::make_move_iterator(fresh.end()));
+        key_text::splice(chunks, first, last - first + 1, fresh);
         index.rebuild(chunks);
     }
 
@@ -95,16 +94,20 @@ struct KeyTextLines::Impl {
         }
     }
 
-    // Replaces [pos, pos + count) inside chunk c, whose final CR LF it leaves alone.
-    void editChunk(size_t c, qsizetype start, qsizetype pos, qsizetype count, QByteArrayView text) {
+    // Replaces [pos, pos + count) inside the chunk found, whose final CR LF it leaves
+    // alone.
+    void editChunk(const key_text::ChunkIndex::Found& found, qsizetype pos, qsizetype count,
+                   QByteArrayView text) {
+        const size_t c = found.chunk;
         Chunk& chunk = chunks[c];
-        const qsizetype at = pos - start;
+        const qsizetype at = pos - found.spanBefore;
         chunk.own();
         chunk.store.replace(at, count, text);
         chunk.size = chunk.store.size();
         const qsizetype lines =
-            key_text::rewrapAfterEdit(chunk, at, count, text.size(), width, isLast(c));
+            key_text::rewrapAfterEdit(chunk, at, count, text.size(), width, isLast(c), rewrapped);
         index.add(c, text.size() - count, lines);
+        index.remember(found, chunk.size, chunk.lines());
         balance(c, text.size() - count, text.contains('\n'));
     }
 
@@ -238,7 +241,7 @@ void KeyTextLines::replace(qsizetype pos, qsizetype count, QByteArrayView text) 
     const size_t c = found.chunk;
     const qsizetype end = found.spanBefore + d->chunks[c].size - (d->isLast(c) ? 0 : 2);
     if (pos + count <= end)
-        d->editChunk(c, found.spanBefore, pos, count, text);
+        d->editChunk(found, pos, count, text);
     else
         d->editAcross(pos, count, text);
 }

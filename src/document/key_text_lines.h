@@ -10,11 +10,14 @@
 // between CR LF; each is wrapped on its own by the rule in text_wrap.h.
 //
 // The text costs about its own size: its bytes lie in chunks of whole paragraphs
-// (a few per megabyte) with a 4-byte offset per display line, so a paragraph holds
-// less than 4 GiB. An edit changes one chunk unless it joins or parts two.
+// with a 4-byte offset per display line, so a paragraph holds less than 4 GiB. An
+// edit changes one chunk unless it joins or parts two.
 class KeyTextLines {
 public:
-    static constexpr qsizetype DefaultChunkBytes = qsizetype(256) * 1024;
+    // Small enough that a keystroke moves little of its chunk (the bytes after it and
+    // their line starts), large enough that the chunks of a big text cost next to
+    // nothing beside it (about 2%).
+    static constexpr qsizetype DefaultChunkBytes = qsizetype(4) * 1024;
 
     // chunkBytes: the size chunks are cut at; small values only make tests reach the
     // chunk boundaries with small texts.

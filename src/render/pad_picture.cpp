@@ -17,8 +17,8 @@
 
 namespace {
 
-// Beyond this a PNG would be more pixels than a desktop's viewers show: SVG and
-// PDF suit such a picture.
+// A PNG is refused beyond this many pixels, a gigabyte for whoever opens it: SVG
+// and PDF suit such a picture.
 constexpr qint64 kMaxPngPixels = qint64(1) << 28;
 // The longest side the PNG library writes.
 constexpr int kMaxPngSide = 1000000;

@@ -83,7 +83,7 @@ void FontChain::rerunFonts() {
 void FontChain::openRunicMaker() {
     if (runic_)
         runic_->deleteLater();
-    runic_ = new frmRuFonts(looks_.runic, editor_.get());
+    runic_ = new frmRuFonts(looks_.runic, services_, editor_.get());
     new CloseIsOk<frmRuFonts>(runic_);
     QObject::connect(runic_, &frmRuFonts::accepted, runic_, [this] {
         runic_->deleteLater();
@@ -95,7 +95,8 @@ void FontChain::openRunicMaker() {
 void FontChain::openHungarianMaker() {
     if (hungarian_)
         hungarian_->deleteLater();
-    hungarian_ = new frmHuFontMaker(looks_.hungarian, looks_.runic, chartFont_, editor_.get());
+    hungarian_ =
+        new frmHuFontMaker(looks_.hungarian, looks_.runic, chartFont_, services_, editor_.get());
     new CloseIsOk<frmHuFontMaker>(hungarian_);
     QObject::connect(hungarian_, &frmHuFontMaker::accepted, hungarian_,
                      [this] { hungarian_->deleteLater(); });

@@ -22,14 +22,14 @@ struct Services;
 // maker and its OK leads on.
 class FontChain {
 public:
-    // `services`: the beep and the message boxes' answerer of every window, which
-    // outlive the chain.
+    // `services`: the beep and the answerers (message boxes, the font makers'
+    // colours) of every window, which outlive the chain.
     explicit FontChain(const Services& services);
     ~FontChain();
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
 
-    // Start-up: shared defaults, both font makers run through, the editor shown.
+    // Start-up: the start-up looks, both font makers run through, the editor shown.
     // `afterRunicSheets` runs once the runic font maker's OK is done, before the
     // Hungarian sheets are built (the start routine closes its splash there).
     void startUp(const std::function<void()>& afterRunicSheets = {});

@@ -7,7 +7,8 @@
 #include <QApplication>
 
 Program::Program()
-    : services_{[] { QApplication::beep(); }, {}}, chain_(std::make_unique<FontChain>(services_)) {}
+    : services_{[] { QApplication::beep(); }, {}, {}},
+      chain_(std::make_unique<FontChain>(services_)) {}
 
 Program::~Program() = default;
 

@@ -15,7 +15,7 @@ namespace {
 TEST(InfoScreenshots, EveryTab) {
     const QString dir = screenshotFolder();
     const Services services{
-        {}, [](const QString&, const QString&, int, int) { return int(QMessageBox::Ok); }};
+        {}, [](const QString&, const QString&, int, int) { return int(QMessageBox::Ok); }, {}};
     SharedFontSlot chartFont;
     frmTabs window(chartFont, services);
     window.show();

@@ -44,7 +44,7 @@ public:
 
 private:
     int count_ = 0;
-    Services services_{[this] { ++count_; }, {}};
+    Services services_{[this] { ++count_; }, {}, {}};
 };
 
 // Writes a file whole (a test fixture made on the fly).

@@ -1,23 +1,15 @@
 #include "fonts/ui/color_chooser.h"
 
+#include "app/services.h"
+
 #include <QColorDialog>
 
-namespace {
-ColorChooser::Answerer& answerer() {
-    static ColorChooser::Answerer instance;
-    return instance;
-}
-} // namespace
-
-std::optional<QColor> ColorChooser::choose(const QColor& initial, QWidget* parent) {
-    if (answerer())
-        return answerer()(initial);
+std::optional<QColor> ColorChooser::choose(const Services& services, const QColor& initial,
+                                           QWidget* parent) {
+    if (services.answerColor)
+        return services.answerColor(initial);
     const QColor chosen = QColorDialog::getColor(initial, parent);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
-}
-
-void ColorChooser::setAnswerer(Answerer answerer_) {
-    answerer() = std::move(answerer_);
 }

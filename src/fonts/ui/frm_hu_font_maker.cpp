@@ -39,10 +39,10 @@ QString forDisplay(QString text) {
 } // namespace
 
 frmHuFontMaker::frmHuFontMaker(HungarianLook& look, const RunicLook& runic,
-                               SharedFontSlot& chartFont, GlyphSheetReceiver* editor,
-                               QWidget* parent)
+                               SharedFontSlot& chartFont, const Services& services,
+                               GlyphSheetReceiver* editor, QWidget* parent)
     : QWidget(parent, Qt::Window), look_(look), runic_(runic), chartFont_(chartFont),
-      editor_(editor) {
+      services_(services), editor_(editor) {
     setWindowTitle(tr("HUNGARIAN FONT MAKER"));
     setObjectName(QStringLiteral("frmHuFontMaker"));
     createButtons();
@@ -251,7 +251,7 @@ void frmHuFontMaker::chooseBackColor() {
 // A cancelled dialog leaves the colour as it was.
 void frmHuFontMaker::chooseColor(QColor& color) {
     hideTopButtons();
-    if (const auto chosen = ColorChooser::choose(color, this))
+    if (const auto chosen = ColorChooser::choose(services_, color, this))
         color = *chosen;
     MatrixMaker();
     TurnOn();

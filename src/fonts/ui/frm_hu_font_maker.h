@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+struct Services;
 
 // "HUNGARIAN FONT MAKER": the user picks a screen font and the Hungarian colours,
 // sees the letter sheet and the font's metrics, and on OK the three sheets drawn
@@ -23,9 +24,10 @@ public:
     // `look` is the Hungarian look the window shows and changes; the runic colours
     // `runic` are those of the runic non-letter sheet. `chartFont` is the font slot
     // shared with the windows that draw rotated labels: the sheets' fonts pass
-    // through it, and it is let go when this window closes.
+    // through it, and it is let go when this window closes. `services` may answer
+    // its colour dialog.
     frmHuFontMaker(HungarianLook& look, const RunicLook& runic, SharedFontSlot& chartFont,
-                   GlyphSheetReceiver* editor, QWidget* parent = nullptr);
+                   const Services& services, GlyphSheetReceiver* editor, QWidget* parent = nullptr);
     ~frmHuFontMaker() override;
 
     // Draws all three sheets from the font at HuFontIndex in the present colours,
@@ -69,6 +71,7 @@ private:
     HungarianLook& look_;
     const RunicLook& runic_;
     SharedFontSlot& chartFont_;
+    const Services& services_;
     GlyphSheetReceiver* editor_;
     QStringList fonts_;
     HungarianSheets sheets_;

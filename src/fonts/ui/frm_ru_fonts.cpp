@@ -40,8 +40,9 @@ void setBackground(QWidget* w, const QColor& color) {
 
 } // namespace
 
-frmRuFonts::frmRuFonts(RunicLook& look, GlyphSheetReceiver* editor, QWidget* parent)
-    : QWidget(parent), look_(look), editor_(editor) {
+frmRuFonts::frmRuFonts(RunicLook& look, const Services& services, GlyphSheetReceiver* editor,
+                       QWidget* parent)
+    : QWidget(parent), look_(look), services_(services), editor_(editor) {
     setWindowTitle(tr("RUNIC FONT MAKER"));
     // The runic grid works in whole twips per pixel.
     twipsPerPixel_ = wholeTwipsPerPixel(screenOf(this));
@@ -199,7 +200,7 @@ void frmRuFonts::directionClicked(bool rightToLeft) {
 
 // A cancelled dialog leaves the colour as it was.
 void frmRuFonts::foreColorClicked() {
-    const std::optional<QColor> chosen = ColorChooser::choose(look_.RuForeColor, this);
+    const std::optional<QColor> chosen = ColorChooser::choose(services_, look_.RuForeColor, this);
     if (!chosen)
         return;
     look_.RuForeColor = *chosen;
@@ -209,7 +210,7 @@ void frmRuFonts::foreColorClicked() {
 }
 
 void frmRuFonts::backColorClicked() {
-    const std::optional<QColor> chosen = ColorChooser::choose(look_.RuBackColor, this);
+    const std::optional<QColor> chosen = ColorChooser::choose(services_, look_.RuBackColor, this);
     if (!chosen)
         return;
     look_.RuBackColor = *chosen;

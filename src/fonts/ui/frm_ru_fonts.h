@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+struct Services;
 class WeightOptionsHolder;
 
 // "RUNIC FONT MAKER": the user picks the runic cell size, stroke weight and
@@ -26,8 +27,9 @@ class frmRuFonts : public QWidget {
     Q_OBJECT
 public:
     // `look` is the runic look the window shows and changes: its cell size, weight
-    // and colours.
-    frmRuFonts(RunicLook& look, GlyphSheetReceiver* editor, QWidget* parent = nullptr);
+    // and colours; `services` may answer its colour dialog.
+    frmRuFonts(RunicLook& look, const Services& services, GlyphSheetReceiver* editor,
+               QWidget* parent = nullptr);
     ~frmRuFonts() override;
 
     // Draws all 39 letters into the sheet picture picF in the present direction,
@@ -84,6 +86,7 @@ private:
     QRect twipsRect(int left, int top, int width, int height) const;
 
     RunicLook& look_;
+    const Services& services_;
     GlyphSheetReceiver* editor_;
     int twipsPerPixel_ = 15;
     bool ShowRightToLeft = true;

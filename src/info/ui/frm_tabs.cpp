@@ -53,7 +53,7 @@ frmTabs::frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* p
 }
 
 frmTabs::~frmTabs() {
-    // The chart font goes with the window; the shared settings stay.
+    // The chart font goes with the window.
     chartFont_.release();
     PieChart.reset();
 }

@@ -179,11 +179,12 @@ TEST(HungarianWindows, EveryWindowShowsNoEnglishText) {
         {"keyboard", [] { return std::make_unique<frmKBoard>(); }},
         {"translator", [&] { return std::make_unique<frmTranslator>(document.box, services); }},
         {"formator", [] { return std::make_unique<frmFormator>(); }},
-        {"runic font maker", [&] { return std::make_unique<frmRuFonts>(looks.runic, &sheets); }},
+        {"runic font maker",
+         [&] { return std::make_unique<frmRuFonts>(looks.runic, services, &sheets); }},
         {"Hungarian font maker",
          [&] {
              return std::make_unique<frmHuFontMaker>(looks.hungarian, looks.runic, chartFont,
-                                                     &sheets);
+                                                     services, &sheets);
          }},
         {"help", [] { return std::make_unique<HelpViewer>(); }},
     };

@@ -3,7 +3,6 @@
 #include "app/services.h"
 #include "editor/ui/form1.h"
 #include "fonts/hungarian_font.h"
-#include "fonts/ui/color_chooser.h"
 #include "fonts/ui/frm_hu_font_maker.h"
 #include "support/fake_sheet_receiver.h"
 
@@ -54,7 +53,7 @@ bool sheetHasColor(const QImage& sheet, const QColor& color) {
 
 class FrmHuFontMakerTest : public ::testing::Test {
 protected:
-    const Services services{}; // silent, and no message box is expected
+    Services services; // silent, no message box expected; a test may answer the colours
     Form1::Hooks hooks;
     GlyphLooks looks;
     SharedFontSlot chartFont;
@@ -64,7 +63,7 @@ protected:
 } // namespace
 
 TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
-    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &editor);
     maker.show();
     EXPECT_EQ(maker.windowTitle(), QStringLiteral("HUNGARIAN FONT MAKER"));
     EXPECT_TRUE(maker.windowState() & Qt::WindowMaximized);
@@ -106,7 +105,7 @@ TEST_F(FrmHuFontMakerTest, OpensMaximizedWithItsControlsInPlace) {
 }
 
 TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
-    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &editor);
     maker.show();
     auto* frame = child<QGroupBox>(maker, "fraHide");
     auto* list = child<QListWidget>(maker, "lstFontList");
@@ -138,7 +137,7 @@ TEST_F(FrmHuFontMakerTest, SideFrameShowsTheListOrTheInformation) {
 }
 
 TEST_F(FrmHuFontMakerTest, ChoosingAFontRedrawsTheSheetsAtOnce) {
-    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &editor);
     maker.show();
     const int mono = int(maker.fontList().indexOf(QStringLiteral("DejaVu Sans Mono")));
     if (mono <= 0)
@@ -163,14 +162,14 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         looks.hungarian = HungarianLook{};
-        frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
+        frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &editor);
         maker.show();
         bool buttonsHiddenMeanwhile = false;
         std::optional<QColor> answer = QColor(Qt::red);
-        ColorChooser::ScopedAnswer answerer([&](const QColor&) {
+        services.answerColor = [&](const QColor&) {
             buttonsHiddenMeanwhile = topButtonsHidden(maker);
             return answer;
-        });
+        };
 
         button(maker, c.button)->click();
         EXPECT_EQ(looks.hungarian.*c.color, QColor(Qt::red));
@@ -188,7 +187,7 @@ TEST_F(FrmHuFontMakerTest, ColourButtonsTakeTheChoiceAndCancelKeepsTheColour) {
 }
 
 TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
-    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &editor);
     int accepted = 0;
     QObject::connect(&maker, &frmHuFontMaker::accepted, [&] { ++accepted; });
     maker.show();
@@ -212,7 +211,7 @@ TEST_F(FrmHuFontMakerTest, OkHandsTheSheetsToTheEditorAndShowsIt) {
 // that layout makes.
 TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     testing_support::FakeSheetReceiver receiver(24);
-    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &receiver);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &receiver);
     maker.MatrixMaker();
     ASSERT_EQ(maker.sheets().picHuLens.deviceIndependentSize().toSize(), QSize(10 * 18, 4 * 18));
     maker.DoIt();
@@ -229,7 +228,7 @@ TEST_F(FrmHuFontMakerTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
 // a font index left from a longer list falls back into the list.
 TEST_F(FrmHuFontMakerTest, StartUpDrawsAndAcceptsWithoutBeingShown) {
     looks.hungarian.HuFontIndex = 10000;
-    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, &editor);
+    frmHuFontMaker maker(looks.hungarian, looks.runic, chartFont, services, &editor);
     maker.MatrixMaker();
     const int last = int(maker.fontList().size()) - 1;
     EXPECT_EQ(looks.hungarian.HuFontIndex, last);

@@ -4,7 +4,6 @@
 #include "editor/ui/form1.h"
 #include "fonts/runic_font_maker.h"
 #include "fonts/runic_sheets.h"
-#include "fonts/ui/color_chooser.h"
 #include "fonts/ui/frm_ru_fonts.h"
 #include "fonts/ui/frm_ru_fonts_parts.h"
 #include "support/fake_sheet_receiver.h"
@@ -38,7 +37,7 @@ protected:
                               dir);
     }
 
-    const Services services{}; // silent, and no message box is expected
+    Services services; // silent, no message box expected; a test may answer the colours
     Form1::Hooks hooks;
     GlyphLooks looks;
     Form1 editor{services, looks, nullptr, &hooks};
@@ -49,7 +48,7 @@ using testing_support::colorsOf;
 } // namespace
 
 TEST_F(FrmRuFontsTest, ControlsCarryTheirCaptionsTipsAndPlaces) {
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "RUNIC FONT MAKER");
@@ -136,7 +135,7 @@ TEST_F(FrmRuFontsTest, ControlsCarryTheirCaptionsTipsAndPlaces) {
 }
 
 TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     bool closedWhenAccepted = false;
     int accepted = 0;
     QObject::connect(&w, &frmRuFonts::accepted, [&] {
@@ -163,7 +162,7 @@ TEST_F(FrmRuFontsTest, StartUpFillsBothEditorSheetsAndClosesBeforeAccepted) {
 TEST_F(FrmRuFontsTest, MagnifierStopsAtTheHeightOfTheEditorsPad) {
     testing_support::FakeSheetReceiver receiver(18);
     receiver.padHeight = 600;
-    frmRuFonts w(looks.runic, &receiver);
+    frmRuFonts w(looks.runic, services, &receiver);
     w.show();
     ASSERT_GT(w.width() * 15 / 10, 600);
     EXPECT_EQ(control<QScrollBar>(w, "hsbMagnifier")->maximum(), 600);
@@ -178,7 +177,7 @@ TEST_F(FrmRuFontsTest, MagnifierStopsAtTheHeightOfTheEditorsPad) {
 // maker drew before that layout ran.
 TEST_F(FrmRuFontsTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
     testing_support::FakeSheetReceiver receiver(24);
-    frmRuFonts w(looks.runic, &receiver);
+    frmRuFonts w(looks.runic, services, &receiver);
     w.show();
     w.AcceptIt();
     ASSERT_EQ(w.sheetTwips(), QSize(2700, 1080)); // drawn at 18 pixels a cell
@@ -191,7 +190,7 @@ TEST_F(FrmRuFontsTest, OkRedrawsTheSheetsAtTheCellSizeOfTheEditorsLayout) {
 }
 
 TEST_F(FrmRuFontsTest, LeftToRightShownThenOkGivesTheSameSheets) {
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     control<QRadioButton>(w, "optLocalRightToLeft")->click();
     EXPECT_FALSE(w.showsRightToLeft());
@@ -202,7 +201,7 @@ TEST_F(FrmRuFontsTest, LeftToRightShownThenOkGivesTheSameSheets) {
 }
 
 TEST_F(FrmRuFontsTest, MagnifierRedrawsTheWholeSheetAtEveryPosition) {
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     auto* hsb = control<QScrollBar>(w, "hsbMagnifier");
     for (int value : {150, 151, 300, hsb->maximum()}) {
@@ -227,7 +226,7 @@ TEST_F(FrmRuFontsTest, MagnifierRedrawsTheWholeSheetAtEveryPosition) {
 TEST_F(FrmRuFontsTest, ReopeningAtTheDesignValueStillComputesTheGrid) {
     looks.runic.FontSize = MagnifierDesignValue;
     looks.runic.FontWeight = 3;
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     EXPECT_EQ(w.grid(), GridValues::forPad(270, 270));
     EXPECT_EQ(w.sheetPicture(), expectedSheet(w, 18, Direction::RightToLeft));
@@ -242,7 +241,7 @@ TEST_F(FrmRuFontsTest, ReopeningAtTheDesignValueStillComputesTheGrid) {
 }
 
 TEST_F(FrmRuFontsTest, WeightOptionsSetTheStrokeWidthAndSitOnTheirLines) {
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     control<QRadioButton>(w, "optWeights_9")->click();
     EXPECT_EQ(looks.runic.FontWeight, 10);
@@ -263,13 +262,13 @@ TEST_F(FrmRuFontsTest, WeightOptionsSetTheStrokeWidthAndSitOnTheirLines) {
 }
 
 TEST_F(FrmRuFontsTest, ColourButtonsTakeTheChosenColour) {
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     QList<QColor> offered;
-    ColorChooser::ScopedAnswer answer([&](const QColor& initial) -> std::optional<QColor> {
+    services.answerColor = [&](const QColor& initial) -> std::optional<QColor> {
         offered.append(initial);
         return offered.size() == 1 ? QColor(200, 0, 0) : QColor(0, 0, 90);
-    });
+    };
     control<QAbstractButton>(w, "cmdFontColorR")->click();
     control<QAbstractButton>(w, "cmdBackColorR")->click();
     EXPECT_EQ(offered, (QList<QColor>{Qt::black, Qt::white}));
@@ -289,10 +288,10 @@ TEST_F(FrmRuFontsTest, ColourButtonsTakeTheChosenColour) {
 TEST_F(FrmRuFontsTest, CancelledColourDialogKeepsTheColour) {
     looks.runic.RuForeColor = QColor(0, 128, 0);
     looks.runic.RuBackColor = QColor(255, 255, 0);
-    frmRuFonts w(looks.runic, &editor);
+    frmRuFonts w(looks.runic, services, &editor);
     w.show();
     const QImage before = w.sheetPicture();
-    ColorChooser::ScopedAnswer cancel([](const QColor&) { return std::nullopt; });
+    services.answerColor = [](const QColor&) { return std::nullopt; };
     control<QAbstractButton>(w, "cmdFontColorR")->click();
     control<QAbstractButton>(w, "cmdBackColorR")->click();
     EXPECT_EQ(looks.runic.RuForeColor, QColor(0, 128, 0));
