@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 namespace key_text {
 
@@ -73,10 +74,39 @@ void shiftStarts(uint32_t* starts, size_t count, uint32_t shift) {
 } // namespace
 
 void Chunk::own() {
-    if (offset == 0 && store.size() == size && store.isDetached())
+    if (owned && store.isDetached())
         return;
-    store = QByteArray(data(), size);
-    offset = 0;
+    copyWithRoom(0);
+    owned = true;
+}
+
+void Chunk::copyWithRoom(qsizetype room) {
+    // Room for as many more edits as an eighth of the chunk before copying again.
+    room += size / 8 + 16;
+    QByteArray copy(room + size, Qt::Uninitialized);
+    std::memcpy(copy.data() + room, data(), size_t(size));
+    store = std::move(copy);
+    offset = room;
+}
+
+void Chunk::replace(qsizetype at, qsizetype count, QByteArrayView text) {
+    own();
+    const qsizetype delta = text.size() - count;
+    const char* begin = store.constData();
+    const bool inStore =
+        std::less_equal<>()(begin, text.data()) && std::less<>()(text.data(), begin + store.size());
+    if (at < size - at - count && !inStore) {
+        if (delta > offset)
+            copyWithRoom(delta);
+        char* bytes = store.data() + offset;
+        std::memmove(bytes - delta, bytes, size_t(at));
+        std::copy_n(text.data(), text.size(), bytes - delta + at);
+        offset -= delta;
+        size += delta;
+        return;
+    }
+    store.replace(offset + at, count, text);
+    size = store.size() - offset;
 }
 
 void ChunkIndex::rebuild(const std::vector<Chunk>& chunks) {

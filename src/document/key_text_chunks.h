@@ -21,6 +21,9 @@ struct Chunk {
     QByteArray store;
     qsizetype offset = 0; // where the chunk's bytes start in store
     qsizetype size = 0;
+    // The store is this chunk's own copy, its bytes running to the store's end:
+    // what lies before offset is free, room for edits near the chunk's start.
+    bool owned = false;
     // Display line starts relative to the chunk, the first 0. The last chunk of a text
     // that ends in CR LF also holds the start of the empty line after it (== size).
     std::vector<uint32_t> starts{0};
@@ -44,6 +47,15 @@ struct Chunk {
     }
     // Makes the bytes this chunk's alone, so that changing them copies no more.
     void own();
+    // Replaces `count` bytes at `at` by `text` (line starts are the caller's): moves
+    // the shorter side, the bytes before them (into the room before the chunk) or
+    // the bytes after.
+    void replace(qsizetype at, qsizetype count, QByteArrayView text);
+
+private:
+    // Copies the bytes into a store of their own with at least `room` bytes free
+    // before them.
+    void copyWithRoom(qsizetype room);
 };
 
 // Puts the elements of `fresh` in place of `count` elements of `v` from `first`:

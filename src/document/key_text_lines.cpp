@@ -101,14 +101,14 @@ struct KeyTextLines::Impl {
         const size_t c = found.chunk;
         Chunk& chunk = chunks[c];
         const qsizetype at = pos - found.spanBefore;
-        chunk.own();
-        chunk.store.replace(at, count, text);
-        chunk.size = chunk.store.size();
+        const qsizetype inserted = text.size();
+        const bool newBreak = text.contains('\n'); // text may lie in the bytes replaced
+        chunk.replace(at, count, text);
         const qsizetype lines =
-            key_text::rewrapAfterEdit(chunk, at, count, text.size(), width, isLast(c), rewrapped);
-        index.add(c, text.size() - count, lines);
+            key_text::rewrapAfterEdit(chunk, at, count, inserted, width, isLast(c), rewrapped);
+        index.add(c, inserted - count, lines);
         index.remember(found, chunk.size, chunk.lines());
-        balance(c, text.size() - count, text.contains('\n'));
+        balance(c, inserted - count, newBreak);
     }
 
     // Replaces [pos, pos + count) where it makes or breaks a line break between
@@ -205,6 +205,7 @@ QByteArray KeyTextLines::sharedText() {
     for (Chunk& c : d->chunks) {
         c.store = whole;
         c.offset = offset;
+        c.owned = false;
         offset += c.size;
     }
     return whole;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class FirstPaintReport;
 class FontChain;
 
 // The running program's objects, made at its start by the entry point and gone
@@ -31,4 +32,5 @@ private:
     Help help_;         // first, so that it outlives the services and every window
     Services services_; // before the chain, so that it outlives every window
     std::unique_ptr<FontChain> chain_;
+    std::unique_ptr<FirstPaintReport> firstPaint_; // only when asked for (its header)
 };

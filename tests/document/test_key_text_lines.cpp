@@ -49,4 +49,41 @@ TEST(KeyTextLines, SharedTextIsTheDocumentsOwnBytesAndOutlivesEdits) {
     EXPECT_EQ(doc.lineCount(), lineCount);
 }
 
+// An edit moves the shorter side of its chunk: typing and deleting near a chunk's
+// start use the room before it, and go on rightly when that runs out; a text read
+// from the document itself may be put back into it.
+TEST(KeyTextLines, EditsNearAChunksStartKeepTheText) {
+    KeyTextLines doc; // chunks of the size the editor uses
+    doc.setWidth(20);
+    QByteArray expected = lines(600);
+    doc.setText(expected);
+    // The second chunk starts after the first line break past the chunk size.
+    const qsizetype near =
+        expected.indexOf("\r\n", KeyTextLines::DefaultChunkBytes - 2) + 2 + 3 * 22 + 3;
+    for (int i = 0; i < 700; ++i) {
+        const qsizetype at = near + i % 5;
+        const QByteArray typed(1, char('a' + i % 26));
+        doc.replace(at, 0, typed);
+        expected.insert(at, typed);
+    }
+    for (int i = 0; i < 500; ++i) {
+        doc.replace(near + i % 3, 1, "");
+        expected.remove(near + i % 3, 1);
+    }
+    ASSERT_EQ(doc.text(), expected);
+    QByteArrayView own;
+    doc.forEachLine(doc.lineFromChar(near) - 1, doc.lineFromChar(near),
+                    [&own](QByteArrayView line) { own = line; });
+    const QByteArray copy = own.toByteArray();
+    doc.replace(near, 2, own);
+    expected.replace(near, 2, copy);
+    EXPECT_EQ(doc.text(), expected);
+    KeyTextLines fresh;
+    fresh.setWidth(20);
+    fresh.setText(expected);
+    ASSERT_EQ(doc.lineCount(), fresh.lineCount());
+    for (qsizetype n = 0; n < fresh.lineCount(); ++n)
+        ASSERT_EQ(doc.lineIndex(n), fresh.lineIndex(n)) << "line " << n;
+}
+
 } // namespace

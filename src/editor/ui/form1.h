@@ -179,6 +179,7 @@ private:
     void setMenuEnabled(Command command, bool enabled);
     void setButtonEnabled(Command command, bool enabled);
     void followHistoryAndClipboard();
+    bool mayBeShortcut(const QKeyEvent* key) const;
     void clipboardChanged();
 
     void fillHooks();
@@ -333,6 +334,9 @@ private:
     // Menus and menu items, and toolbar buttons, by their command.
     QHash<Command, QAction*> menuActions_;
     QHash<Command, QAction*> toolActions_;
+    // The keys of the actions' shortcuts that take no Ctrl, Alt or Meta (F1, F7):
+    // any other such key is the pads' own, never a shortcut.
+    std::vector<int> plainShortcutKeys_;
     std::unique_ptr<RecoveryCopy> recovery_;
     std::function<qint64()> recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once

@@ -306,6 +306,37 @@ TEST_F(Form1Commands, UndoAndRedoShortcutsFollowTheBox) {
     EXPECT_FALSE(menuEnabled("R&edo"));
 }
 
+// A key no shortcut of the window takes is claimed before Qt looks it up in every
+// shortcut's key map (typing goes straight to the pads); a key a shortcut or a
+// menu's access key may take is left to the shortcuts.
+TEST_F(Form1Commands, OnlyKeysAShortcutMayTakeAreLookedUp) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool claimed;
+    };
+    const Case cases[] = {
+        {"a", Qt::Key_A, Qt::NoModifier, true},
+        {"Shift+S", Qt::Key_S, Qt::ShiftModifier, true},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, true},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, true},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, false},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"Alt+F, the File menu's access key", Qt::Key_F, Qt::AltModifier, false},
+        {"F7, Check Spelling", Qt::Key_F7, Qt::NoModifier, false},
+        {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QKeyEvent override(QEvent::ShortcutOverride, c.key, c.modifiers);
+        override.ignore();
+        QCoreApplication::sendEvent(form.centralWidget(), &override);
+        EXPECT_EQ(override.isAccepted(), c.claimed);
+    }
+}
+
 // Paste follows the clipboard alone: with text on it, an empty document takes it;
 // with none (or only Capture's picture), the menu item and the button are off.
 TEST_F(Form1Commands, PasteFollowsTheClipboard) {
