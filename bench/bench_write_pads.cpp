@@ -2,7 +2,7 @@
 // 26 cells a pad): a keystroke at the end of a 1 KB and of a 1 MB document, a full
 // RefreshWritePads, and a one-row scroll; and in the editor window itself, a key
 // typed in the middle of a page and at the end of the text, up to both pads and the
-// status bar painted.
+// status bar painted, and Backspace and Delete there.
 //
 // Run with --benchmark_repetitions=10 to read medians. The window benchmarks run on
 // the offscreen platform; QT_QPA_PLATFORM=xcb under an X server adds the copy to
@@ -234,5 +234,32 @@ void BM_TextEndKeyOnScreen(benchmark::State& state) {
     keyOnScreen(state, true);
 }
 BENCHMARK(BM_TextEndKeyOnScreen)->Unit(benchmark::kMicrosecond);
+
+// Backspace and Delete in the middle of the page, up to both pads and the status bar
+// painted; the letter they take away is typed again (Delete's with the caret put
+// back before it) untimed, so every key meets the same page.
+void keyTakingALetter(benchmark::State& state, Qt::Key key) {
+    Window w(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.key(Qt::Key_A, QStringLiteral("a"));
+        if (key == Qt::Key_Delete)
+            w.key(Qt::Key_Left, QString());
+        Window::paint();
+        state.ResumeTiming();
+        w.key(key, QString());
+        Window::paint();
+    }
+}
+
+void BM_MidPageBackspaceOnScreen(benchmark::State& state) {
+    keyTakingALetter(state, Qt::Key_Backspace);
+}
+BENCHMARK(BM_MidPageBackspaceOnScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_MidPageDeleteOnScreen(benchmark::State& state) {
+    keyTakingALetter(state, Qt::Key_Delete);
+}
+BENCHMARK(BM_MidPageDeleteOnScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -163,3 +163,33 @@ for b in "$build" $other; do
             printf "%-28s %-16s resident %.2fx the text, peak %.2fx, Open %.2f s of processor\n",
                    "editor holding 100 MB", b, (r - r0) * 1024 / s, (h - r0) * 1024 / s, (c - c0) / hz }'
 done
+
+# Wall time from starting `talverin --no-splash [FILE]` to the write pads painted
+# with the file's first page (with no file: painted at all, the floor), as the
+# editor reports it with TALVERIN_REPORT_PAINTED set (src/shell/first_paint_report.h);
+# a build without that report prints nothing here. Seconds, or empty when no report
+# came within 20 s.
+painted_after() {
+    local app=$1 file=$2 pid start
+    rm -rf "$work/state" # no recovery copy of an earlier run to offer back
+    start=$(date +%s%N)
+    TALVERIN_REPORT_PAINTED=1 "$app" --no-splash ${file:+"$file"} >/dev/null 2>"$work/painted.err" &
+    pid=$!
+    for _ in $(seq 400); do
+        grep -q '^painted ' "$work/painted.err" && break
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    awk -v s="$start" '/^painted / { printf "%.4f\n", ($2 - s) / 1e9 }' "$work/painted.err"
+}
+median_of() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
+for b in "$build" $other; do
+    floor=$(for ((r = 0; r < runs; r++)); do painted_after "$b/src/talverin" ""; done | median_of)
+    [[ -n $floor ]] || continue
+    open=$(for ((r = 0; r < runs; r++)); do painted_after "$b/src/talverin" "$work/100.trd"; done |
+        median_of)
+    awk -v b="$(basename "$(dirname "$b")")/$(basename "$b")" -v f="$floor" -v o="${open:-0}" 'BEGIN {
+            printf "%-28s %-16s %.3f s to the painted first page, %.2fx the empty start (%.3f s)\n",
+                   "open 100 MB, wall time", b, o, (f > 0 ? o / f : 0), f }'
+done

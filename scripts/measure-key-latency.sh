@@ -9,6 +9,9 @@
 # of its paragraph; then as many Backspace and Delete keys there) and at the end of
 # the text. Each key goes in through XTEST and
 # ends at the last DAMAGE report of the repaint it causes (scripts/key_latency.c).
+# The floor is the same probe on a bare Qt window that repaints one cell per key
+# (bench/floor_window, built with the benchmarks), taking turns with the editor;
+# the mid-page figures are also given as ratios to it.
 # Needs Xvfb, xdotool, gcc and the X11, XTest and Xdamage headers (Debian: xvfb
 # xdotool x11-utils gcc libx11-dev libxtst-dev libxdamage-dev).
 set -euo pipefail
@@ -51,13 +54,18 @@ if ! xdpyinfo >/dev/null 2>&1; then
     pids+=($!)
     sleep 1
 fi
+# The window titled $1, once it is up.
+window_named() {
+    local id=
+    for _ in $(seq 300); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
 "$build/src/talverin" "$work/doc.trd" >/dev/null 2>&1 &
 pids+=($!)
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^EDITOR$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(window_named EDITOR)
 sleep 2
 xdotool key Return # fold the long lines
 sleep 1
@@ -66,10 +74,55 @@ xdotool key ctrl+Home
 for _ in $(seq 13); do xdotool key Down; done
 for _ in $(seq 30); do xdotool key Right; done
 sleep 0.5
-echo "mid-page: $("$work/key_latency" "$window" a "$keys" | tail -n 1)"
-# The same place with Backspace (taking those letters back) and Delete.
-echo "mid-page Backspace: $("$work/key_latency" "$window" BackSpace "$keys" | tail -n 1)"
-echo "mid-page Delete: $("$work/key_latency" "$window" Delete "$keys" | tail -n 1)"
+
+floor=
+if [ -x "$build/bench/floor_window" ]; then
+    "$build/bench/floor_window" >/dev/null 2>&1 &
+    pids+=($!)
+    floor=$(window_named FLOOR)
+else
+    echo "no $build/bench/floor_window (build with the benchmarks): no floor"
+fi
+# The median and the rest of the trials in file $1, labelled $2.
+summary() {
+    echo "$2: $(awk '{print $3}' "$1" | sort -n |
+        awk '{v[NR] = $1; s += $1} END {printf "median %d us, mean %d us, p90 %d us, range %d to %d us over %d keys", v[int(NR / 2) + 1], s / NR, v[int(NR * 9 / 10) + 1], v[1], v[NR], NR}')"
+}
+median() { awk '{print $3}' "$1" | sort -n | awk '{v[NR] = $1} END {print v[int(NR / 2) + 1]}'; }
+# `count` keys `key` into window `id` (raised and focused first), trials onto file.
+keys_into() {
+    local id=$1 key=$2 count=$3 file=$4
+    xdotool windowraise "$id" windowfocus "$id"
+    sleep 0.3
+    "$work/key_latency" "$id" "$key" "$count" | grep ' us$' >>"$file"
+}
+# The editor and the floor take turns, 20 keys at a time, so that a change in the
+# machine's load falls on both.
+for key in a BackSpace Delete; do
+    : >"$work/editor-$key.txt"
+    : >"$work/floor-$key.txt"
+    left=$keys
+    while [ "$left" -gt 0 ]; do
+        n=$((left < 20 ? left : 20))
+        keys_into "$window" "$key" "$n" "$work/editor-$key.txt"
+        [ -n "$floor" ] && keys_into "$floor" "$key" "$n" "$work/floor-$key.txt"
+        left=$((left - n))
+    done
+done
+# Backspace takes the letters typed back; Delete then eats into the text after them.
+summary "$work/editor-a.txt" "mid-page"
+summary "$work/editor-BackSpace.txt" "mid-page Backspace"
+summary "$work/editor-Delete.txt" "mid-page Delete"
+if [ -n "$floor" ]; then
+    summary "$work/floor-a.txt" "floor (a bare window repainting one cell)"
+    for key in a BackSpace Delete; do
+        awk -v key="$key" -v e="$(median "$work/editor-$key.txt")" \
+            -v f="$(median "$work/floor-$key.txt")" \
+            'BEGIN { printf "mid-page %s over the floor: %.2fx (%d us / %d us)\n", key, e / f, e, f }'
+    done
+    xdotool windowraise "$window" windowfocus "$window"
+    sleep 0.3
+fi
 
 # At the end, a fresh line for every 80 keys so each key stays inside one row.
 xdotool key ctrl+End Return
@@ -81,5 +134,4 @@ while [ "$end_keys" -gt 0 ]; do
     xdotool key Return
     end_keys=$((end_keys - n))
 done
-echo "text end: $(awk '{print $3}' "$work/end.txt" | sort -n |
-    awk '{v[NR] = $1; s += $1} END {printf "median %d us, mean %d us, p90 %d us, range %d to %d us over %d keys", v[int(NR / 2) + 1], s / NR, v[int(NR * 9 / 10) + 1], v[1], v[NR], NR}')"
+summary "$work/end.txt" "text end"

@@ -33,20 +33,22 @@ void copyBlock(QImage& dst, QPoint to, const QImage& src, QRect from) {
         return;
     s = QRect(s.topLeft() + (d.topLeft() - to), d.size());
     const size_t bytes = size_t(d.width()) * sizeof(quint32);
-    const bool sameImage = &dst == &src;
+    // The rows are reached from the first one: scanLine() would check the image for
+    // sharing at every row of every cell.
+    const qsizetype dstStride = dst.bytesPerLine();
+    const qsizetype srcStride = src.bytesPerLine();
+    uchar* out = dst.bits() + d.top() * dstStride + d.left() * qsizetype(sizeof(quint32));
+    const uchar* in = (&dst == &src ? out + (s.top() - d.top()) * dstStride +
+                                          (s.left() - d.left()) * qsizetype(sizeof(quint32))
+                                    : src.constBits() + s.top() * srcStride +
+                                          s.left() * qsizetype(sizeof(quint32)));
     const int rows = d.height();
-    auto line = [&](int i) {
-        uchar* out = dst.scanLine(d.top() + i) + d.left() * sizeof(quint32);
-        const uchar* in = (sameImage ? dst.scanLine(s.top() + i) : src.constScanLine(s.top() + i)) +
-                          s.left() * sizeof(quint32);
-        std::memmove(out, in, bytes);
-    };
-    if (sameImage && d.top() > s.top()) {
+    if (&dst == &src && d.top() > s.top()) {
         for (int i = rows - 1; i >= 0; --i)
-            line(i);
+            std::memmove(out + i * dstStride, in + i * srcStride, bytes);
     } else {
         for (int i = 0; i < rows; ++i)
-            line(i);
+            std::memmove(out + i * dstStride, in + i * srcStride, bytes);
     }
 }
 
@@ -335,12 +337,16 @@ void WritePads::toggleMarkAt(int row, int padColumn) {
     const QRect inside = cellRect & ru_.rect();
     if (inside.isEmpty())
         return;
+    uchar* ru = ru_.bits();
+    uchar* hu = hu_.bits();
+    const qsizetype ruStride = ru_.bytesPerLine();
+    const qsizetype huStride = hu_.bytesPerLine();
     for (const QPoint& p : markMask_) {
         const QPoint at = cellRect.topLeft() + p;
         if (!inside.contains(at))
             continue;
-        reinterpret_cast<quint32*>(ru_.scanLine(at.y()))[at.x()] ^= XorWhite;
-        reinterpret_cast<quint32*>(hu_.scanLine(at.y()))[at.x()] ^= XorWhite;
+        reinterpret_cast<quint32*>(ru + at.y() * ruStride)[at.x()] ^= XorWhite;
+        reinterpret_cast<quint32*>(hu + at.y() * huStride)[at.x()] ^= XorWhite;
     }
     dirty_ |= inside;
 }

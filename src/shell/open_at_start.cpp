@@ -15,7 +15,7 @@
 
 namespace {
 
-void continueIn(Form1& editor, const QString& path, const Services& services) {
+void openAtStart(Form1& editor, const QString& path, const Services& services) {
     const bool broughtBack = editor.keepRecoveryCopy();
     if (path.isEmpty())
         return;
@@ -32,6 +32,13 @@ void continueIn(Form1& editor, const QString& path, const Services& services) {
     editor.openPath(path);
 }
 
+void continueIn(Form1& editor, const QString& path, const Services& services,
+                const std::function<void()>& done) {
+    openAtStart(editor, path, services);
+    if (done)
+        done();
+}
+
 // A relative name is taken from the folder the program was started in; that
 // folder's name, like the document's, is kept as the system's bytes.
 QString absoluteName(const QString& path) {
@@ -45,12 +52,14 @@ QString absoluteName(const QString& path) {
 
 } // namespace
 
-void continueWhenEditorIsUp(Form1& editor, const QString& path, const Services& services) {
+void continueWhenEditorIsUp(Form1& editor, const QString& path, const Services& services,
+                            std::function<void()> done) {
     const QString absolute = absoluteName(path);
     // Once the event loop runs, so that the messages come over the shown editor.
-    const auto go = [&editor, absolute, &services] {
-        QTimer::singleShot(
-            0, &editor, [&editor, absolute, &services] { continueIn(editor, absolute, services); });
+    const auto go = [&editor, absolute, &services, done = std::move(done)] {
+        QTimer::singleShot(0, &editor, [&editor, absolute, &services, done] {
+            continueIn(editor, absolute, services, done);
+        });
     };
     // The start chain may run on after Main() returns (a font maker waiting for its
     // OK, however long the user takes): then the editor says when it is up.

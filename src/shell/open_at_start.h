@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Form1;
 struct Services;
@@ -9,5 +10,6 @@ struct Services;
 // kept from then on, and one an earlier run left is offered back first; then the
 // document named on the command line (if any) is opened exactly as File > Open
 // would with that name chosen. When unsaved text was brought back, the named
-// document is not mixed into it: a message says so.
-void continueWhenEditorIsUp(Form1& editor, const QString& path, const Services& services);
+// document is not mixed into it: a message says so. `done` runs after that.
+void continueWhenEditorIsUp(Form1& editor, const QString& path, const Services& services,
+                            std::function<void()> done = {});

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "app/services.h"
+#include "app/ui/help.h"
 #include "shell/start_routine.h"
 
 #include <QString>
 #include <memory>
 
+class FirstPaintReport;
 class FontChain;
 
 // The running program's objects, made at its start by the entry point and gone
-// at its end, while the application object still stands: the services every
-// window is handed (the system's beep, a person at the message boxes) and the
-// font-maker chain, with the editor it leads to and every window opened over it.
+// at its end, while the application object still stands: the help viewer, the
+// services every window is handed (the system's beep, a person at the message
+// boxes, that help) and the font-maker chain, with the editor it leads to and every
+// window opened over it.
 class Program {
 public:
     Program();
@@ -26,6 +29,8 @@ public:
     FontChain& chain() { return *chain_; }
 
 private:
-    Services services_; // first, so that it outlives every window
+    Help help_;         // first, so that it outlives the services and every window
+    Services services_; // before the chain, so that it outlives every window
     std::unique_ptr<FontChain> chain_;
+    std::unique_ptr<FirstPaintReport> firstPaint_; // only when asked for (its header)
 };

@@ -68,9 +68,9 @@ int shown(const char* className) {
     return count;
 }
 
-// The program's objects go with it: its editor and the windows over it (the
-// information window, one however often it is asked for) are deleted, not left
-// to the end of the process.
+// The program's objects go with it: its editor, the windows over it (the
+// information window, one however often it is asked for) and the help viewer are
+// deleted, not left to the end of the process.
 TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
     QPointer<Form1> editor;
     {
@@ -82,6 +82,8 @@ TEST(StartRoutine, TheProgramTakesItsWindowsWithIt) {
         for (const Command c : {Command::SunriseTab, Command::MoonriseTab, Command::SunriseTab})
             editor->runCommand(c);
         EXPECT_EQ(shown("frmTabs"), 1);
+        editor->runCommand(Command::HelpContents);
+        EXPECT_EQ(shown("HelpViewer"), 1);
     }
     EXPECT_TRUE(editor.isNull());
     QStringList left;

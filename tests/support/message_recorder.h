@@ -50,6 +50,12 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     const Services& services() const { return services_; }
+    // The same, with `help` (which outlives the windows) for their help calls.
+    Services servicesWithHelp(Help& help) const {
+        Services withHelp = services_;
+        withHelp.help = &help;
+        return withHelp;
+    }
 
     std::vector<AskedMessage> asked;
     std::deque<int> answers;

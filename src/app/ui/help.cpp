@@ -5,41 +5,42 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QPointer>
 
-HelpViewer& helpViewer() {
-    // A top-level window that lives until the program ends.
-    static QPointer<HelpViewer> viewer;
-    if (!viewer)
-        viewer = new HelpViewer;
-    return *viewer;
+Help::Help() = default;
+Help::~Help() = default;
+
+HelpViewer& Help::viewer() {
+    if (!viewer_)
+        viewer_ = std::make_unique<HelpViewer>();
+    return *viewer_;
 }
 
-void ForceHelpFile() {
-    helpViewer().call(HelpCommand::ForceFile, 0);
+void Help::ForceHelpFile() {
+    viewer().call(HelpCommand::ForceFile, 0);
     QApplication::processEvents();
 }
 
-void ShowHelp(int command, long long data) {
+void Help::ShowHelp(int command, long long data) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ForceHelpFile();
-    helpViewer().call(command, data);
+    viewer().call(command, data);
     QApplication::processEvents();
     QApplication::restoreOverrideCursor();
 }
 
-void ShowHelpPopup(long long context) {
-    helpViewer().call(HelpCommand::PartialKey, 0);
+void Help::ShowHelpPopup(long long context) {
+    viewer().call(HelpCommand::PartialKey, 0);
     QApplication::processEvents();
     ShowHelp(HelpCommand::ContextPopup, context);
     QApplication::processEvents();
 }
 
-void ShowHelpOnHelp() {
-    helpViewer().call(HelpCommand::HelpOnHelp, 0);
+void Help::ShowHelpOnHelp() {
+    viewer().call(HelpCommand::HelpOnHelp, 0);
     QApplication::processEvents();
 }
 
-void QuitHelp() {
-    helpViewer().call(HelpCommand::Quit, 0);
+void Help::QuitHelp() {
+    if (viewer_)
+        viewer_->call(HelpCommand::Quit, 0);
 }

@@ -8,8 +8,8 @@ class QLineEdit;
 class QListWidget;
 
 // The program's help window: HTML pages from the resources, with a keyword index.
-// Windows reach it through ShowHelp, ShowHelpPopup and ForceHelpFile (help.h) with
-// the help commands of app/help_topics.h.
+// Windows reach it through the Help they are handed (help.h), whose ShowHelp,
+// ShowHelpPopup and ForceHelpFile send it the help commands of app/help_topics.h.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:

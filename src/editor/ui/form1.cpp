@@ -215,6 +215,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             // their menu items enabled exactly when there is something to undo or
             // redo, as opening the Edit menu would leave them.
             followHistoryAndClipboard();
+            // A key no shortcut takes goes straight to the pads: taken here, it is
+            // not looked up in every shortcut's key map first.
+            if (!mayBeShortcut(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:

@@ -78,7 +78,8 @@ public:
         std::function<QString(int panel)> panelText;
     };
 
-    // `services`: the beep and the message boxes' answerer, which outlive the window.
+    // `services`: the beep, the message boxes' answerer and the help of the Help
+    // menu, which outlive the window.
     // `looks`: the glyphs' look the font makers choose (owned by the start chain, or
     // by a test); the layout cuts the cells at its FontSize, exports use its colours.
     Form1(const Services& services, const GlyphLooks& looks, QWidget* parent = nullptr,
@@ -178,6 +179,7 @@ private:
     void setMenuEnabled(Command command, bool enabled);
     void setButtonEnabled(Command command, bool enabled);
     void followHistoryAndClipboard();
+    bool mayBeShortcut(const QKeyEvent* key) const;
     void clipboardChanged();
 
     void fillHooks();
@@ -332,6 +334,9 @@ private:
     // Menus and menu items, and toolbar buttons, by their command.
     QHash<Command, QAction*> menuActions_;
     QHash<Command, QAction*> toolActions_;
+    // The keys of the actions' shortcuts that take no Ctrl, Alt or Meta (F1, F7):
+    // any other such key is the pads' own, never a shortcut.
+    std::vector<int> plainShortcutKeys_;
     std::unique_ptr<RecoveryCopy> recovery_;
     std::function<qint64()> recoveryClock_;
     QString recoveryError_;     // the last write failure shown, so it is told once

@@ -1,5 +1,6 @@
 // The editor's menus, toolbar, command dispatch and command switches.
 #include "app/help_topics.h"
+#include "app/services.h"
 #include "app/ui/help.h"
 #include "document/key_text_box.h"
 #include "editor/ui/form1.h"
@@ -9,9 +10,25 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QToolBar>
+#include <algorithm>
+
+namespace {
+
+// The modifiers of the window's shortcuts and the menu bar's access keys.
+constexpr Qt::KeyboardModifiers CommandModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+} // namespace
+
+bool Form1::mayBeShortcut(const QKeyEvent* key) const {
+    return (key->modifiers() & CommandModifiers) ||
+           std::find(plainShortcutKeys_.begin(), plainShortcutKeys_.end(), key->key()) !=
+               plainShortcutKeys_.end();
+}
 
 void Form1::createMenuAction(const MenuItem& item) {
     auto* action = new QAction(tr(qUtf8Printable(item.caption)), this);
@@ -59,6 +76,11 @@ void Form1::createActions() {
         toolActions_.insert(button.command, action);
     }
     toolActions_.value(Command::JustifyLeft)->setChecked(true);
+    for (const QHash<Command, QAction*>* actions : {&menuActions_, &toolActions_})
+        for (const QAction* action : *actions)
+            for (const QKeySequence& keys : action->shortcuts())
+                if (!keys.isEmpty() && !(keys[0].keyboardModifiers() & CommandModifiers))
+                    plainShortcutKeys_.push_back(keys[0].key());
     const QClipboard* clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this, &Form1::clipboardChanged);
     clipboardChanged();
@@ -270,13 +292,16 @@ void Form1::runCommand(Command command) {
         takeFocusBack();
         return;
     case C::HelpContents:
-        ShowHelp(HelpCommand::Context, 0);
+        if (services_.help)
+            services_.help->ShowHelp(HelpCommand::Context, 0);
         return;
     case C::HelpSearch:
-        ShowHelp(HelpCommand::PartialKey, 0);
+        if (services_.help)
+            services_.help->ShowHelp(HelpCommand::PartialKey, 0);
         return;
     case C::HelpOnHelp:
-        ShowHelpOnHelp();
+        if (services_.help)
+            services_.help->ShowHelpOnHelp();
         return;
     case C::Fonts:
         // The font makers lead back to a freshly laid-out editor; the key text is

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProgressBar>
 #include <QScopedValueRollback>
@@ -17,6 +18,9 @@
 #include <utility>
 
 namespace {
+
+// How often reading a document shows its progress (milliseconds).
+constexpr qint64 ProgressStepMs = 40;
 
 // Shows a read's progress on the bar, whose range is an int: large maxima are
 // scaled down.
@@ -98,7 +102,14 @@ bool Form1::OpenDocument() {
                            QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::Information) == QMessageBox::Yes;
     };
-    options.progress = [this](qint64 value, qint64 maximum) {
+    // The bar and the pending events are seen to every ProgressStepMs, not at every
+    // block read: each repaint of the bar waits for the display, and a big file is
+    // read in hundreds of blocks.
+    QElapsedTimer sinceShown;
+    options.progress = [this, &sinceShown](qint64 value, qint64 maximum) {
+        if (sinceShown.isValid() && sinceShown.elapsed() < ProgressStepMs && value < maximum)
+            return;
+        sinceShown.start();
         if (!prbBusy->isVisible()) {
             prbBusy->show();
             prbBusy->raise();
@@ -173,7 +184,8 @@ void Form1::fileNew() {
 void Form1::fileExit() {
     if (reading_)
         return;
-    QuitHelp();
+    if (services_.help)
+        services_.help->QuitHelp();
     QGuiApplication::clipboard()->clear();
     if (Text1->length() > 0) {
         switch (askBeforeExit(services_, this)) {

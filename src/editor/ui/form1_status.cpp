@@ -2,6 +2,7 @@
 #include "editor/caps_lock.h"
 #include "editor/layout_math.h"
 #include "editor/ui/form1.h"
+#include "editor/ui/status_panel.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -32,7 +33,7 @@ void Form1::createStatusBar() {
     // Panels 1..9; panel 1 takes the room that is left.
     static const int widths[] = {0, 110, 100, 80, 50, 190, 110, 80, 90};
     for (int i = 0; i < 9; ++i) {
-        auto* label = new QLabel(bar);
+        auto* label = new StatusPanel(bar);
         label->setObjectName(QStringLiteral("panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);

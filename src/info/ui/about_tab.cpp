@@ -49,8 +49,11 @@ AboutTab::AboutTab(const Services& services, QWidget* parent) : InfoTab(parent) 
         this, QCoreApplication::translate("frmTabs", "Send E-Mail"),
         QCoreApplication::translate("frmTabs", "Send an E-mail through Web"), 3480, y, 1335, 375);
     connect(mail, &QPushButton::clicked, this, suspended);
-    QPushButton* help =
+    QPushButton* helpButton =
         makeButton(this, QCoreApplication::translate("frmTabs", "Help"),
                    QCoreApplication::translate("frmTabs", "Show help"), 5160, y, 1335, 375);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpPopup(160); });
+    connect(helpButton, &QPushButton::clicked, this, [help = services.help] {
+        if (help)
+            help->ShowHelpPopup(160);
+    });
 }

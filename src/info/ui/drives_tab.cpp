@@ -18,7 +18,7 @@ DrivesTab::DrivesTab(std::unique_ptr<Drawing>& pieChart, const Services& service
     : InfoTab(parent), pieChart_(pieChart), services_(services),
       gate_(std::make_shared<AsyncGate>(this)), spaceQuery_(queryVolume),
       volumeLister_(listVolumes) {
-    addOkAndHelp(this, 150);
+    addOkAndHelp(this, services.help, 150);
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(twipsRect(240, 2280 - PageTopTwips, 2415, 315));
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { ShowDrives(); });

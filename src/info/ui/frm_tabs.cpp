@@ -1,6 +1,7 @@
 #include "info/ui/frm_tabs.h"
 
 #include "app/chart_font.h"
+#include "app/services.h"
 #include "info/observation.h"
 #include "info/ui/about_tab.h"
 #include "info/ui/drives_tab.h"
@@ -27,9 +28,9 @@ frmTabs::frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* p
 
     sstAbout = new QTabWidget(this);
     sstAbout->setObjectName(QStringLiteral("sstAbout"));
-    memoryTab = new MemoryTab(PieChart);
-    timeTab = new TimeTab;
-    systemTab = new SystemTab;
+    memoryTab = new MemoryTab(PieChart, services.help);
+    timeTab = new TimeTab(services.help);
+    systemTab = new SystemTab(services.help);
     drivesTab = new DrivesTab(PieChart, services);
     aboutTab = new AboutTab(services);
     moonTab = new MoonTab(observation_, chartFont_, services);

@@ -31,8 +31,8 @@ public:
     enum Tab { Memory = 0, Time = 1, System = 2, Drives = 3, About = 4, Moon = 5, Sun = 6 };
 
     // `chartFont`: the font slot shared with the other windows that draw rotated
-    // labels, let go when this window goes; `services`: the beep and the message
-    // boxes' answerer, which outlive the window.
+    // labels, let go when this window goes; `services`: the beep, the message
+    // boxes' answerer and the help of the tabs' Help buttons, which outlive the window.
     frmTabs(SharedFontSlot& chartFont, const Services& services, QWidget* parent = nullptr);
     ~frmTabs() override;
 

@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-MemoryTab::MemoryTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent)
+MemoryTab::MemoryTab(std::unique_ptr<Drawing>& pieChart, Help* help, QWidget* parent)
     : InfoTab(parent), pieChart_(pieChart) {
-    addOkAndHelp(this, 170);
+    addOkAndHelp(this, help, 170);
     buildFrame(physical, QCoreApplication::translate("frmTabs", "Phisical"), 2160,
                {QT_TRANSLATE_NOOP("frmTabs", "Total ( K Bytes):"),
                 QT_TRANSLATE_NOOP("frmTabs", "Available (K Bytes):"),

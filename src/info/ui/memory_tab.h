@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Help;
 class InfoPicture;
 class QLineEdit;
 
@@ -13,8 +14,9 @@ class QLineEdit;
 class MemoryTab : public InfoTab {
     Q_OBJECT
 public:
-    // `pieChart` is the window's pie drawer, replaced at every set-up.
-    MemoryTab(std::unique_ptr<Drawing>& pieChart, QWidget* parent = nullptr);
+    // `pieChart` is the window's pie drawer, replaced at every set-up; `help`: where
+    // the Help button goes (null: nowhere).
+    MemoryTab(std::unique_ptr<Drawing>& pieChart, Help* help, QWidget* parent = nullptr);
 
     // ShowMemory.
     void setUp() override;

@@ -1,6 +1,7 @@
 #include "info/ui/moon_tab.h"
 
 #include "app/help_topics.h"
+#include "app/services.h"
 #include "app/ui/help.h"
 #include "info/astro/moon.h"
 #include "info/astro/phase.h"
@@ -76,10 +77,10 @@ MoonTab::MoonTab(Observation& observation, SharedFontSlot& chartFont, const Serv
     : InfoTab(parent), observation_(observation) {
     input_ = new ObserverInput(this, moonLook(), observation_, chartFont, services);
     connect(input_, &ObserverInput::accepted, this, &MoonTab::AcceptIt);
-    buildOutput();
+    buildOutput(services.help);
 }
 
-void MoonTab::buildOutput() {
+void MoonTab::buildOutput(Help* help) {
     QGroupBox* frame =
         makeFrame(this, QCoreApplication::translate("frmTabs", "OUTPUT: Observer's View"), 360,
                   3600 - PageTopTwips, 8055, 2460);
@@ -131,10 +132,13 @@ void MoonTab::buildOutput() {
         makeButton(frame, QCoreApplication::translate("frmTabs", "O K"),
                    QCoreApplication::translate("frmTabs", "Continue on"), 120, 2160, 975, 255);
     connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
-    QPushButton* help =
+    QPushButton* helpButton =
         makeButton(frame, QCoreApplication::translate("frmTabs", "Help"),
                    QCoreApplication::translate("frmTabs", "Show help"), 1440, 2160, 975, 255);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpCommand::Context, 180); });
+    connect(helpButton, &QPushButton::clicked, this, [help] {
+        if (help)
+            help->ShowHelp(HelpCommand::Context, 180);
+    });
     // A long value (the distance) may reach over the picture's edge: it stays
     // readable in front of it.
     for (const auto& row : rows)

@@ -6,6 +6,7 @@
 class ObserverInput;
 struct Observation;
 struct Services;
+class Help;
 class InfoPicture;
 class QLabel;
 class SharedFontSlot;
@@ -40,7 +41,8 @@ public:
     InfoPicture* picMoonAz = nullptr;
 
 private:
-    void buildOutput();
+    // `help`: where its Help button goes (null: nowhere).
+    void buildOutput(Help* help);
     void ShowMoonData();
     void DrawMoonPhase();
     void showRiseSet();

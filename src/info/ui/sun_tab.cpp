@@ -1,6 +1,7 @@
 #include "info/ui/sun_tab.h"
 
 #include "app/help_topics.h"
+#include "app/services.h"
 #include "app/ui/help.h"
 #include "info/astro/rise_set.h"
 #include "info/astro/tab_texts.h"
@@ -60,10 +61,10 @@ SunTab::SunTab(Observation& observation, SharedFontSlot& chartFont, const Servic
     : InfoTab(parent), observation_(observation) {
     input_ = new ObserverInput(this, sunLook(), observation_, chartFont, services);
     connect(input_, &ObserverInput::accepted, this, &SunTab::AcceptIt);
-    buildOutput();
+    buildOutput(services.help);
 }
 
-void SunTab::buildOutput() {
+void SunTab::buildOutput(Help* help) {
     QGroupBox* frame =
         makeFrame(this, QCoreApplication::translate("frmTabs", "OUTPUT: Observer's view"), 360,
                   3600 - PageTopTwips, 7935, 2475);
@@ -91,10 +92,13 @@ void SunTab::buildOutput() {
         makeButton(frame, QCoreApplication::translate("frmTabs", "O K"),
                    QCoreApplication::translate("frmTabs", "Continue on"), 120, 2160, 975, 255);
     connect(ok, &QPushButton::clicked, this, &InfoTab::closeRequested);
-    QPushButton* help =
+    QPushButton* helpButton =
         makeButton(frame, QCoreApplication::translate("frmTabs", "Help"),
                    QCoreApplication::translate("frmTabs", "Show help"), 1560, 2175, 975, 255);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpCommand::Context, 200); });
+    connect(helpButton, &QPushButton::clicked, this, [help] {
+        if (help)
+            help->ShowHelp(HelpCommand::Context, 200);
+    });
 
     pic2 = new InfoPicture(frame);
     pic2->setGeometry(twipsRect(3840, 120, 3855, 2295));

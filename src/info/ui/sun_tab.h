@@ -5,6 +5,7 @@
 class ObserverInput;
 struct Observation;
 struct Services;
+class Help;
 class InfoPicture;
 class QLabel;
 class SharedFontSlot;
@@ -33,7 +34,8 @@ public:
     InfoPicture* pic2 = nullptr;
 
 private:
-    void buildOutput();
+    // `help`: where its Help button goes (null: nowhere).
+    void buildOutput(Help* help);
 
     Observation& observation_;
     ObserverInput* input_ = nullptr;

@@ -20,8 +20,8 @@ constexpr int PageWidth = 8895, PageHeight = 6375 - PageTopTwips, PageMargin = 1
 
 } // namespace
 
-SystemTab::SystemTab(QWidget* parent) : InfoTab(parent) {
-    addOkAndHelp(this, 280);
+SystemTab::SystemTab(Help* help, QWidget* parent) : InfoTab(parent) {
+    addOkAndHelp(this, help, 280);
     txtSy = new QPlainTextEdit(this);
     txtSy->setReadOnly(true);
     txtSy->setGeometry(twipsRect(BoxLeft, BoxTop, BoxWidth, BoxHeight));

@@ -2,6 +2,7 @@
 
 #include "info/ui/info_tab.h"
 
+class Help;
 class QPlainTextEdit;
 struct SystemFacts;
 
@@ -9,7 +10,8 @@ struct SystemFacts;
 class SystemTab : public InfoTab {
     Q_OBJECT
 public:
-    explicit SystemTab(QWidget* parent = nullptr);
+    // `help`: where the Help button goes (null: nowhere).
+    explicit SystemTab(Help* help, QWidget* parent = nullptr);
 
     // ShowSystem.
     void setUp() override;

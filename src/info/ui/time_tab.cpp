@@ -36,8 +36,8 @@ void addRows(QGroupBox* frame, std::initializer_list<BoxRow> rows, int boxX, int
 
 } // namespace
 
-TimeTab::TimeTab(QWidget* parent) : InfoTab(parent) {
-    addOkAndHelp(this, 190);
+TimeTab::TimeTab(Help* help, QWidget* parent) : InfoTab(parent) {
+    addOkAndHelp(this, help, 190);
 
     QGroupBox* time = makeFrame(this, QCoreApplication::translate("frmTabs", "Time"), 240,
                                 2040 - PageTopTwips, 3135, 1335);

@@ -2,6 +2,7 @@
 
 #include "info/ui/info_tab.h"
 
+class Help;
 class InfoPicture;
 class QLineEdit;
 class QTimer;
@@ -12,7 +13,8 @@ class QTimer;
 class TimeTab : public InfoTab {
     Q_OBJECT
 public:
-    explicit TimeTab(QWidget* parent = nullptr);
+    // `help`: where the Help button goes (null: nowhere).
+    explicit TimeTab(Help* help, QWidget* parent = nullptr);
 
     // ShowTimeZone: zone facts and the marker; starts the clock.
     void setUp() override;

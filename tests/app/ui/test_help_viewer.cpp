@@ -33,17 +33,18 @@ TEST(HelpViewer, EveryReachablePageIsInTheProgram) {
 }
 
 TEST(HelpViewer, ContentsShowTheirText) {
-    ShowHelp(HelpCommand::Context, 0);
-    const auto* browser = helpViewer().findChild<QTextBrowser*>();
+    Help help;
+    help.ShowHelp(HelpCommand::Context, 0);
+    const auto* browser = help.viewer().findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Contents")));
-    QuitHelp();
 }
 
 // The window can be closed from within: its Close button, and Escape.
 TEST(HelpViewer, ClosesByItsButtonAndByEscape) {
-    ShowHelp(HelpCommand::Context, 0);
-    HelpViewer& viewer = helpViewer();
+    Help help;
+    help.ShowHelp(HelpCommand::Context, 0);
+    HelpViewer& viewer = help.viewer();
     ASSERT_TRUE(viewer.isVisible());
     QPushButton* closeButton = nullptr;
     for (QPushButton* b : viewer.findChildren<QPushButton*>())
@@ -53,13 +54,12 @@ TEST(HelpViewer, ClosesByItsButtonAndByEscape) {
     closeButton->click();
     EXPECT_FALSE(viewer.isVisible());
 
-    ShowHelp(HelpCommand::Context, 0);
+    help.ShowHelp(HelpCommand::Context, 0);
     ASSERT_TRUE(viewer.isVisible());
     // Escape typed in the page or the search field, which leave it to the window.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(viewer.findChild<QTextBrowser*>(), &escape);
     EXPECT_FALSE(viewer.isVisible());
-    QuitHelp();
 }
 
 } // namespace

@@ -36,9 +36,11 @@ protected:
     bool buttonEnabled(const QString& key) { return toolButton(form, key)->isEnabled(); }
 
     MessageRecorder messages{std::nullopt}; // a test that expects a box says so
+    Help help;
+    const Services services = messages.servicesWithHelp(help);
     Form1::Hooks hooks;
     GlyphLooks looks;
-    Form1 form{messages.services(), looks, nullptr, &hooks};
+    Form1 form{services, looks, nullptr, &hooks};
 };
 
 const QStringList documentMenus = {"&Edit",      "F&ind", "&Replace", "&Print",
@@ -304,6 +306,37 @@ TEST_F(Form1Commands, UndoAndRedoShortcutsFollowTheBox) {
     EXPECT_FALSE(menuEnabled("R&edo"));
 }
 
+// A key no shortcut of the window takes is claimed before Qt looks it up in every
+// shortcut's key map (typing goes straight to the pads); a key a shortcut or a
+// menu's access key may take is left to the shortcuts.
+TEST_F(Form1Commands, OnlyKeysAShortcutMayTakeAreLookedUp) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool claimed;
+    };
+    const Case cases[] = {
+        {"a", Qt::Key_A, Qt::NoModifier, true},
+        {"Shift+S", Qt::Key_S, Qt::ShiftModifier, true},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, true},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, true},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, false},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"Alt+F, the File menu's access key", Qt::Key_F, Qt::AltModifier, false},
+        {"F7, Check Spelling", Qt::Key_F7, Qt::NoModifier, false},
+        {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QKeyEvent override(QEvent::ShortcutOverride, c.key, c.modifiers);
+        override.ignore();
+        QCoreApplication::sendEvent(form.centralWidget(), &override);
+        EXPECT_EQ(override.isAccepted(), c.claimed);
+    }
+}
+
 // Paste follows the clipboard alone: with text on it, an empty document takes it;
 // with none (or only Capture's picture), the menu item and the button are off.
 TEST_F(Form1Commands, PasteFollowsTheClipboard) {
@@ -358,25 +391,32 @@ TEST_F(Form1Commands, FindCommandsGoToTheFindWindowAndLeaveTheTextAlone) {
     }
 }
 
+// The Help menu reaches the help the editor is handed, and Exit closes its viewer.
 TEST_F(Form1Commands, HelpCallsReachTheViewer) {
-    const qsizetype before = helpViewer().calls().size();
     menuAction(form, "Help Inde&x")->trigger();
-    const auto& calls = helpViewer().calls();
-    ASSERT_EQ(calls.size(), before + 2);
-    EXPECT_EQ(calls[before].command, HelpCommand::ForceFile);
-    EXPECT_EQ(calls[before].data, 0);
-    EXPECT_EQ(calls[before + 1].command, HelpCommand::Context);
-    EXPECT_EQ(calls[before + 1].data, 0);
-    EXPECT_EQ(helpViewer().currentUrl(), helpContentsUrl());
+    HelpViewer& viewer = help.viewer();
+    const auto& calls = viewer.calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].command, HelpCommand::ForceFile);
+    EXPECT_EQ(calls[0].data, 0);
+    EXPECT_EQ(calls[1].command, HelpCommand::Context);
+    EXPECT_EQ(calls[1].data, 0);
+    EXPECT_EQ(viewer.currentUrl(), helpContentsUrl());
 
-    ShowHelpPopup(200);
-    EXPECT_TRUE(helpViewer().currentUrl().endsWith(QStringLiteral("#ctx200")));
+    help.ShowHelpPopup(200);
+    EXPECT_TRUE(viewer.currentUrl().endsWith(QStringLiteral("#ctx200")));
     menuAction(form, "Search &Help")->trigger();
-    EXPECT_TRUE(helpViewer().indexShown());
+    EXPECT_TRUE(viewer.indexShown());
     menuAction(form, "&Using Help")->trigger();
-    EXPECT_EQ(helpViewer().currentUrl(), helpUsingHelpUrl());
-    QuitHelp();
-    EXPECT_FALSE(helpViewer().isVisible());
+    EXPECT_EQ(viewer.currentUrl(), helpUsingHelpUrl());
+    ASSERT_TRUE(viewer.isVisible());
+
+    int ended = 0;
+    hooks.endProgram = [&ended] { ++ended; };
+    form.runCommand(Command::Exit);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(calls.back().command, HelpCommand::Quit);
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 // A modal window opened by a command (the keyboard layout, printing, find...) gives

@@ -1,4 +1,8 @@
 #include "app/chart_font.h"
+#include "app/help_topics.h"
+#include "app/services.h"
+#include "app/ui/help.h"
+#include "app/ui/help_viewer.h"
 #include "info/info_maps.h"
 #include "info/observation.h"
 #include "info/system_facts.h"
@@ -52,7 +56,7 @@ class InfoWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window = new frmTabs(chartFont, messages.services());
+        window = new frmTabs(chartFont, services);
     }
     void TearDown() override {
         delete window.data();
@@ -74,6 +78,8 @@ protected:
     SharedFontSlot chartFont;
     // A test that expects a message box says how it is answered.
     MessageRecorder messages{std::nullopt};
+    Help help;
+    const Services services = messages.servicesWithHelp(help);
     QPointer<frmTabs> window;
 };
 
@@ -352,6 +358,41 @@ TEST_F(InfoWindow, AboutButtonsOnlySaySuspended) {
     for (const auto& asked : messages.asked) {
         EXPECT_EQ(asked.text, "Suspended");
         EXPECT_EQ(asked.icon, int(QMessageBox::NoIcon));
+    }
+}
+
+// Each tab's Help button shows its topic in the help the window is handed: the
+// sun and moon tabs as a topic, the others as a popup after the keyword index.
+TEST_F(InfoWindow, EachHelpButtonShowsItsTabsTopic) {
+    struct Case {
+        int tab;
+        int command;
+        long long context;
+    };
+    const Case cases[] = {{frmTabs::Memory, HelpCommand::ContextPopup, 170},
+                          {frmTabs::Time, HelpCommand::ContextPopup, 190},
+                          {frmTabs::System, HelpCommand::ContextPopup, 280},
+                          {frmTabs::Drives, HelpCommand::ContextPopup, 150},
+                          {frmTabs::About, HelpCommand::ContextPopup, 160},
+                          {frmTabs::Moon, HelpCommand::Context, 180},
+                          {frmTabs::Sun, HelpCommand::Context, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        QPushButton* helpButton = nullptr;
+        for (QPushButton* button : window->sstAbout->widget(c.tab)->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Help"))
+                helpButton = button;
+        ASSERT_NE(helpButton, nullptr);
+        const qsizetype before = help.viewer().calls().size();
+        helpButton->click();
+        const auto& calls = help.viewer().calls();
+        ASSERT_GE(calls.size(), before + 2);
+        EXPECT_EQ(calls.back().command, c.command);
+        EXPECT_EQ(calls.back().data, c.context);
+        EXPECT_EQ(calls[before].command, c.command == HelpCommand::Context
+                                             ? HelpCommand::ForceFile
+                                             : HelpCommand::PartialKey);
+        EXPECT_TRUE(help.viewer().currentUrl().endsWith(QStringLiteral("#ctx%1").arg(c.context)));
     }
 }
 
