@@ -4,13 +4,16 @@
 #include "app/file_problems.h"
 #include "app/native_name.h"
 #include "app/save_file.h"
+#include "document/byte_masks.h"
 #include "document/key_text_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -79,73 +82,137 @@ struct NextOf {
     }
 };
 
-// Splits a byte stream given in chunks into lines ending at CR LF, LF or a lone CR;
-// a CR LF split between two chunks is one break.
-class LineSplitter {
+// The text of a document as its file is read. The file's bytes are read straight
+// onto the text's end and stay there as long as they are lines ending in CR LF no
+// longer than the fold width, as a document this editor wrote is all through; from
+// the first line that needs a change (another line end, a fold) to the end of the
+// bytes read, the lines are rewritten. The start of a line whose end is still to
+// be read is always the text's tail, so a line or a CR LF split between two reads
+// reads as if the file were whole.
+class DocumentText {
 public:
-    explicit LineSplitter(LineFolder& folder) : folder_(folder) {}
+    DocumentText(const ReadOptions& options, QByteArray& out) : folder_(options, out), out_(out) {}
 
-    bool feed(QByteArrayView chunk) {
-        const char* data = chunk.data();
-        const qsizetype n = chunk.size();
-        qsizetype pos = 0;
-        if (crPending_ && n > 0 && data[0] == '\n')
-            pos = 1;
-        crPending_ = false;
+    // Room for `n` bytes at the text's end, to read into.
+    char* room(qsizetype n) {
+        const qsizetype at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
+
+    enum class Took { Lines, Stopped, Binary };
+
+    // Takes the first `n` bytes of the room given: Binary when they hold a NUL,
+    // Stopped when the fold question was answered No (out holds what to keep).
+    Took take(qsizetype n) {
+        out_.truncate(scanned_ + n);
+        const qsizetype dirty = scanClean();
+        if (dirty < 0)
+            return Took::Binary;
+        if (dirty == out_.size())
+            return Took::Lines;
+        return rewrite(dirty, false) ? Took::Lines : Took::Stopped;
+    }
+
+    // Ends the last line, should the file not end with a line break; false when the
+    // fold question was answered No.
+    bool finish() { return lineStart_ == out_.size() || rewrite(lineStart_, true); }
+
+    qint64 folds() const { return folder_.folds(); }
+
+private:
+    // Follows the lines from where the last look ended to the text's end, 64 bytes
+    // at a time. Gives the start of the first line that needs a change, the text's
+    // size when none does, or -1 when the bytes hold a NUL.
+    qsizetype scanClean() {
+        const char* d = out_.constData();
+        const qsizetype n = out_.size();
+        const qsizetype width = folder_.width();
+        for (qsizetype base = scanned_; base < n; base += byte_masks::kSpan) {
+            const qsizetype count = std::min(byte_masks::kSpan, n - base);
+            const byte_masks::Masks m = byte_masks::crLfNul(d + base, count);
+            if (m.nul != 0)
+                return -1;
+            const uint64_t last = uint64_t(1) << (count - 1);
+            // An LF without a CR before it, a CR without an LF after it (the span's
+            // last CR is decided by the next byte).
+            const uint64_t loneLf = m.lf & ~((m.cr << 1) | uint64_t(crLast_));
+            const uint64_t loneCr = m.cr & ~(m.lf >> 1) & ~last;
+            const bool crBeforeLacksLf = crLast_ && (m.lf & 1) == 0;
+            crLast_ = (m.cr & last) != 0;
+            const uint64_t odd = loneLf | loneCr;
+            const uint64_t beforeOdd = odd == 0 ? ~uint64_t(0) : (odd & (~odd + 1)) - 1;
+            bool dirty = crBeforeLacksLf || odd != 0;
+            for (uint64_t lfs = crBeforeLacksLf ? 0 : m.lf & beforeOdd; lfs != 0; lfs &= lfs - 1) {
+                const qsizetype lf = base + std::countr_zero(lfs);
+                if (lf - 1 - lineStart_ > width) {
+                    dirty = true;
+                    break;
+                }
+                lineStart_ = lf + 1;
+            }
+            if (dirty)
+                return std::memchr(d + base, 0, size_t(n - base)) == nullptr ? lineStart_ : -1;
+        }
+        scanned_ = n;
+        return n;
+    }
+
+    // Rewrites the lines from `from` (a line's start) to the text's end, keeping the
+    // start of a line whose end is still to come unless this is the file's `end`.
+    // False when the fold question was answered No.
+    bool rewrite(qsizetype from, bool end) {
+        const qsizetype n = out_.size() - from;
+        rest_.resize(n);
+        std::memcpy(rest_.data(), out_.constData() + from, size_t(n));
+        out_.truncate(from);
+        const QByteArrayView bytes(rest_);
+        const char* data = bytes.data();
         NextOf cr{data, n, '\r'};
         NextOf lf{data, n, '\n'};
-        // Lines from run to pos end in CR LF and need no fold: they are copied in one
-        // piece, which is what makes a large document quick to read.
-        qsizetype run = pos;
+        // Lines from run to pos end in CR LF and need no fold: copied in one piece.
+        qsizetype pos = 0;
+        qsizetype run = 0;
         while (pos < n) {
-            const qsizetype end = std::min(cr.from(pos), lf.from(pos));
-            if (end == n)
+            const qsizetype lineEnd = std::min(cr.from(pos), lf.from(pos));
+            if (lineEnd == n)
                 break;
-            qsizetype next = end + 1;
+            qsizetype next = lineEnd + 1;
             bool crlf = false;
-            if (data[end] == '\r') {
+            if (data[lineEnd] == '\r') {
                 if (next < n && data[next] == '\n') {
                     ++next;
                     crlf = true;
-                } else if (next == n) {
-                    crPending_ = true;
+                } else if (next == n && !end) {
+                    break; // its LF may be the next read's first byte
                 }
             }
-            if (crlf && pending_.isEmpty() && end - pos <= folder_.width()) {
+            if (crlf && lineEnd - pos <= folder_.width()) {
                 pos = next;
                 continue;
             }
-            folder_.appendAsIs(chunk.sliced(run, pos - run));
-            if (!endLine(chunk.sliced(pos, end - pos)))
+            folder_.appendAsIs(bytes.sliced(run, pos - run));
+            if (!folder_.append(bytes.sliced(pos, lineEnd - pos)))
                 return false;
             pos = run = next;
         }
-        folder_.appendAsIs(chunk.sliced(run, pos - run));
-        if (pos < n)
-            pending_.append(chunk.sliced(pos));
+        folder_.appendAsIs(bytes.sliced(run, pos - run));
+        const QByteArrayView tail = bytes.sliced(pos);
+        if (end)
+            return tail.isEmpty() || folder_.append(tail);
+        out_.append(tail);
+        lineStart_ = out_.size() - tail.size();
+        scanned_ = out_.size();
+        crLast_ = tail.endsWith('\r');
         return true;
     }
 
-    // The last line, when the file does not end with a line break.
-    bool finish() {
-        if (pending_.isEmpty())
-            return true;
-        return endLine({});
-    }
-
-private:
-    bool endLine(QByteArrayView tail) {
-        if (pending_.isEmpty())
-            return folder_.append(tail);
-        pending_.append(tail);
-        const bool go_on = folder_.append(pending_);
-        pending_.clear();
-        return go_on;
-    }
-
-    LineFolder& folder_;
-    QByteArray pending_;
-    bool crPending_ = false;
+    LineFolder folder_;
+    QByteArray& out_;
+    QByteArray rest_;         // the bytes being rewritten
+    qsizetype scanned_ = 0;   // the text up to here has been looked at
+    qsizetype lineStart_ = 0; // the start of the line whose end is still to come
+    bool crLast_ = false;     // the byte before scanned_ is a CR
 };
 
 ReadResult failure(const QString& description) {
@@ -260,41 +327,41 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
 
     const qint64 maximum = size + 5;
     QByteArray out;
-    out.reserve(size + size / 16 + 16);
-    LineFolder folder(options, out);
-    LineSplitter splitter(folder);
+    // Room for a read block beyond the file's bytes, so that the read that finds
+    // the end needs no larger buffer.
+    out.reserve(size + size / 16 + kChunkBytes + 16);
+    DocumentText text(options, out);
     auto report = [&] {
         if (options.progress) {
-            const qint64 value = options.presentLength + out.size() - 2 * folder.folds();
+            const qint64 value = options.presentLength + out.size() - 2 * text.folds();
             options.progress(std::min(value, maximum), maximum);
         }
     };
 
     ReadResult result;
     result.status = ReadResult::Status::Complete;
-    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     qint64 total = 0;
     report();
     for (;;) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
+        const qint64 n = file.read(text.room(kChunkBytes), kChunkBytes);
         if (n < 0)
             return failure(namedFileProblem(path, file.errorString()));
-        if (n == 0)
-            break;
         total += n;
         if (total > kMaxDocumentBytes)
             return failure(
                 QCoreApplication::translate("DocumentFile", "%1 is too large for the editor")
                     .arg(QDir::toNativeSeparators(path)));
-        const QByteArrayView view(chunk.constData(), n);
-        if (std::memchr(view.data(), 0, size_t(n)) != nullptr)
+        const DocumentText::Took took = text.take(n);
+        if (took == DocumentText::Took::Binary)
             return failure(QCoreApplication::translate(
                                "DocumentFile", "%1 holds binary data (NUL bytes), not key text")
                                .arg(QDir::toNativeSeparators(path)));
-        if (!splitter.feed(view)) {
+        if (took == DocumentText::Took::Stopped) {
             result.status = ReadResult::Status::Stopped;
             break;
         }
+        if (n == 0)
+            break;
         report();
     }
     // A file cut short, grown or rewritten while it was read would be shown as a
@@ -304,10 +371,10 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
         return failure(
             QCoreApplication::translate("DocumentFile", "%1: the file changed while it was read")
                 .arg(QDir::toNativeSeparators(path)));
-    if (result.status == ReadResult::Status::Complete && !splitter.finish())
+    if (result.status == ReadResult::Status::Complete && !text.finish())
         result.status = ReadResult::Status::Stopped;
     report();
-    result.folds = folder.folds();
+    result.folds = text.folds();
     result.text = std::move(out);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "document/key_text_chunks.h"
 
+#include "document/byte_masks.h"
 #include "document/text_wrap.h"
 
 #include <algorithm>
@@ -11,19 +12,16 @@ namespace key_text {
 
 namespace {
 
-// The start of the CR LF at or after p, or n when there is none: found by looking
-// for the LF, which is rarer in key text than any letter.
-qsizetype findBreak(const char* d, qsizetype p, qsizetype n) {
-    for (qsizetype from = p + 1; from < n;) {
-        const void* hit = std::memchr(d + from, '\n', size_t(n - from));
-        if (hit == nullptr)
+// The start of the first CR LF after p (its LF beyond p), or n when there is none;
+// `feeds` has given no LF at or after p yet.
+qsizetype nextBreak(byte_masks::LineFeeds& feeds, const char* d, qsizetype p, qsizetype n) {
+    for (;;) {
+        const qsizetype lf = feeds.next();
+        if (lf == n)
             return n;
-        const qsizetype lf = static_cast<const char*>(hit) - d;
-        if (d[lf - 1] == '\r')
+        if (lf > p && d[lf - 1] == '\r')
             return lf - 1;
-        from = lf + 1;
     }
-    return n;
 }
 
 // Appends the display line starts of the paragraph [p, e) (e where its CR LF or the
@@ -185,6 +183,8 @@ void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool
     // The starts of the chunk being cut; each chunk gets a copy of just their size,
     // as a large text holds many chunks' starts.
     std::vector<uint32_t> starts;
+    if (out.empty())
+        out.reserve(size_t(n / chunkBytes) + 1);
     qsizetype begin = 0;
     auto close = [&](qsizetype end) {
         // A short remainder joins the chunk before it, so rebuilding a few chunks
@@ -201,8 +201,9 @@ void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool
         starts.clear();
         begin = end;
     };
+    byte_masks::LineFeeds feeds(d, n);
     for (qsizetype p = 0;;) {
-        const qsizetype e = findBreak(d, p, n);
+        const qsizetype e = nextBreak(feeds, d, p, n);
         pushParagraph(d, p, e, begin, width, starts);
         if (e == n) // a last paragraph without a line break
             break;
@@ -223,8 +224,9 @@ void wrapChunk(Chunk& chunk, int width, bool last) {
     starts.clear();
     const char* d = chunk.data();
     const qsizetype n = chunk.size;
+    byte_masks::LineFeeds feeds(d, n);
     for (qsizetype p = 0;;) {
-        const qsizetype e = findBreak(d, p, n);
+        const qsizetype e = nextBreak(feeds, d, p, n);
         pushParagraph(d, p, e, 0, width, starts);
         if (e == n)
             return;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -80,6 +81,80 @@ TEST_F(DocumentFileTest, BreaksAcrossReadBlocksAreNotDoubledOrLost) {
     }
     const QByteArray longLine(block * 2 + 7, 'k');
     EXPECT_EQ(read(write(longLine + "\n"), 4 * block).text, longLine + "\r\n");
+}
+
+// The line rule taken byte by byte: the text and the folds a read must give.
+std::pair<QByteArray, qint64> expectedRead(const QByteArray& file, qsizetype width) {
+    QByteArray text;
+    qint64 folds = 0;
+    QByteArray line;
+    auto endLine = [&] {
+        for (; line.size() > width; ++folds) {
+            text += line.first(width) + "\r\n";
+            line.remove(0, width);
+        }
+        text += line + "\r\n";
+        line.clear();
+    };
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
+            ++i;
+        if (file[i] == '\r' || file[i] == '\n')
+            endLine();
+        else
+            line += file[i];
+    }
+    if (!line.isEmpty())
+        endLine();
+    return {text, folds};
+}
+
+// Files of several read blocks whose lines end every way, at every offset within
+// the blocks and across their edges: clean CR LF stretches are kept where they were
+// read, the rest rewritten, and the two must join seamlessly.
+TEST_F(DocumentFileTest, MixedFilesReadAsTheLineRuleSays) {
+    struct Case {
+        const char* name;
+        unsigned seed;
+        int longest;     // line lengths are drawn from 0..longest
+        int otherEnds;   // in a thousand line ends, how many are LF or a lone CR
+        qsizetype width; // the fold width
+    };
+    const Case cases[] = {
+        {"all clean CR LF", 1, 130, 0, 200},
+        {"a rare LF or CR among CR LF", 2, 130, 3, 200},
+        {"short lines, a few LF or CR", 7, 60, 20, 200},
+        {"every kind of end", 3, 90, 500, 200},
+        {"folds among clean lines", 4, 130, 0, 100},
+        {"folds and every kind of end", 5, 300, 300, 61},
+        {"lines longer than a block", 6, 400000, 200, 300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 rng(c.seed);
+        auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        QByteArray file;
+        while (file.size() < 700 * 1024) {
+            file += QByteArray(below(c.longest + 1), char('a' + below(26)));
+            const int end = below(1000);
+            file += end >= c.otherEnds ? "\r\n" : end % 2 == 0 ? "\n" : "\r";
+        }
+        file += "tail"; // no break after the last line
+        const auto [text, folds] = expectedRead(file, c.width);
+        const ReadResult result = read(write(file), c.width);
+        EXPECT_EQ(result.status, Status::Complete);
+        EXPECT_TRUE(result.text == text);
+        EXPECT_EQ(result.folds, folds);
+    }
+    // The reader looks at 64 bytes at a time: a first odd line end at each place of
+    // the first few such spans, the clean lines after it.
+    for (const char* ending : {"\n", "\r", "\r\r\n"}) {
+        for (int at = 0; at < 200; ++at) {
+            SCOPED_TRACE(at);
+            const QByteArray file = "ab\r\n" + QByteArray(at, 'a') + ending + "b\r\ncd\r\n";
+            EXPECT_EQ(read(write(file)).text, expectedRead(file, 100).first);
+        }
+    }
 }
 
 TEST_F(DocumentFileTest, LongLinesFoldAfterTheWidthAskingOnce) {
@@ -161,6 +236,9 @@ TEST_F(DocumentFileTest, FilesThatAreNotDocumentsGiveAClearErrorAndNoText) {
     const QString fifo = dir_.filePath(QStringLiteral("pipe.trd"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString binary = write(QByteArray("ab\r\ncd\0ef", 9), QStringLiteral("bin.trd"));
+    // The NUL well after a line that is rewritten, as an LF line is.
+    const QString binaryLater =
+        write("ab\n" + QByteArray(100, 'c') + '\0' + "ef", QStringLiteral("bin2.trd"));
     // A sparse file: too large is decided before a byte is read.
     const QString huge = dir_.filePath(QStringLiteral("huge.trd"));
     {
@@ -178,6 +256,7 @@ TEST_F(DocumentFileTest, FilesThatAreNotDocumentsGiveAClearErrorAndNoText) {
         {"folder", folder, "folder"},
         {"pipe", fifo, "not a regular file"},
         {"binary", binary, "binary"},
+        {"binary after a rewritten line", binaryLater, "binary"},
         {"too large", huge, "too large"},
     };
     for (const Case& c : cases) {
