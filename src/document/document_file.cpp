@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,6 +216,23 @@ private:
     bool crLast_ = false;     // the byte before scanned_ is a CR
 };
 
+// Asks for the buffer's whole 2 MB pages to be huge pages, where the system has
+// them: the first touch of a large document's bytes then costs one fault per 2 MB
+// rather than one per 4 KB.
+void adviseHugePages(QByteArray& buffer) {
+#ifdef MADV_HUGEPAGE
+    constexpr auto kHuge = uintptr_t(2) << 20;
+    char* const data = buffer.data();
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (at + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (at + uintptr_t(buffer.capacity())) & ~(kHuge - 1);
+    if (begin < end)
+        ::madvise(data + (begin - at), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(buffer);
+#endif
+}
+
 ReadResult failure(const QString& description) {
     ReadResult result;
     result.status = ReadResult::Status::Failed;
@@ -330,6 +348,7 @@ ReadResult readWholeDocument(const QString& path, const ReadOptions& options) {
     // Room for a read block beyond the file's bytes, so that the read that finds
     // the end needs no larger buffer.
     out.reserve(size + size / 16 + kChunkBytes + 16);
+    adviseHugePages(out);
     DocumentText text(options, out);
     auto report = [&] {
         if (options.progress) {
