@@ -64,18 +64,22 @@ inline Masks crLfNul(const char* p, qsizetype count) {
     return detail::fullSpan(span);
 }
 
-// Gives the positions of the LFs of a text one by one, in order.
-class LineFeeds {
+// Gives the positions of a text's LFs (or of its CRs and LFs) one by one, in order.
+class LineEnds {
 public:
-    LineFeeds(const char* data, qsizetype size) : data_(data), size_(size), base_(-kSpan) {}
+    enum class Of { Lf, CrAndLf };
 
-    // The next LF's position, or the text's size when there are no more.
+    LineEnds(const char* data, qsizetype size, Of of = Of::Lf)
+        : data_(data), size_(size), withCr_(of == Of::CrAndLf) {}
+
+    // The next one's position, or the text's size when there are no more.
     qsizetype next() {
         while (bits_ == 0) {
             base_ += kSpan;
             if (base_ >= size_)
                 return size_;
-            bits_ = crLfNul(data_ + base_, std::min(kSpan, size_ - base_)).lf;
+            const Masks m = crLfNul(data_ + base_, std::min(kSpan, size_ - base_));
+            bits_ = withCr_ ? m.cr | m.lf : m.lf;
         }
         const qsizetype at = base_ + std::countr_zero(bits_);
         bits_ &= bits_ - 1;
@@ -85,7 +89,8 @@ public:
 private:
     const char* data_;
     qsizetype size_;
-    qsizetype base_;
+    bool withCr_;
+    qsizetype base_ = -kSpan;
     uint64_t bits_ = 0;
 };
 

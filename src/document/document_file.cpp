@@ -66,23 +66,6 @@ private:
     bool warned_ = false;
 };
 
-// The next place of one byte value at or after a position (n when there is none),
-// remembered until the position passes it.
-struct NextOf {
-    const char* data;
-    qsizetype n;
-    char c;
-    qsizetype at = -1;
-
-    qsizetype from(qsizetype pos) {
-        if (at < pos) {
-            const void* hit = std::memchr(data + pos, c, size_t(n - pos));
-            at = hit ? static_cast<const char*>(hit) - data : n;
-        }
-        return at;
-    }
-};
-
 // The text of a document as its file is read. The file's bytes are read straight
 // onto the text's end and stay there as long as they are lines ending in CR LF no
 // longer than the fold width, as a document this editor wrote is all through; from
@@ -106,7 +89,7 @@ public:
     // Takes the first `n` bytes of the room given: Binary when they hold a NUL,
     // Stopped when the fold question was answered No (out holds what to keep).
     Took take(qsizetype n) {
-        out_.truncate(scanned_ + n);
+        out_.truncate(scanned_ + n); // between reads the whole text has been looked at
         const qsizetype dirty = scanClean();
         if (dirty < 0)
             return Took::Binary;
@@ -169,13 +152,14 @@ private:
         out_.truncate(from);
         const QByteArrayView bytes(rest_);
         const char* data = bytes.data();
-        NextOf cr{data, n, '\r'};
-        NextOf lf{data, n, '\n'};
+        byte_masks::LineEnds ends(data, n, byte_masks::LineEnds::Of::CrAndLf);
         // Lines from run to pos end in CR LF and need no fold: copied in one piece.
         qsizetype pos = 0;
         qsizetype run = 0;
         while (pos < n) {
-            const qsizetype lineEnd = std::min(cr.from(pos), lf.from(pos));
+            qsizetype lineEnd = ends.next();
+            if (lineEnd < pos) // the LF of the CR LF before
+                lineEnd = ends.next();
             if (lineEnd == n)
                 break;
             qsizetype next = lineEnd + 1;

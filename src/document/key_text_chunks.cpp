@@ -14,7 +14,7 @@ namespace {
 
 // The start of the first CR LF after p (its LF beyond p), or n when there is none;
 // `feeds` has given no LF at or after p yet.
-qsizetype nextBreak(byte_masks::LineFeeds& feeds, const char* d, qsizetype p, qsizetype n) {
+qsizetype nextBreak(byte_masks::LineEnds& feeds, const char* d, qsizetype p, qsizetype n) {
     for (;;) {
         const qsizetype lf = feeds.next();
         if (lf == n)
@@ -201,7 +201,7 @@ void appendChunks(const QByteArray& store, qsizetype chunkBytes, int width, bool
         starts.clear();
         begin = end;
     };
-    byte_masks::LineFeeds feeds(d, n);
+    byte_masks::LineEnds feeds(d, n);
     for (qsizetype p = 0;;) {
         const qsizetype e = nextBreak(feeds, d, p, n);
         pushParagraph(d, p, e, begin, width, starts);
@@ -224,7 +224,7 @@ void wrapChunk(Chunk& chunk, int width, bool last) {
     starts.clear();
     const char* d = chunk.data();
     const qsizetype n = chunk.size;
-    byte_masks::LineFeeds feeds(d, n);
+    byte_masks::LineEnds feeds(d, n);
     for (qsizetype p = 0;;) {
         const qsizetype e = nextBreak(feeds, d, p, n);
         pushParagraph(d, p, e, 0, width, starts);
