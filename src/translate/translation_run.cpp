@@ -11,6 +11,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #ifdef __SSE2__
@@ -127,18 +128,52 @@ void lowerChars(char16_t* d, const char16_t* s, qsizetype n) {
         i = lowerOne(latin, d, s, i, n);
 }
 
-// A line lower-cased into a reused buffer, with room for reserveTail more.
-void lowerInto(QString& buffer, QStringView line, qsizetype reserveTail) {
-    buffer.resize(line.size() + reserveTail);
-    lowerChars(reinterpret_cast<char16_t*>(buffer.data()), line.utf16(), line.size());
-}
+// The text a run scans, lower-cased, with zeros after its end: a step may look
+// past the end (a block of plain steps up to 16 characters) without counting, and
+// finds there no character that joins it. Reused from line to line.
+class WorkingText {
+public:
+    static constexpr qsizetype Padding = 24;
 
-// A piece lower-cased onto the end of a buffer.
-void appendLowered(QString& buffer, QStringView piece) {
-    const qsizetype at = buffer.size();
-    buffer.resize(at + piece.size());
-    lowerChars(reinterpret_cast<char16_t*>(buffer.data()) + at, piece.utf16(), piece.size());
-}
+    const char16_t* data() const { return chars_.data(); }
+    qsizetype size() const { return size_; }
+
+    // A piece lower-cased onto the end.
+    void appendLowered(QStringView piece) {
+        lowerChars(room(piece.size()), piece.utf16(), piece.size());
+        grown(piece.size());
+    }
+    void append(std::u16string_view text) {
+        std::copy(text.begin(), text.end(), room(qsizetype(text.size())));
+        grown(qsizetype(text.size()));
+    }
+    // Drops the characters before p (the scanned ones), keeping the rest.
+    void keepFrom(qsizetype p) {
+        std::memmove(chars_.data(), chars_.data() + p, size_t(size_ - p) * sizeof(char16_t));
+        size_ -= p;
+        grown(0);
+    }
+    void clear() {
+        size_ = 0;
+        grown(0);
+    }
+
+private:
+    // Where `more` characters are written at the end, before grown(more).
+    char16_t* room(qsizetype more) {
+        const auto needed = size_t(size_ + more + Padding);
+        if (chars_.size() < needed)
+            chars_.resize(std::max(needed, chars_.size() * 2));
+        return chars_.data() + size_;
+    }
+    void grown(qsizetype count) {
+        size_ += count;
+        std::fill_n(chars_.data() + size_, Padding, u'\0');
+    }
+
+    std::vector<char16_t> chars_ = std::vector<char16_t>(256);
+    qsizetype size_ = 0;
+};
 
 // The row being collected. There is always room for two more characters, so a
 // piece is written whole and the size advanced by its length. The characters are
@@ -157,13 +192,47 @@ public:
         chars_[size_ + 1] = char8_t(piece.second());
         size_ += piece.size();
     }
-    qsizetype size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    // Appends count (at most 16) plain characters (see plainSteps), all ASCII; gives
+    // the position of the last blank among them in the row, -1 for none.
+    Q_ALWAYS_INLINE qsizetype appendPlain(const char16_t* s, qsizetype count) {
+        if (size_ + 16 > room_) {
+            chars_.resize(chars_.size() * 2);
+            room_ = qsizetype(chars_.size());
+        }
+        char8_t* d = chars_.data() + size_;
+        unsigned blanks = 0;
+#ifdef __SSE2__
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), bytes);
+        blanks = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+#else
+        for (int i = 0; i < 16; ++i) {
+            d[i] = char8_t(s[i]);
+            blanks |= s[i] == u' ' ? 1u << i : 0u;
+        }
+#endif
+        blanks &= (1u << count) - 1;
+        const qsizetype at = size_;
+        size_ += count;
+        return blanks == 0 ? -1 : at + (31 - std::countl_zero(blanks));
+    }
+    qsizetype size() const {
+        return size_;
+    }
+    bool empty() const {
+        return size_ == 0;
+    }
     std::string_view view() const {
         return std::string_view(reinterpret_cast<const char*>(chars_.data()), size_t(size_));
     }
-    void clear() { size_ = 0; }
-    void popBack() { --size_; }
+    void clear() {
+        size_ = 0;
+    }
+    void popBack() {
+        --size_;
+    }
     void dropFront(qsizetype count) {
         std::memmove(chars_.data(), chars_.data() + count, size_t(size_ - count));
         size_ -= count;
@@ -253,21 +322,11 @@ private:
         for (QStringView line : lines) {
             if (line.isEmpty())
                 continue;
-            lowerInto(working_, line, 3);
-            char16_t* tail = reinterpret_cast<char16_t*>(working_.data()) + line.size();
-            tail[0] = u' ';
-            tail[1] = u'\r';
-            tail[2] = u'\n';
-            const QStringView text(working_);
-            const char16_t* chars = text.utf16(); // a QString ends with a zero
-            Q_ASSERT(chars[text.size()] == 0);
-            for (qsizetype p = 0; p < text.size(); ++p) {
-                PercentRemains(position + p);
-                const ScanStep step = spelling_detail::scanTerminated(chars + p);
-                p += step.consumed - 1;
-                AssembleLine(step.piece, text, p);
-            }
-            position += text.size();
+            working_.clear();
+            working_.appendLowered(line);
+            working_.append(u" \r\n");
+            scanWorking<true>(working_.size(), position);
+            position += working_.size();
         }
         if (!PendingRow_.empty())
             emitSpacedRow(PendingRow_.view());
@@ -302,7 +361,7 @@ private:
 
     // Adds one piece of the working text to the row being collected; p is the
     // position of the last character the piece consumed.
-    void AssembleLine(const Piece& piece, QStringView working, qsizetype p) {
+    void AssembleLine(const Piece& piece, qsizetype p) {
         if (piece.isEmpty())
             return;
         if (piece.isBlank() && PendingRow_.empty())
@@ -316,7 +375,7 @@ private:
             return;
         }
         // Word break only: wait for the blank that ends this word, then cut there.
-        if (p + 1 < working.size() && working[p + 1] == u' ')
+        if (working_.data()[p + 1] == u' ') // at the end, a zero
             return;
         if (lastBlank_ < 0)
             return; // a word longer than a row grows until a blank arrives
@@ -332,19 +391,12 @@ private:
     void runWithLineBreaks(std::span<const QStringView> lines) {
         startPhase(qint64(lines.size()));
         clearPendingRow();
-        const bool wordBreaks = settings_.breakMode == BreakMode::WordAndLineBreak;
         qint64 lineNumber = 0;
         for (QStringView line : lines) {
-            lowerInto(working_, line, 0);
+            working_.clear();
+            working_.appendLowered(line);
             PercentRemains(++lineNumber);
-            const QStringView text(working_);
-            const char16_t* chars = text.utf16(); // a QString ends with a zero
-            Q_ASSERT(chars[text.size()] == 0);
-            for (qsizetype p = 0; p < text.size(); ++p) {
-                const ScanStep step = spelling_detail::scanTerminated(chars + p);
-                p += step.consumed - 1;
-                addWithLineBreaks(step.piece, wordBreaks);
-            }
+            scanWorking<false>(working_.size(), 0);
             endInputLine();
         }
     }
@@ -390,22 +442,22 @@ public:
     // piece's last three wait for the next piece, so that no scan step (at most
     // three characters) and no look at the character after a step is cut.
     void addPiece(QStringView piece, bool lineEnds) {
-        appendLowered(working_, piece);
+        working_.appendLowered(piece);
         lineHasText_ = lineHasText_ || !piece.isEmpty();
         if (!lineEnds) {
-            scanWorking(working_.size() - 3);
+            working_.keepFrom(scanWorking<false>(working_.size() - 3, 0));
             return;
         }
         if (!withLineBreaks()) {
             if (lineHasText_) {
-                working_ += QStringView(u" \r\n");
-                scanWorking(working_.size());
+                working_.append(u" \r\n");
+                scanWorking<false>(working_.size(), 0);
             }
         } else {
-            scanWorking(working_.size());
+            scanWorking<false>(working_.size(), 0);
             endInputLine();
         }
-        working_.resize(0); // keeps its room for the next line
+        working_.clear(); // keeps its room for the next line
         lineHasText_ = false;
     }
 
@@ -428,38 +480,68 @@ private:
                settings_.breakMode == BreakMode::WordAndLineBreak;
     }
 
-    // Scans the steps of working_ that start before end and keeps the rest. The
-    // mode is settled once, outside the loop over the characters.
-    void scanWorking(qsizetype end) {
-        const QStringView text(working_);
-        qsizetype p = 0;
+    // Scans the steps of working_ that start before end; gives the position after
+    // the last (at most end + 2). The mode is settled once, outside the loop over
+    // the characters. Tracked reports progress at every step, position being where
+    // working_ starts in the whole working text.
+    template <bool Tracked> qsizetype scanWorking(qsizetype end, qint64 position) {
         switch (settings_.breakMode) {
         case BreakMode::WordAndLineBreak:
-            p = scanSteps(end, [this](Piece piece, qsizetype) { addWithLineBreaks(piece, true); });
-            break;
+            return scanSteps<BreakMode::WordAndLineBreak, Tracked>(end, position);
         case BreakMode::LineBreakOnly:
-            p = scanSteps(end, [this](Piece piece, qsizetype) { addWithLineBreaks(piece, false); });
-            break;
+            return scanSteps<BreakMode::LineBreakOnly, Tracked>(end, position);
         case BreakMode::Packed:
+            return scanSteps<BreakMode::Packed, Tracked>(end, position);
         case BreakMode::WordBreakOnly:
-            p = scanSteps(end, [&](Piece piece, qsizetype at) { AssembleLine(piece, text, at); });
-            break;
+            return scanSteps<BreakMode::WordBreakOnly, Tracked>(end, position);
         }
-        if (p > 0)
-            working_.remove(0, std::min(p, working_.size()));
+        return 0;
     }
 
-    // Hands each scan step of working_ that starts before end, with the position
-    // of its last character, to add; gives the position after the last step.
-    template <typename Add> qsizetype scanSteps(qsizetype end, Add add) {
-        const char16_t* chars = QStringView(working_).utf16(); // a QString ends with a zero
+    // While the row has room for two more characters, a piece does nothing but join
+    // it (a blank only when the row has begun), whatever the mode: the pieces are
+    // then added without the mode's checks, and a run of plain steps (most of a
+    // line) at once. A blank cannot start such a run on an empty row. Progress is
+    // reported at every step still: a run stops short of the next step at which
+    // the percentage may change.
+    template <BreakMode Mode, bool Tracked> qsizetype scanSteps(qsizetype end, qint64 position) {
+        const char16_t* chars = working_.data();
         qsizetype p = 0;
-        for (; p < end; ++p) {
+        while (p < end) {
+            if constexpr (Tracked)
+                PercentRemains(position + p);
+            const qsizetype room = lastColumn_ - 1 - PendingRow_.size();
+            if (room < 2) {
+                const ScanStep step = spelling_detail::scanTerminated(chars + p);
+                p += step.consumed;
+                addToRow<Mode>(step.piece, p - 1);
+                continue;
+            }
+            if (!PendingRow_.empty() || chars[p] != u' ') {
+                qsizetype run = std::min<qsizetype>(
+                    {std::countr_one(spelling_detail::plainSteps(chars + p)), room, end - p});
+                if constexpr (Tracked)
+                    run = std::min<qint64>(run, nextPercentStep_ - position - p);
+                if (run > 0) {
+                    const qsizetype blank = PendingRow_.appendPlain(chars + p, run);
+                    lastBlank_ = blank >= 0 ? blank : lastBlank_;
+                    p += run;
+                    continue;
+                }
+            }
             const ScanStep step = spelling_detail::scanTerminated(chars + p);
-            p += step.consumed - 1;
-            add(step.piece, p);
+            p += step.consumed;
+            if (!step.piece.isBlank() || !PendingRow_.empty())
+                appendToPendingRow(step.piece);
         }
         return p;
+    }
+
+    template <BreakMode Mode> Q_ALWAYS_INLINE void addToRow(Piece piece, qsizetype last) {
+        if constexpr (Mode == BreakMode::Packed || Mode == BreakMode::WordBreakOnly)
+            AssembleLine(piece, last);
+        else
+            addWithLineBreaks(piece, Mode == BreakMode::WordAndLineBreak);
     }
 
     const FormatSettings settings_;
@@ -468,7 +550,7 @@ private:
     QByteArray output_;
     RowBuffer PendingRow_;
     qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
-    QString working_;          // the current line, lower-cased
+    WorkingText working_;      // the current line (or what is left of it)
     bool lineHasText_ = false; // a piece of the present line held a character
     qint64 maximum_ = 0;
     qint64 nextPercentStep_ = 0;
