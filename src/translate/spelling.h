@@ -4,9 +4,6 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <array>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 // Hungarian spelling to key text. The text handed in is already lower case; the
 // scan joins the double letters (and every "ak") into their one-character keys and
@@ -101,56 +98,6 @@ Q_ALWAYS_INLINE ScanStep scanTerminated(const char16_t* s) {
         return {tables.pair[c0], 2};
     return {tables.single[c0], 1};
 }
-
-// Plain steps: a character that stands for itself (the blank, a to v and z, the
-// digits and the printable punctuation) and starts neither a two-letter key nor a
-// doubled s or n (ss, nn: the start of ssz and nny, taken apart by the full step
-// whatever follows). A run of them converts as it stands, so the scan takes it at
-// once. Gives a bit for each of the 16 positions from s on (the lowest for s[0]);
-// s[0] to s[16] must be readable.
-#ifdef __SSE2__
-Q_ALWAYS_INLINE unsigned plainSteps(const char16_t* s) {
-    const auto bytesAt = [](const char16_t* at) {
-        // From 0x100 on a character saturates to 0xFF or 0, neither of them a key.
-        return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
-                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8)));
-    };
-    const __m128i c = bytesAt(s);
-    const __m128i next = bytesAt(s + 1);
-    const auto is = [](__m128i v, char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
-    // Signed bytes: from 0x80 on they are below the blank.
-    const auto within = [](__m128i v, char low, char high) {
-        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(low - 1))),
-                             _mm_cmplt_epi8(v, _mm_set1_epi8(char(high + 1))));
-    };
-    const __m128i itself =
-        _mm_or_si128(_mm_or_si128(within(c, ' ', '@'), within(c, '[', 'v')), within(c, 'z', '~'));
-    const __m128i beforeY =
-        _mm_and_si128(is(next, 'y'), _mm_or_si128(_mm_or_si128(is(c, 'g'), is(c, 'l')),
-                                                  _mm_or_si128(is(c, 'n'), is(c, 't'))));
-    const __m128i beforeS = _mm_and_si128(
-        is(next, 's'), _mm_or_si128(_mm_or_si128(is(c, 'z'), is(c, 'c')), is(c, 's')));
-    const __m128i beforeOthers =
-        _mm_or_si128(_mm_or_si128(_mm_and_si128(is(next, 'k'), is(c, 'a')),
-                                  _mm_and_si128(is(next, 'z'), is(c, 's'))),
-                     _mm_and_si128(is(next, 'n'), is(c, 'n')));
-    const __m128i starts = _mm_or_si128(_mm_or_si128(beforeY, beforeS), beforeOthers);
-    return unsigned(_mm_movemask_epi8(_mm_andnot_si128(starts, itself)));
-}
-#else
-inline unsigned plainSteps(const char16_t* s) {
-    unsigned plain = 0;
-    for (int i = 0; i < 16; ++i) {
-        const char16_t c = s[i];
-        if (c >= 128 || (s[i + 1] == c && (c == u's' || c == u'n')))
-            continue;
-        const ScanStep step = scanTerminated(s + i); // not doubled: reads no further
-        if (step.consumed == 1 && step.piece.size() == 1 && step.piece.first() == char(c))
-            plain |= 1u << i;
-    }
-    return plain;
-}
-#endif
 
 // The scan step on the left characters starting at s (left >= 1).
 Q_ALWAYS_INLINE ScanStep scanAt(const char16_t* s, qsizetype left) {

@@ -1,6 +1,7 @@
 #include "translate/translation_run.h"
 
 #include "translate/input_statistics.h"
+#include "translate/raw_scan.h"
 #include "translate/spelling.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <limits>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 #ifdef __SSE2__
@@ -59,76 +59,7 @@ QString remainingText(int percent) {
 
 namespace {
 
-// Lower case of the Latin pages, where nearly every character of a Hungarian text
-// lies, looked up rather than asked of the Unicode tables each time. İ becomes i:
-// its full lower case adds a combining dot, which the simple mapping leaves out.
-constexpr char16_t LatinEnd = 0x250;
-
-const std::array<char16_t, LatinEnd>& latinLowerCase() {
-    static const std::array<char16_t, LatinEnd> table = [] {
-        std::array<char16_t, LatinEnd> t{};
-        for (char16_t c = 0; c < LatinEnd; ++c)
-            t[c] = char16_t(QChar::toLower(char32_t(c)));
-        t[0x130] = u'i';
-        return t;
-    }();
-    return table;
-}
-
-// Lower-cases the character (or surrogate pair) at s[i] to d[i] with the simple
-// case mapping, so the length never changes; gives the position after it.
-Q_ALWAYS_INLINE qsizetype lowerOne(const std::array<char16_t, LatinEnd>& latin, char16_t* d,
-                                   const char16_t* s, qsizetype i, qsizetype n) {
-    const char16_t c = s[i];
-    if (c < LatinEnd) {
-        d[i] = latin[c];
-    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-        const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, s[i + 1]));
-        d[i] = QChar::highSurrogate(lower);
-        d[i + 1] = QChar::lowSurrogate(lower);
-        return i + 2;
-    } else {
-        d[i] = char16_t(QChar::toLower(char32_t(c)));
-    }
-    return i + 1;
-}
-
-// Lower-cases n characters from s to d.
-void lowerChars(char16_t* d, const char16_t* s, qsizetype n) {
-    const std::array<char16_t, LatinEnd>& latin = latinLowerCase();
-    qsizetype i = 0;
-#ifdef __SSE2__
-    // Most of a Hungarian text is ASCII: eight characters at a time, A to Z moved
-    // down to a to z, and then each of the others (an accented letter) on its own.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i notAscii = _mm_set1_epi16(short(0xFF80));
-    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
-    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
-    const __m128i toLower = _mm_set1_epi16(u'a' - u'A');
-    qsizetype done = 0; // past the last character lowered on its own
-    while (n - i >= 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i upper =
-            _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_add_epi16(chars, _mm_and_si128(upper, toLower)));
-        // One bit for each character from 0x80.
-        unsigned others =
-            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero))) &
-            0x5555u;
-        for (; others != 0; others &= others - 1) {
-            const qsizetype at = i + std::countr_zero(others) / 2;
-            if (at >= done) // not the second half of a pair just lowered
-                done = lowerOne(latin, d, s, at, n);
-        }
-        i = std::max(i + 8, done);
-    }
-#endif
-    while (i < n)
-        i = lowerOne(latin, d, s, i, n);
-}
-
-// The text a run scans, lower-cased, with zeros after its end: a step may look
+// The text a run scans, as it stands, with zeros after its end: a step may look
 // past the end (a block of plain steps up to 16 characters) without counting, and
 // finds there no character that joins it. Reused from line to line.
 class WorkingText {
@@ -138,14 +69,9 @@ public:
     const char16_t* data() const { return chars_.data(); }
     qsizetype size() const { return size_; }
 
-    // A piece lower-cased onto the end.
-    void appendLowered(QStringView piece) {
-        lowerChars(room(piece.size()), piece.utf16(), piece.size());
+    void append(QStringView piece) {
+        std::copy_n(piece.utf16(), piece.size(), room(piece.size()));
         grown(piece.size());
-    }
-    void append(std::u16string_view text) {
-        std::copy(text.begin(), text.end(), room(qsizetype(text.size())));
-        grown(qsizetype(text.size()));
     }
     // Drops the characters before p (the scanned ones), keeping the rest.
     void keepFrom(qsizetype p) {
@@ -192,25 +118,23 @@ public:
         chars_[size_ + 1] = char8_t(piece.second());
         size_ += piece.size();
     }
-    // Appends count (at most 16) plain characters (see plainSteps), all ASCII; gives
-    // the position of the last blank among them in the row, -1 for none.
-    Q_ALWAYS_INLINE qsizetype appendPlain(const char16_t* s, qsizetype count) {
+    // Appends the keys of the first count (at most 16) steps of a block; gives the
+    // position of the last blank among them in the row, -1 for none.
+    Q_ALWAYS_INLINE qsizetype appendKeys(const PlainBlock& block, qsizetype count) {
         if (size_ + 16 > room_) {
             chars_.resize(chars_.size() * 2);
             room_ = qsizetype(chars_.size());
         }
         char8_t* d = chars_.data() + size_;
-        unsigned blanks = 0;
 #ifdef __SSE2__
-        const __m128i bytes =
-            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), bytes);
-        blanks = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), block.keys);
+        unsigned blanks =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block.keys, _mm_set1_epi8(' '))));
 #else
-        for (int i = 0; i < 16; ++i) {
-            d[i] = char8_t(s[i]);
-            blanks |= s[i] == u' ' ? 1u << i : 0u;
+        unsigned blanks = 0;
+        for (size_t i = 0; i < 16; ++i) {
+            d[i] = char8_t(block.keys[i]);
+            blanks |= block.keys[i] == ' ' ? 1u << i : 0u;
         }
 #endif
         blanks &= (1u << count) - 1;
@@ -323,7 +247,7 @@ private:
             if (line.isEmpty())
                 continue;
             working_.clear();
-            working_.appendLowered(line);
+            working_.append(line);
             working_.append(u" \r\n");
             scanWorking<true>(working_.size(), position);
             position += working_.size();
@@ -394,7 +318,7 @@ private:
         qint64 lineNumber = 0;
         for (QStringView line : lines) {
             working_.clear();
-            working_.appendLowered(line);
+            working_.append(line);
             PercentRemains(++lineNumber);
             scanWorking<false>(working_.size(), 0);
             endInputLine();
@@ -442,7 +366,7 @@ public:
     // piece's last three wait for the next piece, so that no scan step (at most
     // three characters) and no look at the character after a step is cut.
     void addPiece(QStringView piece, bool lineEnds) {
-        working_.appendLowered(piece);
+        working_.append(piece);
         lineHasText_ = lineHasText_ || !piece.isEmpty();
         if (!lineEnds) {
             working_.keepFrom(scanWorking<false>(working_.size() - 3, 0));
@@ -512,24 +436,24 @@ private:
                 PercentRemains(position + p);
             const qsizetype room = lastColumn_ - 1 - PendingRow_.size();
             if (room < 2) {
-                const ScanStep step = spelling_detail::scanTerminated(chars + p);
+                const ScanStep step = scanUnlowered(chars + p);
                 p += step.consumed;
                 addToRow<Mode>(step.piece, p - 1);
                 continue;
             }
             if (!PendingRow_.empty() || chars[p] != u' ') {
-                qsizetype run = std::min<qsizetype>(
-                    {std::countr_one(spelling_detail::plainSteps(chars + p)), room, end - p});
+                const PlainBlock block = plainBlock(chars + p);
+                qsizetype run = std::min<qsizetype>({std::countr_one(block.steps), room, end - p});
                 if constexpr (Tracked)
                     run = std::min<qint64>(run, nextPercentStep_ - position - p);
                 if (run > 0) {
-                    const qsizetype blank = PendingRow_.appendPlain(chars + p, run);
+                    const qsizetype blank = PendingRow_.appendKeys(block, run);
                     lastBlank_ = blank >= 0 ? blank : lastBlank_;
                     p += run;
                     continue;
                 }
             }
-            const ScanStep step = spelling_detail::scanTerminated(chars + p);
+            const ScanStep step = scanUnlowered(chars + p);
             p += step.consumed;
             if (!step.piece.isBlank() || !PendingRow_.empty())
                 appendToPendingRow(step.piece);
