@@ -97,7 +97,7 @@ Q_ALWAYS_INLINE PlainBlock plainBlock(const char16_t* s) {
         _mm_or_si128(within(c, 'A', 'Z'), _mm_andnot_si128(is(c, 0xD7), latinCapital));
     c = _mm_add_epi8(c, _mm_and_si128(capital, _mm_set1_epi8(0x20)));
     // The character after each, for the second letters (all ASCII).
-    const char16_t last = s[16] < 128 ? raw_scan_detail::latinLowerCase[s[16]]
+    const char16_t last = s[16] < 128          ? raw_scan_detail::latinLowerCase[s[16]]
                           : s[16] == u'\u212A' ? u'k'
                                                : u'\0';
     const __m128i next =
@@ -120,11 +120,11 @@ Q_ALWAYS_INLINE PlainBlock plainBlock(const char16_t* s) {
     accent(0xF5, 'Q'); // õ
     accent(0xFB, 'W'); // û
     accent(0xFA, 'U'); // ú
-    const __m128i itself = _mm_or_si128(_mm_or_si128(within(c, ' ', '@'), within(c, '[', 'v')),
-                                        within(c, 'z', '~'));
-    const __m128i beforeY = _mm_and_si128(
-        is(next, 'y'),
-        _mm_or_si128(_mm_or_si128(is(c, 'g'), is(c, 'l')), _mm_or_si128(is(c, 'n'), is(c, 't'))));
+    const __m128i itself =
+        _mm_or_si128(_mm_or_si128(within(c, ' ', '@'), within(c, '[', 'v')), within(c, 'z', '~'));
+    const __m128i beforeY =
+        _mm_and_si128(is(next, 'y'), _mm_or_si128(_mm_or_si128(is(c, 'g'), is(c, 'l')),
+                                                  _mm_or_si128(is(c, 'n'), is(c, 't'))));
     const __m128i beforeS = _mm_and_si128(
         is(next, 's'), _mm_or_si128(_mm_or_si128(is(c, 'z'), is(c, 'c')), is(c, 's')));
     const __m128i beforeOthers =
@@ -133,8 +133,7 @@ Q_ALWAYS_INLINE PlainBlock plainBlock(const char16_t* s) {
                      _mm_and_si128(is(next, 'n'), is(c, 'n')));
     const __m128i starts = _mm_or_si128(_mm_or_si128(beforeY, beforeS), beforeOthers);
     const __m128i plain = _mm_or_si128(_mm_andnot_si128(starts, itself), accented);
-    return {unsigned(_mm_movemask_epi8(plain)),
-            _mm_or_si128(_mm_andnot_si128(accented, c), keys)};
+    return {unsigned(_mm_movemask_epi8(plain)), _mm_or_si128(_mm_andnot_si128(accented, c), keys)};
 }
 #else
 PlainBlock plainBlock(const char16_t* s);
