@@ -2,9 +2,9 @@
 
 #include <QChar>
 #include <QString>
-#include <gtest/gtest.h>
 #include <array>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -18,8 +18,9 @@ char16_t lowered(char16_t c) {
 // The characters that follow the first in the cases below: every ASCII letter
 // and its capital, the second letters' look-alikes, the end.
 std::vector<char16_t> followers() {
-    std::vector<char16_t> out = {u'\0', u' ', u'1', u'á', u'Á', u'ő', u'Ű', u'ÿ', u'İ',
-                                 u'\u212A' /* Kelvin sign: k */, u'\u0131' /* dotless i */};
+    std::vector<char16_t> out = {u'\0',    u' ', u'1', u'á', u'Á',
+                                 u'ő',     u'Ű', u'ÿ', u'İ', u'\u212A' /* Kelvin sign: k */,
+                                 u'\u0131' /* dotless i */};
     for (char16_t c = u'a'; c <= u'z'; ++c) {
         out.push_back(c);
         out.push_back(char16_t(c - 32));
@@ -75,12 +76,11 @@ TEST(RawScan, PlainStepsAreExactlyTheSingleKeys) {
                 text[size_t(at) + 2] = u'z'; // makes "ss" into "ssz"
                 const char16_t lower0 = lowered(c0);
                 const ScanStep step = scanUnlowered(text.data() + at);
-                const bool doubled =
-                    (lower0 == u's' || lower0 == u'n') && lowered(c1) == lower0;
+                const bool doubled = (lower0 == u's' || lower0 == u'n') && lowered(c1) == lower0;
                 const bool plain = step.consumed == 1 && step.piece.size() == 1 && !doubled;
                 const PlainBlock block = plainBlock(text.data());
-                SCOPED_TRACE(testing::Message() << std::hex << int(c0) << " " << int(c1) << " at "
-                                                << std::dec << at);
+                SCOPED_TRACE(testing::Message()
+                             << std::hex << int(c0) << " " << int(c1) << " at " << std::dec << at);
                 ASSERT_EQ((block.steps >> at & 1) != 0, plain);
                 if (plain) {
                     ASSERT_EQ(keysOf(block)[size_t(at)], step.piece.first());
