@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -101,6 +100,21 @@ private:
     qsizetype size_ = 0;
 };
 
+// Writes the 16 keys of a block to d; gives a bit for each blank among them.
+Q_ALWAYS_INLINE unsigned storeKeys(char8_t* d, const PlainBlock& block) {
+#ifdef __SSE2__
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), block.keys);
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block.keys, _mm_set1_epi8(' '))));
+#else
+    unsigned blanks = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        d[i] = char8_t(block.keys[i]);
+        blanks |= block.keys[i] == ' ' ? 1u << i : 0u;
+    }
+    return blanks;
+#endif
+}
+
 // The row being collected. There is always room for two more characters, so a
 // piece is written whole and the size advanced by its length. The characters are
 // kept as char8_t, which unlike char aliases nothing else, so storing one does not
@@ -125,38 +139,18 @@ public:
             chars_.resize(chars_.size() * 2);
             room_ = qsizetype(chars_.size());
         }
-        char8_t* d = chars_.data() + size_;
-#ifdef __SSE2__
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), block.keys);
-        unsigned blanks =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block.keys, _mm_set1_epi8(' '))));
-#else
-        unsigned blanks = 0;
-        for (size_t i = 0; i < 16; ++i) {
-            d[i] = char8_t(block.keys[i]);
-            blanks |= block.keys[i] == ' ' ? 1u << i : 0u;
-        }
-#endif
-        blanks &= (1u << count) - 1;
+        const unsigned blanks = storeKeys(chars_.data() + size_, block) & ((1u << count) - 1);
         const qsizetype at = size_;
         size_ += count;
         return blanks == 0 ? -1 : at + (31 - std::countl_zero(blanks));
     }
-    qsizetype size() const {
-        return size_;
-    }
-    bool empty() const {
-        return size_ == 0;
-    }
+    qsizetype size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     std::string_view view() const {
         return std::string_view(reinterpret_cast<const char*>(chars_.data()), size_t(size_));
     }
-    void clear() {
-        size_ = 0;
-    }
-    void popBack() {
-        --size_;
-    }
+    void clear() { size_ = 0; }
+    void popBack() { --size_; }
     void dropFront(qsizetype count) {
         std::memmove(chars_.data(), chars_.data() + count, size_t(size_ - count));
         size_ -= count;
@@ -461,6 +455,8 @@ private:
         return p;
     }
 
+    // A piece added with the mode's checks; last is the position of its last
+    // character.
     template <BreakMode Mode> Q_ALWAYS_INLINE void addToRow(Piece piece, qsizetype last) {
         if constexpr (Mode == BreakMode::Packed || Mode == BreakMode::WordBreakOnly)
             AssembleLine(piece, last);
