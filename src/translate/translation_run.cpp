@@ -367,8 +367,10 @@ public:
             return;
         }
         if (!withLineBreaks()) {
+            // The line's blank; its CR LF, which has no key and joins nothing, would
+            // count only for the progress, not told here.
             if (lineHasText_) {
-                working_.append(u" \r\n");
+                working_.append(u" ");
                 scanWorking<false>(working_.size(), 0);
             }
         } else {
