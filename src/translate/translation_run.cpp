@@ -243,8 +243,12 @@ private:
             working_.clear();
             working_.append(line);
             working_.append(u" \r\n");
-            scanWorking<true>(working_.size(), position);
-            position += working_.size();
+            // The CR LF has no key and joins nothing: it only counts for the progress.
+            const qsizetype size = working_.size();
+            scanWorking<true>(size - 2, position);
+            PercentRemains(position + size - 2);
+            PercentRemains(position + size - 1);
+            position += size;
         }
         if (!PendingRow_.empty())
             emitSpacedRow(PendingRow_.view());
