@@ -40,6 +40,35 @@ int widenAscii(const unsigned char* s, char16_t* d) {
 }
 #endif
 
+// How many of the AsciiBlock bytes from s, from the first, are ASCII.
+int asciiPrefix(const unsigned char* s) {
+#ifdef __SSE2__
+    const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    return high == 0 ? AsciiBlock : std::countr_zero(unsigned(high));
+#else
+    int ascii = 0;
+    while (ascii < AsciiBlock && s[ascii] < 0x80)
+        ++ascii;
+    return ascii;
+#endif
+}
+
+// Where a UTF-8 reading puts its characters: into a buffer, or nowhere when only
+// the survey is wanted.
+struct CharWriter {
+    char16_t* d;
+    void put(char16_t c) { *d++ = c; }
+    int ascii(const unsigned char* s) {
+        const int n = widenAscii(s, d);
+        d += n;
+        return n;
+    }
+};
+struct NoWriter {
+    static void put(char16_t) {}
+    static int ascii(const unsigned char* s) { return asciiPrefix(s); }
+};
+
 bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
@@ -139,6 +168,22 @@ void InputDecoder::countZeros(QByteArrayView bytes) {
     survey_.bytes += bytes.size();
 }
 
+void InputDecoder::surveyBytes(QByteArrayView bytes, bool final) {
+    Q_ASSERT(encoding_ == InputEncoding::Utf8);
+    countZeros(bytes);
+    QByteArray joined;
+    if (!pending_.isEmpty()) {
+        joined = pending_ + bytes.toByteArray();
+        pending_.clear();
+        bytes = joined;
+    }
+    qsizetype used = bytes.size();
+    NoWriter nowhere;
+    readUtf8(bytes, nowhere, final, used);
+    if (used < bytes.size())
+        pending_ = bytes.sliced(used).toByteArray();
+}
+
 void InputDecoder::run(QByteArrayView bytes, QString& out, bool final) {
     if (encoding_ == InputEncoding::Utf8)
         countZeros(bytes);
@@ -155,9 +200,12 @@ void InputDecoder::run(QByteArrayView bytes, QString& out, bool final) {
     qsizetype used = bytes.size();
     qsizetype written = 0;
     switch (encoding_) {
-    case InputEncoding::Utf8:
-        written = decodeUtf8(bytes, d, final, used);
+    case InputEncoding::Utf8: {
+        CharWriter writer{d};
+        readUtf8(bytes, writer, final, used);
+        written = writer.d - d;
         break;
+    }
     case InputEncoding::Utf16LE:
     case InputEncoding::Utf16BE:
         written = decodeUtf16(bytes, d, final, used);
@@ -171,30 +219,28 @@ void InputDecoder::run(QByteArrayView bytes, QString& out, bool final) {
         pending_ = bytes.sliced(used).toByteArray();
 }
 
-qsizetype InputDecoder::decodeUtf8(QByteArrayView bytes, char16_t* out, bool final,
-                                   qsizetype& used) {
+template <typename Writer>
+void InputDecoder::readUtf8(QByteArrayView bytes, Writer& out, bool final, qsizetype& used) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    char16_t* d = out;
     qsizetype i = 0;
     while (i < n) {
         // Most of a Hungarian text is ASCII, taken a block at a time while it lasts.
         if (n - i >= AsciiBlock) {
-            const int ascii = widenAscii(s + i, d);
-            d += ascii;
+            const int ascii = out.ascii(s + i);
             i += ascii;
             if (ascii == AsciiBlock)
                 continue;
         }
         const unsigned char b0 = s[i];
         if (b0 < 0x80) {
-            *d++ = b0;
+            out.put(b0);
             ++i;
             continue;
         }
         const Lead lead = leadOf(b0);
         if (lead.length == 0) {
-            *d++ = Replacement;
+            out.put(Replacement);
             ++unreadable_;
             ++survey_.invalid;
             ++i;
@@ -212,10 +258,10 @@ qsizetype InputDecoder::decodeUtf8(QByteArrayView bytes, char16_t* out, bool fin
         }
         if (good < lead.length && i + good == n && !final) {
             used = i; // cut by the end of this piece: wait for the next
-            return d - out;
+            return;
         }
         if (good < lead.length) {
-            *d++ = Replacement;
+            out.put(Replacement);
             unreadable_ += good;
             ++survey_.invalid;
             i += good;
@@ -225,16 +271,15 @@ qsizetype InputDecoder::decodeUtf8(QByteArrayView bytes, char16_t* out, bool fin
         for (int k = 1; k < lead.length; ++k)
             cp = (cp << 6) | (s[i + k] & 0x3F);
         if (cp >= 0x10000) {
-            *d++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-            *d++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            out.put(char16_t(0xD800 + ((cp - 0x10000) >> 10)));
+            out.put(char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
         } else {
-            *d++ = char16_t(cp);
+            out.put(char16_t(cp));
         }
         ++survey_.multibyte;
         i += lead.length;
     }
     used = n;
-    return d - out;
 }
 
 qsizetype InputDecoder::decodeUtf16(QByteArrayView bytes, char16_t* out, bool final,

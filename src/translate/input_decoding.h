@@ -56,6 +56,9 @@ public:
     void decode(QByteArrayView bytes, QString& out) { run(bytes, out, false); }
     // The input ended: a sequence left unfinished cannot be read.
     void finish(QString& out) { run({}, out, true); }
+    // The same for a UTF-8 decoder when only the survey (and the count of unreadable
+    // bytes) is wanted, not the characters: final is finish's.
+    void surveyBytes(QByteArrayView bytes, bool final = false);
     // The input was cut on purpose (only its start is read): an unfinished sequence
     // at the cut is dropped without counting.
     void drop() { pending_.clear(); }
@@ -65,7 +68,8 @@ public:
 
 private:
     void run(QByteArrayView bytes, QString& out, bool final);
-    qsizetype decodeUtf8(QByteArrayView bytes, char16_t* out, bool final, qsizetype& used);
+    template <typename Writer>
+    void readUtf8(QByteArrayView bytes, Writer& out, bool final, qsizetype& used);
     qsizetype decodeUtf16(QByteArrayView bytes, char16_t* out, bool final, qsizetype& used);
     qsizetype decodeWindows1250(QByteArrayView bytes, char16_t* out);
     void countZeros(QByteArrayView bytes);

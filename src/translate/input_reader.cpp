@@ -214,17 +214,15 @@ QString readInputLines(const QByteArray& path,
         skip = mark->length;
     } else {
         InputDecoder survey(InputEncoding::Utf8);
-        QString scratch;
         qint64 total = 0;
         while (n > 0) {
             total += n;
-            scratch.clear();
-            survey.decode(buffer, scratch);
+            survey.surveyBytes(buffer);
             n = file.read(buffer);
         }
         if (n < 0)
             return file.error();
-        survey.finish(scratch);
+        survey.surveyBytes({}, true);
         if (!file.unchanged(total))
             return file.problem(changedWhileReadText());
         const std::optional<InputEncoding> encoding = encodingFromSurvey(survey.survey());

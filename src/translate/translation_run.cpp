@@ -1,11 +1,11 @@
 #include "translate/translation_run.h"
 
 #include "translate/input_statistics.h"
+#include "translate/raw_scan.h"
 #include "translate/spelling.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -58,86 +58,61 @@ QString remainingText(int percent) {
 
 namespace {
 
-// Lower case of the Latin pages, where nearly every character of a Hungarian text
-// lies, looked up rather than asked of the Unicode tables each time. İ becomes i:
-// its full lower case adds a combining dot, which the simple mapping leaves out.
-constexpr char16_t LatinEnd = 0x250;
+// The text a run scans, as it stands, with zeros after its end: a step may look
+// past the end (a block of plain steps up to 16 characters) without counting, and
+// finds there no character that joins it. Reused from line to line.
+class WorkingText {
+public:
+    static constexpr qsizetype Padding = 24;
 
-const std::array<char16_t, LatinEnd>& latinLowerCase() {
-    static const std::array<char16_t, LatinEnd> table = [] {
-        std::array<char16_t, LatinEnd> t{};
-        for (char16_t c = 0; c < LatinEnd; ++c)
-            t[c] = char16_t(QChar::toLower(char32_t(c)));
-        t[0x130] = u'i';
-        return t;
-    }();
-    return table;
-}
+    const char16_t* data() const { return chars_.data(); }
+    qsizetype size() const { return size_; }
 
-// Lower-cases the character (or surrogate pair) at s[i] to d[i] with the simple
-// case mapping, so the length never changes; gives the position after it.
-Q_ALWAYS_INLINE qsizetype lowerOne(const std::array<char16_t, LatinEnd>& latin, char16_t* d,
-                                   const char16_t* s, qsizetype i, qsizetype n) {
-    const char16_t c = s[i];
-    if (c < LatinEnd) {
-        d[i] = latin[c];
-    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-        const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, s[i + 1]));
-        d[i] = QChar::highSurrogate(lower);
-        d[i + 1] = QChar::lowSurrogate(lower);
-        return i + 2;
-    } else {
-        d[i] = char16_t(QChar::toLower(char32_t(c)));
+    void append(QStringView piece) {
+        std::copy_n(piece.utf16(), piece.size(), room(piece.size()));
+        grown(piece.size());
     }
-    return i + 1;
-}
+    // Drops the characters before p (the scanned ones), keeping the rest.
+    void keepFrom(qsizetype p) {
+        std::memmove(chars_.data(), chars_.data() + p, size_t(size_ - p) * sizeof(char16_t));
+        size_ -= p;
+        grown(0);
+    }
+    void clear() {
+        size_ = 0;
+        grown(0);
+    }
 
-// Lower-cases n characters from s to d.
-void lowerChars(char16_t* d, const char16_t* s, qsizetype n) {
-    const std::array<char16_t, LatinEnd>& latin = latinLowerCase();
-    qsizetype i = 0;
+private:
+    // Where `more` characters are written at the end, before grown(more).
+    char16_t* room(qsizetype more) {
+        const auto needed = size_t(size_ + more + Padding);
+        if (chars_.size() < needed)
+            chars_.resize(std::max(needed, chars_.size() * 2));
+        return chars_.data() + size_;
+    }
+    void grown(qsizetype count) {
+        size_ += count;
+        std::fill_n(chars_.data() + size_, Padding, u'\0');
+    }
+
+    std::vector<char16_t> chars_ = std::vector<char16_t>(256);
+    qsizetype size_ = 0;
+};
+
+// Writes the 16 keys of a block to d; gives a bit for each blank among them.
+Q_ALWAYS_INLINE unsigned storeKeys(char8_t* d, const PlainBlock& block) {
 #ifdef __SSE2__
-    // Most of a Hungarian text is ASCII: eight characters at a time, A to Z moved
-    // down to a to z, and then each of the others (an accented letter) on its own.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i notAscii = _mm_set1_epi16(short(0xFF80));
-    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
-    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
-    const __m128i toLower = _mm_set1_epi16(u'a' - u'A');
-    qsizetype done = 0; // past the last character lowered on its own
-    while (n - i >= 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i upper =
-            _mm_and_si128(_mm_cmpgt_epi16(chars, beforeA), _mm_cmplt_epi16(chars, afterZ));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_add_epi16(chars, _mm_and_si128(upper, toLower)));
-        // One bit for each character from 0x80.
-        unsigned others =
-            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, notAscii), zero))) &
-            0x5555u;
-        for (; others != 0; others &= others - 1) {
-            const qsizetype at = i + std::countr_zero(others) / 2;
-            if (at >= done) // not the second half of a pair just lowered
-                done = lowerOne(latin, d, s, at, n);
-        }
-        i = std::max(i + 8, done);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), block.keys);
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block.keys, _mm_set1_epi8(' '))));
+#else
+    unsigned blanks = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        d[i] = char8_t(block.keys[i]);
+        blanks |= block.keys[i] == ' ' ? 1u << i : 0u;
     }
+    return blanks;
 #endif
-    while (i < n)
-        i = lowerOne(latin, d, s, i, n);
-}
-
-// A line lower-cased into a reused buffer, with room for reserveTail more.
-void lowerInto(QString& buffer, QStringView line, qsizetype reserveTail) {
-    buffer.resize(line.size() + reserveTail);
-    lowerChars(reinterpret_cast<char16_t*>(buffer.data()), line.utf16(), line.size());
-}
-
-// A piece lower-cased onto the end of a buffer.
-void appendLowered(QString& buffer, QStringView piece) {
-    const qsizetype at = buffer.size();
-    buffer.resize(at + piece.size());
-    lowerChars(reinterpret_cast<char16_t*>(buffer.data()) + at, piece.utf16(), piece.size());
 }
 
 // The row being collected. There is always room for two more characters, so a
@@ -156,6 +131,18 @@ public:
         chars_[size_] = char8_t(piece.first());
         chars_[size_ + 1] = char8_t(piece.second());
         size_ += piece.size();
+    }
+    // Appends the keys of the first count (at most 16) steps of a block; gives the
+    // position of the last blank among them in the row, -1 for none.
+    Q_ALWAYS_INLINE qsizetype appendKeys(const PlainBlock& block, qsizetype count) {
+        if (size_ + 16 > room_) {
+            chars_.resize(chars_.size() * 2);
+            room_ = qsizetype(chars_.size());
+        }
+        const unsigned blanks = storeKeys(chars_.data() + size_, block) & ((1u << count) - 1);
+        const qsizetype at = size_;
+        size_ += count;
+        return blanks == 0 ? -1 : at + (31 - std::countl_zero(blanks));
     }
     qsizetype size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -253,21 +240,15 @@ private:
         for (QStringView line : lines) {
             if (line.isEmpty())
                 continue;
-            lowerInto(working_, line, 3);
-            char16_t* tail = reinterpret_cast<char16_t*>(working_.data()) + line.size();
-            tail[0] = u' ';
-            tail[1] = u'\r';
-            tail[2] = u'\n';
-            const QStringView text(working_);
-            const char16_t* chars = text.utf16(); // a QString ends with a zero
-            Q_ASSERT(chars[text.size()] == 0);
-            for (qsizetype p = 0; p < text.size(); ++p) {
-                PercentRemains(position + p);
-                const ScanStep step = spelling_detail::scanTerminated(chars + p);
-                p += step.consumed - 1;
-                AssembleLine(step.piece, text, p);
-            }
-            position += text.size();
+            working_.clear();
+            working_.append(line);
+            working_.append(u" \r\n");
+            // The CR LF has no key and joins nothing: it only counts for the progress.
+            const qsizetype size = working_.size();
+            scanWorking<true>(size - 2, position);
+            PercentRemains(position + size - 2);
+            PercentRemains(position + size - 1);
+            position += size;
         }
         if (!PendingRow_.empty())
             emitSpacedRow(PendingRow_.view());
@@ -302,7 +283,7 @@ private:
 
     // Adds one piece of the working text to the row being collected; p is the
     // position of the last character the piece consumed.
-    void AssembleLine(const Piece& piece, QStringView working, qsizetype p) {
+    void AssembleLine(const Piece& piece, qsizetype p) {
         if (piece.isEmpty())
             return;
         if (piece.isBlank() && PendingRow_.empty())
@@ -316,7 +297,7 @@ private:
             return;
         }
         // Word break only: wait for the blank that ends this word, then cut there.
-        if (p + 1 < working.size() && working[p + 1] == u' ')
+        if (working_.data()[p + 1] == u' ') // at the end, a zero
             return;
         if (lastBlank_ < 0)
             return; // a word longer than a row grows until a blank arrives
@@ -332,19 +313,12 @@ private:
     void runWithLineBreaks(std::span<const QStringView> lines) {
         startPhase(qint64(lines.size()));
         clearPendingRow();
-        const bool wordBreaks = settings_.breakMode == BreakMode::WordAndLineBreak;
         qint64 lineNumber = 0;
         for (QStringView line : lines) {
-            lowerInto(working_, line, 0);
+            working_.clear();
+            working_.append(line);
             PercentRemains(++lineNumber);
-            const QStringView text(working_);
-            const char16_t* chars = text.utf16(); // a QString ends with a zero
-            Q_ASSERT(chars[text.size()] == 0);
-            for (qsizetype p = 0; p < text.size(); ++p) {
-                const ScanStep step = spelling_detail::scanTerminated(chars + p);
-                p += step.consumed - 1;
-                addWithLineBreaks(step.piece, wordBreaks);
-            }
+            scanWorking<false>(working_.size(), 0);
             endInputLine();
         }
     }
@@ -390,22 +364,24 @@ public:
     // piece's last three wait for the next piece, so that no scan step (at most
     // three characters) and no look at the character after a step is cut.
     void addPiece(QStringView piece, bool lineEnds) {
-        appendLowered(working_, piece);
+        working_.append(piece);
         lineHasText_ = lineHasText_ || !piece.isEmpty();
         if (!lineEnds) {
-            scanWorking(working_.size() - 3);
+            working_.keepFrom(scanWorking<false>(working_.size() - 3, 0));
             return;
         }
         if (!withLineBreaks()) {
+            // The line's blank; its CR LF, which has no key and joins nothing, would
+            // count only for the progress, not told here.
             if (lineHasText_) {
-                working_ += QStringView(u" \r\n");
-                scanWorking(working_.size());
+                working_.append(u" ");
+                scanWorking<false>(working_.size(), 0);
             }
         } else {
-            scanWorking(working_.size());
+            scanWorking<false>(working_.size(), 0);
             endInputLine();
         }
-        working_.resize(0); // keeps its room for the next line
+        working_.clear(); // keeps its room for the next line
         lineHasText_ = false;
     }
 
@@ -428,38 +404,70 @@ private:
                settings_.breakMode == BreakMode::WordAndLineBreak;
     }
 
-    // Scans the steps of working_ that start before end and keeps the rest. The
-    // mode is settled once, outside the loop over the characters.
-    void scanWorking(qsizetype end) {
-        const QStringView text(working_);
-        qsizetype p = 0;
+    // Scans the steps of working_ that start before end; gives the position after
+    // the last (at most end + 2). The mode is settled once, outside the loop over
+    // the characters. Tracked reports progress at every step, position being where
+    // working_ starts in the whole working text.
+    template <bool Tracked> qsizetype scanWorking(qsizetype end, qint64 position) {
         switch (settings_.breakMode) {
         case BreakMode::WordAndLineBreak:
-            p = scanSteps(end, [this](Piece piece, qsizetype) { addWithLineBreaks(piece, true); });
-            break;
+            return scanSteps<BreakMode::WordAndLineBreak, Tracked>(end, position);
         case BreakMode::LineBreakOnly:
-            p = scanSteps(end, [this](Piece piece, qsizetype) { addWithLineBreaks(piece, false); });
-            break;
+            return scanSteps<BreakMode::LineBreakOnly, Tracked>(end, position);
         case BreakMode::Packed:
+            return scanSteps<BreakMode::Packed, Tracked>(end, position);
         case BreakMode::WordBreakOnly:
-            p = scanSteps(end, [&](Piece piece, qsizetype at) { AssembleLine(piece, text, at); });
-            break;
+            return scanSteps<BreakMode::WordBreakOnly, Tracked>(end, position);
         }
-        if (p > 0)
-            working_.remove(0, std::min(p, working_.size()));
+        return 0;
     }
 
-    // Hands each scan step of working_ that starts before end, with the position
-    // of its last character, to add; gives the position after the last step.
-    template <typename Add> qsizetype scanSteps(qsizetype end, Add add) {
-        const char16_t* chars = QStringView(working_).utf16(); // a QString ends with a zero
+    // While the row has room for two more characters, a piece does nothing but join
+    // it (a blank only when the row has begun), whatever the mode: the pieces are
+    // then added without the mode's checks, and a run of plain steps (most of a
+    // line) at once. A blank cannot start such a run on an empty row. Progress is
+    // reported at every step still: a run stops short of the next step at which
+    // the percentage may change.
+    template <BreakMode Mode, bool Tracked> qsizetype scanSteps(qsizetype end, qint64 position) {
+        const char16_t* chars = working_.data();
         qsizetype p = 0;
-        for (; p < end; ++p) {
-            const ScanStep step = spelling_detail::scanTerminated(chars + p);
-            p += step.consumed - 1;
-            add(step.piece, p);
+        while (p < end) {
+            if constexpr (Tracked)
+                PercentRemains(position + p);
+            const qsizetype room = lastColumn_ - 1 - PendingRow_.size();
+            if (room < 2) {
+                const ScanStep step = scanUnlowered(chars + p);
+                p += step.consumed;
+                addToRow<Mode>(step.piece, p - 1);
+                continue;
+            }
+            if (!PendingRow_.empty() || chars[p] != u' ') {
+                const PlainBlock block = plainBlock(chars + p);
+                qsizetype run = std::min<qsizetype>({std::countr_one(block.steps), room, end - p});
+                if constexpr (Tracked)
+                    run = std::min<qint64>(run, nextPercentStep_ - position - p);
+                if (run > 0) {
+                    const qsizetype blank = PendingRow_.appendKeys(block, run);
+                    lastBlank_ = blank >= 0 ? blank : lastBlank_;
+                    p += run;
+                    continue;
+                }
+            }
+            const ScanStep step = scanUnlowered(chars + p);
+            p += step.consumed;
+            if (!step.piece.isBlank() || !PendingRow_.empty())
+                appendToPendingRow(step.piece);
         }
         return p;
+    }
+
+    // A piece added with the mode's checks; last is the position of its last
+    // character.
+    template <BreakMode Mode> Q_ALWAYS_INLINE void addToRow(Piece piece, qsizetype last) {
+        if constexpr (Mode == BreakMode::Packed || Mode == BreakMode::WordBreakOnly)
+            AssembleLine(piece, last);
+        else
+            addWithLineBreaks(piece, Mode == BreakMode::WordAndLineBreak);
     }
 
     const FormatSettings settings_;
@@ -468,7 +476,7 @@ private:
     QByteArray output_;
     RowBuffer PendingRow_;
     qsizetype lastBlank_ = -1; // position of PendingRow_'s last blank, -1 for none
-    QString working_;          // the current line, lower-cased
+    WorkingText working_;      // the current line (or what is left of it)
     bool lineHasText_ = false; // a piece of the present line held a character
     qint64 maximum_ = 0;
     qint64 nextPercentStep_ = 0;

@@ -77,6 +77,43 @@ TEST(InputDecoding, EncodingChosenByMarkOrByHowMuchIsValidUtf8) {
     }
 }
 
+// The survey without the characters, whole or a byte at a time, counts what a
+// reading that keeps them does: letters, ill-formed pieces (an overlong form, a
+// surrogate, a lone continuation, a cut sequence), zero bytes, past ASCII blocks.
+TEST(InputDecoding, SurveyAloneCountsAsTheReading) {
+    const QByteArray ascii(40, 'e');
+    const QByteArray inputs[] = {
+        utf8Accents + ascii + utf8Accents,
+        ascii + "\xC0\xAF" + ascii + "\xED\xA0\x80" + "\x80" + "\xF0\x9F\x98\x80",
+        QByteArray("a\0b\0", 4) + ascii + QByteArray("\0", 1) + "\xE2\x82",
+        ascii + "\xF4\x90\x80\x80\xC3",
+        "",
+    };
+    for (const QByteArray& in : inputs) {
+        SCOPED_TRACE(in.toHex().toStdString());
+        InputDecoder reading(InputEncoding::Utf8);
+        QString ignored;
+        reading.decode(in, ignored);
+        reading.finish(ignored);
+        InputDecoder whole(InputEncoding::Utf8);
+        whole.surveyBytes(in, true);
+        InputDecoder bytewise(InputEncoding::Utf8);
+        for (qsizetype i = 0; i < in.size(); ++i)
+            bytewise.surveyBytes(in.sliced(i, 1));
+        bytewise.surveyBytes({}, true);
+        const InputSurvey& want = reading.survey();
+        for (const InputDecoder* surveyed : {&whole, &bytewise}) {
+            const InputSurvey& got = surveyed->survey();
+            EXPECT_EQ(got.multibyte, want.multibyte);
+            EXPECT_EQ(got.invalid, want.invalid);
+            EXPECT_EQ(got.zerosAtEven, want.zerosAtEven);
+            EXPECT_EQ(got.zerosAtOdd, want.zerosAtOdd);
+            EXPECT_EQ(got.bytes, want.bytes);
+            EXPECT_EQ(surveyed->unreadableBytes(), reading.unreadableBytes());
+        }
+    }
+}
+
 TEST(InputDecoding, UnreadableBytesAreCountedInTheMessage) {
     EXPECT_EQ(unreadableBytesText(0), QString());
     EXPECT_EQ(unreadableBytesText(1), "1 byte could not be read and was replaced");

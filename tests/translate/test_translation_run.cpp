@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +120,62 @@ TEST(TranslationRun, RowsBreakAsEachModeSays) {
     }
 }
 
+// Runs of plain characters join the row in blocks: a block cut short by the row's
+// end, blanks inside a block and at a row's start, a double letter closing a block
+// or across its sixteenth character, capitals and accents inside it. Whole and in
+// pieces of five (which cut blocks anywhere) the rows are those of one character at
+// a time.
+TEST(TranslationRun, BlocksOfPlainCharactersBreakAsSingleOnes) {
+    using enum BreakMode;
+    const QStringList cut = {"abcdefghijklmnopqrstuvz abcdefghijklmnop", "1234567890123456789.,;"};
+    const QStringList blanks = {"    kis  asszony  és  annyi  gyöngy  ablak  ", "ŐSZ ÚT,  Ő SZŰZ",
+                                "x y  w"};
+    const QStringList across = {"abcdefghijklmnosz",  "abcdefghijklmnossz",
+                                "ABCDEFGHIJKLMNONNY", "abcdefghijklmnoa\u212A",
+                                "abcdefghijklmnopé",  "tüzelő gyűrű"};
+    const QByteArray acrossJoined = "abcdefghijklmnoS abcdefghijklmnoSS abcdefghijklmnoNN "
+                                    "abcdefghijklmnoK abcdefghijklmnopE twzelQ GWrW";
+    const QByteArray acrossRows =
+        rows({"abcdefghijklmnoS", "abcdefghijklmnoSS", "abcdefghijklmnoNN", "abcdefghijklmnoK",
+              "abcdefghijklmnopE", "twzelQ GWrW"});
+    const RowCase cases[] = {
+        {"packed, cut", cut, Packed, 16,
+         rows({"abcdefghijklmnop", "qrstuvz abcdefgh", "ijklmnop 1234567", "890123456789.,; "})},
+        {"word, cut", cut, WordBreakOnly, 16,
+         rows({"abcdefghijklmnopqrstuvz", "abcdefghijklmnop", "1234567890123456789.,;"})},
+        {"line, cut", cut, LineBreakOnly, 16,
+         rows({"abcdefghijklmnop", "qrstuvz abcdefgh", "ijklmnop", "1234567890123456", "789.,;"})},
+        {"word and line, cut", cut, WordAndLineBreak, 16,
+         rows({"abcdefghijklmnop", "qrstuvz", "abcdefghijklmnop", "", "1234567890123456",
+               "789.,;"})},
+        {"packed, blanks", blanks, Packed, 8,
+         rows({"kis  aSS", "oN  Es  ", "aNNi  Gq", "nG  ablK", "QS Ut,  ", "Q SWz   "})},
+        {"word, blanks", blanks, WordBreakOnly, 8,
+         rows({"kis ", "aSSoN ", "Es  aNNi ", "GqnG ", "ablK  ", "QS Ut, ", "Q SWz   "})},
+        {"line, blanks", blanks, LineBreakOnly, 8,
+         rows({"kis  aSS", "oN  Es  ", "aNNi  Gq", "nG  ablK", "", "QS Ut,  ", "Q SWz", ""})},
+        {"word and line, blanks", blanks, WordAndLineBreak, 8,
+         rows({"kis ", "aSSoN ", "Es ", "aNNi ", "GqnG ", "ablK  ", "QS Ut, ", "Q SWz", ""})},
+        {"packed, across", across, Packed, 100, acrossJoined + " \r\n"},
+        {"word, across", across, WordBreakOnly, 100, acrossJoined + "\r\n"},
+        {"line, across", across, LineBreakOnly, 100, acrossRows},
+        {"word and line, across", across, WordAndLineBreak, 100, acrossRows},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormatSettings settings{c.mode, LineSpacing::Single, c.lastColumn};
+        EXPECT_EQ(translateLines(viewsOf(c.lines), settings), c.expected);
+        TranslationStream stream(settings);
+        for (const QString& line : c.lines) {
+            QStringView rest(line);
+            for (; rest.size() > 5; rest = rest.sliced(5))
+                stream.add(rest.first(5), false);
+            stream.add(rest, true);
+        }
+        EXPECT_EQ(stream.finish(), c.expected);
+    }
+}
+
 TEST(TranslationRun, DoubleSpacing) {
     // Without line breaks an empty line stands before every row, the first included.
     EXPECT_EQ(translate({"abcdefg"}, BreakMode::Packed, 4, LineSpacing::Double),
@@ -219,6 +276,29 @@ TEST(TranslationRun, ProgressCountsDownToZero) {
     }
     EXPECT_EQ(remainingText(57), " Remaining:  57%");
     EXPECT_EQ(remainingText(0), " Remaining:  0%");
+}
+
+// Without line breaks the working text's progress is told at every step, so each
+// new percentage comes with the first step that reaches it, even inside a run of
+// plain characters taken at once.
+TEST(TranslationRun, ProgressComesWithTheFirstStepOfEachPercentage) {
+    const QStringList lines = {QString(250, u'e'), QString(147, u'd')};
+    qint64 maximum = 0;
+    std::vector<std::pair<qint64, int>> told;
+    TranslationProgress progress;
+    progress.setMaximum = [&](qint64 m) {
+        maximum = m;
+        told.clear();
+    };
+    progress.percentChanged = [&](qint64 value, int percent) { told.emplace_back(value, percent); };
+    translateLines(viewsOf(lines), {BreakMode::Packed, LineSpacing::Single, 54}, &progress);
+    ASSERT_EQ(maximum, 250 + 147 + 2 * 3);
+    ASSERT_EQ(told.size(), 100u);
+    for (const auto& [value, percent] : told) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(percent, 100 - value * 100 / maximum);
+        EXPECT_TRUE(value == 0 || 100 - (value - 1) * 100 / maximum != percent);
+    }
 }
 
 TEST(TranslationRun, SettingNamesRoundTrip) {
