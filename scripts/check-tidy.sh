@@ -54,4 +54,6 @@ for name in sorted(ours):
             if headers & set(include.findall(f.read())):
                 print(name)
 PY
-    xargs -r -P "${TALVERIN_JOBS:-$(nproc)}" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*'
+    # The commands are GCC's: clang passes over the warning options it does not know.
+    xargs -r -P "${TALVERIN_JOBS:-$(nproc)}" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+        --extra-arg=-Wno-unknown-warning-option
