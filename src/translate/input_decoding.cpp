@@ -168,15 +168,19 @@ void InputDecoder::countZeros(QByteArrayView bytes) {
     survey_.bytes += bytes.size();
 }
 
+QByteArrayView InputDecoder::afterPending(QByteArrayView bytes, QByteArray& joined) {
+    if (pending_.isEmpty())
+        return bytes;
+    joined = pending_ + bytes.toByteArray();
+    pending_.clear();
+    return joined;
+}
+
 void InputDecoder::surveyBytes(QByteArrayView bytes, bool final) {
     Q_ASSERT(encoding_ == InputEncoding::Utf8);
     countZeros(bytes);
     QByteArray joined;
-    if (!pending_.isEmpty()) {
-        joined = pending_ + bytes.toByteArray();
-        pending_.clear();
-        bytes = joined;
-    }
+    bytes = afterPending(bytes, joined);
     qsizetype used = bytes.size();
     NoWriter nowhere;
     readUtf8(bytes, nowhere, final, used);
@@ -188,11 +192,7 @@ void InputDecoder::run(QByteArrayView bytes, QString& out, bool final) {
     if (encoding_ == InputEncoding::Utf8)
         countZeros(bytes);
     QByteArray joined;
-    if (!pending_.isEmpty()) {
-        joined = pending_ + bytes.toByteArray();
-        pending_.clear();
-        bytes = joined;
-    }
+    bytes = afterPending(bytes, joined);
     const qsizetype start = out.size();
     // Never more characters than bytes (for Windows-1250 exactly as many).
     out.resize(start + bytes.size());

@@ -73,6 +73,9 @@ private:
     qsizetype decodeUtf16(QByteArrayView bytes, char16_t* out, bool final, qsizetype& used);
     qsizetype decodeWindows1250(QByteArrayView bytes, char16_t* out);
     void countZeros(QByteArrayView bytes);
+    // The bytes to decode now: the sequence the last piece cut, if any, then these
+    // (joined in `joined`); the cut sequence is taken.
+    QByteArrayView afterPending(QByteArrayView bytes, QByteArray& joined);
 
     InputEncoding encoding_;
     QByteArray pending_; // the start of a sequence the last piece cut
